@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Scales a non-negative decimal text ("51.368", "717.0", "") by 10^shift and rounds to nearest,
+// halves up, exactly (no binary floating point). An empty text is 0. Nothing for a text that is
+// not a plain decimal number.
+std::optional<std::int64_t> ScaleDecimalText(std::string_view text, int shift);
+
+// Parses a whole non-negative number; nothing unless the whole text is digits.
+std::optional<std::int64_t> ParseWholeNumber(std::string_view text);
