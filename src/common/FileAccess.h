@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What went wrong with a file, in the classes the program reports to the user.
+enum class FileError
+{
+    None,
+    NotFound,     // no such file, or the path is invalid
+    AccessDenied, // permission denied, or the file is read-only
+    DiskFull,
+    General,      // any other input/output failure
+};
+
+FileError ClassifyErrno(int error);
+
+struct FileContents
+{
+    std::string bytes;
+    FileError error = FileError::None;
+};
+
+FileContents ReadWholeFile(const std::string& path);
+
+// Writes the bytes to a temporary file beside the target and renames it over the target only
+// when every byte reached the disk, so a failed write leaves the old file as it was.
+// A read-only target is refused even when the process could override its permissions.
+FileError WriteFileAtomically(const std::string& path, std::string_view bytes);

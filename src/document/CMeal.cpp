@@ -1,0 +1,55 @@
+#include "document/CMeal.h"
+
+#include "fooddb/NutrientMath.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr std::size_t kStoredEntryBytes = 6;
+}
+
+void CMeal::Transfer(CArchive& archive)
+{
+    if (archive.IsStoring())
+    {
+        archive.WriteWord(static_cast<std::uint16_t>(m_entries.size()));
+        for (const auto& entry : m_entries)
+            archive.WriteObject(*entry);
+        return;
+    }
+    const std::uint16_t count = archive.ReadWord();
+    std::vector<std::unique_ptr<CFood>> entries;
+    entries.reserve(std::min<std::size_t>(count, archive.RemainingBytes() / kStoredEntryBytes));
+    for (std::uint16_t i = 0; i < count; ++i)
+    {
+        auto entry = std::make_unique<CFood>();
+        archive.ReadObject(*entry);
+        entries.push_back(std::move(entry));
+    }
+    m_entries = std::move(entries);
+}
+
+NutrientVector ComputeMealNutrients(const CMeal& meal)
+{
+    NutrientVector total;
+    for (int i = 0; i < meal.Count(); ++i)
+        total.Add(ComputeEntryNutrients(meal.At(i).GetId(), meal.At(i).GetAmount()));
+    return total;
+}
+
+PyramidServings ComputeMealPyramidServings(const CMeal& meal)
+{
+    PyramidServings total;
+    for (int i = 0; i < meal.Count(); ++i)
+        total.Add(ComputeEntryPyramidServings(meal.At(i).GetId(), meal.At(i).GetAmount()));
+    return total;
+}
+
+CMeal& AppendMealCopy(CMeal& destination, const CMeal& source)
+{
+    const int count = source.Count();
+    for (int i = 0; i < count; ++i)
+        destination.Append(std::make_unique<CFood>(source.At(i)));
+    return destination;
+}

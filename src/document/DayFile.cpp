@@ -1,0 +1,78 @@
+#include "document/DayFile.h"
+
+#include "common/FileAccess.h"
+#include "strings/StringTable.h"
+
+namespace
+{
+constexpr int IDS_OPEN_FAILED = 61697;
+constexpr int IDS_SAVE_FAILED = 61698;
+constexpr int IDS_UNEXPECTED_FORMAT = 61728;
+constexpr int IDS_FILE_NOT_FOUND = 61729;
+constexpr int IDS_DISK_FULL = 61730;
+constexpr int IDS_READ_DENIED = 61731;
+constexpr int IDS_WRITE_DENIED = 61732;
+constexpr int IDS_READ_ERROR = 61733;
+constexpr int IDS_WRITE_ERROR = 61734;
+
+std::string DescribeFileError(FileError error, const std::string& path, bool bWriting)
+{
+    switch (error)
+    {
+    case FileError::None:
+        return {};
+    case FileError::NotFound:
+        return FormatString(IDS_FILE_NOT_FOUND, {path});
+    case FileError::AccessDenied:
+        return FormatString(bWriting ? IDS_WRITE_DENIED : IDS_READ_DENIED, {path});
+    case FileError::DiskFull:
+        return LoadString(IDS_DISK_FULL);
+    case FileError::General:
+        return FormatString(bWriting ? IDS_WRITE_ERROR : IDS_READ_ERROR, {path});
+    }
+    return LoadString(bWriting ? IDS_SAVE_FAILED : IDS_OPEN_FAILED);
+}
+} // namespace
+
+std::string StoreDay(CTallyDoc& day)
+{
+    CArchive archive;
+    day.Transfer(archive);
+    return archive.StoredBytes();
+}
+
+void LoadDay(CTallyDoc& day, std::string_view bytes)
+{
+    CArchive archive(bytes);
+    day.Transfer(archive);
+}
+
+std::string ReadDayFile(CTallyDoc& day, const std::string& path)
+{
+    const FileContents contents = ReadWholeFile(path);
+    if (contents.error != FileError::None)
+        return DescribeFileError(contents.error, path, false);
+    try
+    {
+        LoadDay(day, contents.bytes);
+    }
+    catch (const ArchiveFormatError&)
+    {
+        return LoadString(IDS_UNEXPECTED_FORMAT);
+    }
+    return {};
+}
+
+std::string WriteDayFile(CTallyDoc& day, const std::string& path)
+{
+    std::string bytes;
+    try
+    {
+        bytes = StoreDay(day);
+    }
+    catch (const ArchiveFormatError&)
+    {
+        return LoadString(IDS_UNEXPECTED_FORMAT);
+    }
+    return DescribeFileError(WriteFileAtomically(path, bytes), path, true);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "document/CTallyDoc.h"
+
+#include <string>
+
+// The bytes of a day file: the six meals as archived object records.
+std::string StoreDay(CTallyDoc& day);
+// Loads the bytes into the day's meals; throws ArchiveFormatError for a malformed stream.
+void LoadDay(CTallyDoc& day, std::string_view bytes);
+
+// Reads the day file into the day (whose meals are empty); returns the message to show the
+// user, or empty text on success.
+std::string ReadDayFile(CTallyDoc& day, const std::string& path);
+
+// Writes the day whole through a temporary file, so a failed save leaves the old file intact;
+// returns the message to show the user, or empty text on success.
+std::string WriteDayFile(CTallyDoc& day, const std::string& path);

@@ -1,0 +1,116 @@
+#include "fooddb/FoodAssetParser.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr std::size_t kColumnCount = 4 + NUTRIENT_COUNT + PYRAMID_GROUP_COUNT + MENU_LEVEL_COUNT;
+
+class CRowReader
+{
+public:
+    CRowReader(std::string_view line, int lineNumber) : m_lineNumber(lineNumber)
+    {
+        std::size_t start = 0;
+        for (;;)
+        {
+            const auto tab = line.find('\t', start);
+            m_fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+            if (tab == std::string_view::npos)
+                break;
+            start = tab + 1;
+        }
+        if (m_fields.size() != kColumnCount)
+            Fail("expected " + std::to_string(kColumnCount) + " columns, found " +
+                 std::to_string(m_fields.size()));
+    }
+
+    std::string_view Text(std::size_t column) const
+    {
+        if (m_fields[column].empty())
+            Fail("empty text in column " + std::to_string(column + 1));
+        return m_fields[column];
+    }
+
+    unsigned Number(std::size_t column, unsigned maximum) const
+    {
+        const std::string_view field = m_fields[column];
+        unsigned value = 0;
+        const auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (field.empty() || ec != std::errc() || ptr != field.data() + field.size() || value > maximum)
+            Fail("column " + std::to_string(column + 1) + " must be a number from 0 to " +
+                 std::to_string(maximum));
+        return value;
+    }
+
+    template <std::size_t N>
+    std::array<std::uint16_t, N> Words(std::size_t firstColumn) const
+    {
+        std::array<std::uint16_t, N> words{};
+        for (std::size_t i = 0; i < N; ++i)
+            words[i] = static_cast<std::uint16_t>(Number(firstColumn + i, MAX_STORED_FOOD_VALUE));
+        return words;
+    }
+
+    [[noreturn]] void Fail(const std::string& message) const
+    {
+        throw FoodAssetError("food asset line " + std::to_string(m_lineNumber) + ": " + message);
+    }
+
+private:
+    std::vector<std::string_view> m_fields;
+    int m_lineNumber;
+};
+
+void CheckFood(const CRowReader& row, FoodId id, const BuiltinFood& food)
+{
+    const FoodGroupRange range = GetFoodGroupRange(food.group);
+    if (id < range.first || id >= range.first + range.count)
+        row.Fail("food " + std::to_string(id) + " lies outside group " + std::to_string(food.group));
+    const std::string text = std::to_string(id) + ";" + food.name + " [" + food.serving + "]";
+    if (text.size() > MAX_FOOD_TEXT_LENGTH)
+        row.Fail("food text longer than " + std::to_string(MAX_FOOD_TEXT_LENGTH) + " characters");
+    if (food.name.find_first_of(";[") != std::string::npos)
+        row.Fail("a name may not contain ';' or '['");
+    if (food.nutrients[NUTRIENT_WEIGHT] == 0)
+        row.Fail("serving weight 0");
+    for (int level = 0; level < MENU_LEVEL_COUNT; ++level)
+        if (food.portions[PYRAMID_GROUP_COUNT + level] == 0)
+            row.Fail("menu portion 0 at level " + std::to_string(level));
+}
+} // namespace
+
+BuiltinFoodTable ParseFoodAsset(std::string_view text)
+{
+    BuiltinFoodTable table{};
+    int lineNumber = 0;
+    int previousId = -1;
+    while (!text.empty())
+    {
+        ++lineNumber;
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#')
+            continue;
+
+        const CRowReader row(line, lineNumber);
+        const auto id = static_cast<FoodId>(row.Number(0, BUILTIN_FOOD_COUNT - 1));
+        if (static_cast<int>(id) <= previousId)
+            row.Fail("ids must ascend");
+        previousId = id;
+
+        BuiltinFood& food = table[id];
+        food.group = static_cast<int>(row.Number(1, FOOD_GROUP_COUNT - 1));
+        food.name = row.Text(2);
+        food.serving = row.Text(3);
+        food.nutrients = row.Words<NUTRIENT_COUNT>(4);
+        food.portions = row.Words<PYRAMID_GROUP_COUNT + MENU_LEVEL_COUNT>(4 + NUTRIENT_COUNT);
+        CheckFood(row, id, food);
+    }
+    return table;
+}

@@ -1,0 +1,78 @@
+#include "fooddb/FoodTable.h"
+
+#include "fooddb/FoodAssetParser.h"
+#include "fooddb/PersonalFoodDatabase.h"
+#include "strings/StringTable.h"
+
+#include <charconv>
+
+extern const char g_szFoodAsset[];
+
+namespace
+{
+constexpr int IDS_NAME_MISSING = 20045;
+constexpr int IDS_PERSONAL_FOOD_DELETED = 20046;
+
+constexpr std::array<FoodGroupRange, FOOD_GROUP_COUNT> kGroupRanges = {{
+    {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},
+    {121, 9},  {130, 43}, {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34},
+    {353, 12}, {365, 27}, {392, 20}, {412, 15}, {427, 16}, {443, 43}, {486, 20}, {506, 53},
+    {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10},
+}};
+
+const BuiltinFoodTable& GetBuiltinFoods()
+{
+    static const BuiltinFoodTable table = ParseFoodAsset(g_szFoodAsset);
+    return table;
+}
+
+const FoodNutrientRecord kNoNutrients{};
+const FoodPortionRecord kNoPortions{};
+} // namespace
+
+std::span<const FoodGroupRange, FOOD_GROUP_COUNT> GetFoodGroupRanges() { return kGroupRanges; }
+
+FoodGroupRange GetFoodGroupRange(int group)
+{
+    return group >= 0 && group < FOOD_GROUP_COUNT ? kGroupRanges[static_cast<std::size_t>(group)]
+                                                  : FoodGroupRange{0, 0};
+}
+
+const FoodNutrientRecord& GetFoodNutrientRecord(FoodId id)
+{
+    return IsBuiltinFood(id) ? GetBuiltinFoods()[id].nutrients : kNoNutrients;
+}
+
+const FoodPortionRecord& GetFoodPortionRecord(FoodId id)
+{
+    return IsBuiltinFood(id) ? GetBuiltinFoods()[id].portions : kNoPortions;
+}
+
+std::string GetFoodText(FoodId id)
+{
+    if (IsBuiltinFood(id))
+    {
+        const BuiltinFood& food = GetBuiltinFoods()[id];
+        if (food.name.empty())
+            return LoadString(IDS_NAME_MISSING);
+        return std::to_string(id) + ";" + food.name + " [" + food.serving + "]";
+    }
+    if (IsPersonalFood(id))
+        return std::to_string(id) + ";" + PersonalFoodName(id);
+    return LoadString(IDS_PERSONAL_FOOD_DELETED);
+}
+
+FoodId GetFoodIdFromText(std::string_view text)
+{
+    unsigned id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+    return static_cast<FoodId>(id);
+}
+
+std::uint16_t GetMenuPortion(FoodId id, int level)
+{
+    if (!IsBuiltinFood(id))
+        return 0;
+    const int word = PYRAMID_GROUP_COUNT + std::min(level, MENU_LEVEL_COUNT - 1);
+    return GetBuiltinFoods()[id].portions[static_cast<std::size_t>(word)];
+}

@@ -1,0 +1,117 @@
+#include "fooddb/PersonalFoodDatabase.h"
+
+#include "common/FileAccess.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace
+{
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty())
+    {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    return lines;
+}
+} // namespace
+
+void CPersonalFoodDatabase::Open(const std::string& path)
+{
+    Close();
+    std::error_code ignored;
+    m_path = std::filesystem::absolute(path, ignored).string();
+    m_bOpened = Load();
+    m_nCount = m_bOpened ? static_cast<int>(m_lines.size()) : 0;
+}
+
+void CPersonalFoodDatabase::Close()
+{
+    *this = CPersonalFoodDatabase();
+}
+
+bool CPersonalFoodDatabase::Contains(FoodId id) const
+{
+    return id >= BUILTIN_FOOD_COUNT && id < BUILTIN_FOOD_COUNT + m_nCount;
+}
+
+bool CPersonalFoodDatabase::Load()
+{
+    struct stat status{};
+    if (::stat(m_path.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+        return false;
+    const FileContents contents = ReadWholeFile(m_path);
+    if (contents.error != FileError::None)
+        return false;
+    m_lines = SplitLines(contents.bytes);
+    m_nFileSize = status.st_size;
+    m_modified = status.st_mtim;
+    return true;
+}
+
+void CPersonalFoodDatabase::Refresh()
+{
+    struct stat status{};
+    if (::stat(m_path.c_str(), &status) != 0)
+        return; // the file went away: keep what was read last
+    const bool bUnchanged = status.st_size == m_nFileSize && status.st_mtim.tv_sec == m_modified.tv_sec &&
+                            status.st_mtim.tv_nsec == m_modified.tv_nsec;
+    if (!bUnchanged)
+        Load();
+}
+
+const std::string* CPersonalFoodDatabase::Line(FoodId id)
+{
+    if (!Contains(id))
+        return nullptr;
+    Refresh();
+    const std::size_t index = id - BUILTIN_FOOD_COUNT;
+    return index < m_lines.size() ? &m_lines[index] : nullptr;
+}
+
+std::string CPersonalFoodDatabase::Name(FoodId id)
+{
+    const std::string* line = Line(id);
+    return line ? std::string(ParsePersonalFoodName(*line)) : std::string();
+}
+
+PersonalFoodRecord CPersonalFoodDatabase::Values(FoodId id)
+{
+    const std::string* line = Line(id);
+    return line ? ParsePersonalFoodValues(*line) : PersonalFoodRecord{};
+}
+
+std::vector<std::string> CPersonalFoodDatabase::AllNames()
+{
+    std::vector<std::string> names;
+    if (m_nCount == 0)
+        return names;
+    Refresh();
+    names.reserve(static_cast<std::size_t>(m_nCount));
+    for (int k = 0; k < m_nCount; ++k)
+    {
+        const std::size_t index = static_cast<std::size_t>(k);
+        names.emplace_back(index < m_lines.size() ? ParsePersonalFoodName(m_lines[index]) : std::string_view{});
+    }
+    return names;
+}
+
+CPersonalFoodDatabase& GetPersonalFoodDatabase()
+{
+    static CPersonalFoodDatabase database;
+    return database;
+}
+
+void OpenPersonalFoodDatabase(const std::string& path) { GetPersonalFoodDatabase().Open(path); }
+int PersonalFoodCount() { return GetPersonalFoodDatabase().Count(); }
+bool PersonalFoodOpened() { return GetPersonalFoodDatabase().IsOpened(); }
+bool IsPersonalFood(FoodId id) { return GetPersonalFoodDatabase().Contains(id); }
+std::string PersonalFoodName(FoodId id) { return GetPersonalFoodDatabase().Name(id); }
+PersonalFoodRecord PersonalFoodValues(FoodId id) { return GetPersonalFoodDatabase().Values(id); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The program's settings file: $TALLY_INI when set, else TALLY.INI in $XDG_CONFIG_HOME
+// (default ~/.config). Every call reads or rewrites the file; nothing is cached.
+std::string GetSettingsFilePath();
+
+inline constexpr std::size_t MAX_SETTING_STRING_LENGTH = 259;
+
+// The key's value as a signed 16-bit integer, or the default when the section or key is absent.
+std::int16_t GetSettingInt(std::string_view section, std::string_view key, int nDefault);
+
+// The key's text cut to 259 characters, or the default when absent.
+std::string GetSettingString(std::string_view section, std::string_view key, std::string_view defaultText = {});
+
+// Writes reach the file at once and atomically; a failed write is not reported.
+void WriteSettingInt(std::string_view section, std::string_view key, int nValue);
+void WriteSettingString(std::string_view section, std::string_view key, std::string_view text);

@@ -1,0 +1,109 @@
+#include "DayReport.h"
+
+#include "analysis/EnergyShares.h"
+#include "fooddb/FoodTable.h"
+#include "fooddb/NutrientMath.h"
+#include "strings/StringTable.h"
+
+#include <cstdio>
+#include <iomanip>
+
+namespace
+{
+constexpr int IDS_NUTRIENT_SHORT_NAME = 1200;
+constexpr int kNameWidth = 48;
+constexpr int kValueWidth = 7;
+
+// The food text without its "id;" prefix.
+std::string FoodName(FoodId id)
+{
+    const std::string text = GetFoodText(id);
+    return text.substr(text.find(';') + 1);
+}
+
+std::string FormatNutrient(std::int32_t value) { return value < 0 ? "NA " : std::to_string(value); }
+
+void WriteTextRow(std::ostream& out, const std::string& label, const std::string& amount,
+                  const NutrientVector& nutrients)
+{
+    out << "  " << std::left << std::setw(kNameWidth) << label.substr(0, kNameWidth) << std::right
+        << std::setw(kValueWidth) << amount;
+    for (std::int32_t value : nutrients.values)
+        out << std::setw(kValueWidth) << FormatNutrient(value);
+    out << '\n';
+}
+
+std::string JsonString(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text)
+    {
+        if (c == '"' || c == '\\')
+            quoted += {'\\', c};
+        else if (static_cast<unsigned char>(c) < 0x20)
+        {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+        }
+        else
+            quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string JsonNutrients(const NutrientVector& nutrients)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < nutrients.values.size(); ++i)
+    {
+        const std::int32_t value = nutrients.values[i];
+        json += (i ? "," : "") + (value < 0 ? std::string("null") : std::to_string(value));
+    }
+    return json + "]";
+}
+} // namespace
+
+void WriteDayText(std::ostream& out, const std::string& path, const CTallyDoc& day)
+{
+    out << path << '\n';
+    out << "  " << std::left << std::setw(kNameWidth) << "" << std::right << std::setw(kValueWidth) << "Amount";
+    for (int n = 0; n < NUTRIENT_COUNT; ++n)
+        out << std::setw(kValueWidth) << LoadString(IDS_NUTRIENT_SHORT_NAME + n);
+    out << '\n';
+    for (int m = 0; m < MEAL_COUNT; ++m)
+    {
+        const CMeal& meal = day.GetMeal(m);
+        out << LoadString(MEAL_NAME_ID + m) << '\n';
+        for (int i = 0; i < meal.Count(); ++i)
+        {
+            const CFood& entry = meal.At(i);
+            WriteTextRow(out, FoodName(entry.GetId()), std::to_string(entry.GetAmount()) + "g",
+                         ComputeEntryNutrients(entry.GetId(), entry.GetAmount()));
+        }
+        const NutrientVector total = ComputeMealNutrients(meal);
+        WriteTextRow(out, "Total, " + std::to_string(FatShare(total)) + "% of energy from fat", "", total);
+    }
+    WriteTextRow(out, "Day total", "", ComputeDayNutrients(day));
+}
+
+void WriteDayJson(std::ostream& out, const std::string& path, const CTallyDoc& day)
+{
+    out << "{\"file\":" << JsonString(path) << ",\"meals\":[";
+    for (int m = 0; m < MEAL_COUNT; ++m)
+    {
+        const CMeal& meal = day.GetMeal(m);
+        out << (m ? "," : "") << "{\"name\":" << JsonString(LoadString(MEAL_NAME_ID + m)) << ",\"entries\":[";
+        for (int i = 0; i < meal.Count(); ++i)
+        {
+            const CFood& entry = meal.At(i);
+            out << (i ? "," : "") << "{\"id\":" << entry.GetId() << ",\"food\":" << JsonString(FoodName(entry.GetId()))
+                << ",\"amount\":" << entry.GetAmount()
+                << ",\"nutrients\":" << JsonNutrients(ComputeEntryNutrients(entry.GetId(), entry.GetAmount()))
+                << "}";
+        }
+        const NutrientVector total = ComputeMealNutrients(meal);
+        out << "],\"total\":" << JsonNutrients(total) << ",\"fatShare\":" << FatShare(total) << "}";
+    }
+    out << "],\"total\":" << JsonNutrients(ComputeDayNutrients(day)) << "}";
+}
