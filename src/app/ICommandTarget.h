@@ -1,0 +1,15 @@
+#pragma once
+
+// A widget that handles numbered commands itself. The main frame offers every command that is not
+// its own to the active day's view first; a view implements this to take part in the routing.
+class ICommandTarget
+{
+public:
+    virtual ~ICommandTarget() = default;
+
+    // Carries out the command; returns false when the command is not one of the target's.
+    virtual bool HandleCommand(int nCommand) = 0;
+
+    // Whether the command is available now (menu items and toolbar buttons follow it).
+    virtual bool IsCommandEnabled(int nCommand) const = 0;
+};
