@@ -1,0 +1,148 @@
+#include "document/DayFile.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+using namespace std::string_literals;
+
+// 244 g of food 0 and 100 g of personal food 643 at breakfast, 184 g of food 173 at dinner.
+const std::string kThreeEntries = "\x02\x00\xFF\xFF\x00\x00\x05\x00" "CFood" "\x00\x00\xF4\x00\x01\x80\x83\x02\x64\x00"
+                                  "\x00\x00\x00\x00\x00\x00\x01\x00\x01\x80\xAD\x00\xB8\x00\x00\x00"s;
+
+CTallyDoc MakeThreeEntryDay()
+{
+    CTallyDoc day;
+    day.GetMeal(0).Append(0, 244);
+    day.GetMeal(0).Append(643, 100);
+    day.GetMeal(4).Append(173, 184);
+    return day;
+}
+
+std::vector<CFood> Entries(const CTallyDoc& day)
+{
+    std::vector<CFood> entries;
+    for (int m = 0; m < MEAL_COUNT; ++m)
+        for (int i = 0; i < day.GetMeal(m).Count(); ++i)
+            entries.emplace_back(day.GetMeal(m).At(i));
+    return entries;
+}
+} // namespace
+
+TEST(DayFile, StoresTheDocumentedBytes)
+{
+    CTallyDoc day = MakeThreeEntryDay();
+    EXPECT_EQ(StoreDay(day), kThreeEntries);
+
+    CTallyDoc empty;
+    EXPECT_EQ(StoreDay(empty), std::string(12, '\0'));
+
+    CTallyDoc dinnerOnly;
+    dinnerOnly.GetMeal(4).Append(643, 250);
+    dinnerOnly.GetMeal(4).Append(1, 2);
+    EXPECT_EQ(StoreDay(dinnerOnly), "\0\0\0\0\0\0\0\0\x02\x00\xFF\xFF\x00\x00\x05\x00" "CFood" "\x83\x02\xFA\x00"
+                                    "\x01\x80\x01\x00\x02\x00\x00\x00"s);
+}
+
+TEST(DayFile, LoadsWhatItStores)
+{
+    CTallyDoc day;
+    LoadDay(day, kThreeEntries);
+    EXPECT_EQ(Entries(day), Entries(MakeThreeEntryDay()));
+    EXPECT_EQ(day.GetMeal(4).At(0).GetId(), 173);
+    EXPECT_EQ(StoreDay(day), kThreeEntries);
+
+    CTallyDoc trailing; // bytes after the sixth meal are ignored
+    LoadDay(trailing, kThreeEntries + "junk");
+    EXPECT_EQ(Entries(trailing), Entries(day));
+}
+
+TEST(DayFile, RefusesMalformedStreams)
+{
+    std::string wrongClass = kThreeEntries;
+    wrongClass[8] = 'X';
+    std::string wrongSchema = kThreeEntries;
+    wrongSchema[4] = 1;
+    std::string objectReference = kThreeEntries; // tag 0x8002 names the first object, not the class
+    objectReference[17] = 2;
+    const std::string longName = "\x01\x00\xFF\xFF\x00\x00\x40\x00"s + std::string(64, 'C') + std::string(14, '\0');
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"11 bytes", std::string(11, '\0')},
+        {"ends inside an entry", kThreeEntries.substr(0, 20)},
+        {"other class", wrongClass},
+        {"schema 1", wrongSchema},
+        {"reference to an object", objectReference},
+        {"null tag", "\x01\x00\x00\x00\x00\x00\x00\x00"s + std::string(10, '\0')},
+        {"reference before any class", "\x01\x00\x01\x80\x00\x00\x00\x00"s + std::string(10, '\0')},
+        {"class name of 64 bytes", longName},
+        {"count larger than the file", "\xFF\xFF"s + std::string(10, '\0')},
+    };
+    for (const auto& c : cases)
+    {
+        CTallyDoc day;
+        EXPECT_THROW(LoadDay(day, c.bytes), ArchiveFormatError) << c.what;
+    }
+}
+
+TEST(DayFile, ReadFailuresGiveTheUserMessages)
+{
+    TemporaryFolder folder;
+    CTallyDoc day;
+    EXPECT_EQ(ReadDayFile(day, folder.Write("short.dmy", std::string(11, '\0'))), "Unexpected file format.");
+    const std::string missing = folder.PathOf("missing.dmy");
+    EXPECT_EQ(ReadDayFile(day, missing),
+              missing + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+    EXPECT_EQ(ReadDayFile(day, folder.Write("ok.dmy", kThreeEntries)), "");
+}
+
+TEST(DayFile, WritesAndReadsBackAFile)
+{
+    TemporaryFolder folder;
+    CTallyDoc day = MakeThreeEntryDay();
+    const std::string path = folder.PathOf("monday.dmy");
+    ASSERT_EQ(WriteDayFile(day, path), "");
+    EXPECT_EQ(ReadFileBytes(path), kThreeEntries);
+    CTallyDoc loaded;
+    ASSERT_EQ(ReadDayFile(loaded, path), "");
+    EXPECT_EQ(Entries(loaded), Entries(day));
+}
+
+TEST(DayFile, AFailedSaveLeavesTheOldFileIntact)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Write("monday.dmy", kThreeEntries);
+
+    CTallyDoc tooLarge; // 32765 entries would need object index 32766
+    for (int i = 0; i < 32765; ++i)
+        tooLarge.GetMeal(i % MEAL_COUNT).Append(0, 1);
+    EXPECT_EQ(WriteDayFile(tooLarge, path), "Unexpected file format.");
+    EXPECT_EQ(ReadFileBytes(path), kThreeEntries);
+
+    tooLarge.GetMeal(0).RemoveAt(0); // 32764 entries still fit
+    EXPECT_EQ(WriteDayFile(tooLarge, path), "");
+    CTallyDoc loaded;
+    EXPECT_EQ(ReadDayFile(loaded, path), "");
+    EXPECT_EQ(loaded.CountEntries(), 32764);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.PathOf("")), {}), 1) << "no temporary file left";
+}
+
+TEST(DayFile, AReadOnlyFileIsNotReplaced)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Write("locked.dmy", kThreeEntries);
+    ::chmod(path.c_str(), 0444);
+    CTallyDoc empty;
+    EXPECT_EQ(WriteDayFile(empty, path), "Unable to write to " + path + ", it is read-only or opened by someone else.");
+    EXPECT_EQ(ReadFileBytes(path), kThreeEntries);
+
+    const std::string badFolder = folder.PathOf("no-such-folder/day.dmy");
+    EXPECT_EQ(WriteDayFile(empty, badFolder),
+              badFolder + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+}

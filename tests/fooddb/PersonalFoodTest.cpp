@@ -1,0 +1,92 @@
+#include "fooddb/FoodTable.h"
+#include "fooddb/PersonalFoodDatabase.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Values = std::array<std::int32_t, NUTRIENT_COUNT>;
+}
+
+TEST(PersonalFoodLine, ValueRules)
+{
+    const struct
+    {
+        const char* line;
+        const char* name;
+        Values values;
+        int group;
+    } cases[] = {
+        {"\"Oatmeal cookie, homemade [1 cookie]\",18,80,1,12,3,1,5,60,6", "Oatmeal cookie, homemade [1 cookie]",
+         {18, 80, 1, 12, 3, 1, 5, 60}, PYRAMID_BREAD},
+        {"\"Only a name\"", "Only a name", {100, 0, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
+        {"\"X\",abc,5", "X", {100, 5, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
+        {"\"X\",-5,5", "X", {100, 5, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
+        {"\"X\",10,,20", "X", {10, 20, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
+        {"\"X\",70000,40000", "X", {4464, 0, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
+        {"\"X\", +12 g,\t7kcal,1,1,1,1,1,1,2", "X", {12, 7, 1, 1, 1, 1, 1, 1}, PYRAMID_MILK},
+        {"\"X\",1,1,1,1,1,1,1,1,7", "X", {1, 1, 1, 1, 1, 1, 1, 1}, NO_PYRAMID_GROUP},
+        {"\"X\",1,1,1,1,1,1,1,1,1,5", "X", {1, 1, 1, 1, 1, 1, 1, 1}, PYRAMID_FATS_SWEETS},
+        // An empty name: the quotes are skipped and the rest of the line is the name.
+        {"\"\",10,20", ",10,20", {100, 0, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
+        {"\"No closing quote,10", "No closing quote,10", {100, 0, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
+        {"", "", {100, 0, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ParsePersonalFoodName(c.line), c.name) << c.line;
+        const PersonalFoodRecord record = ParsePersonalFoodValues(c.line);
+        EXPECT_EQ(record.values, c.values) << c.line;
+        EXPECT_EQ(record.nPyramidGroup, c.group) << c.line;
+    }
+}
+
+class PersonalFoodDatabaseTest : public testing::Test
+{
+protected:
+    void TearDown() override { GetPersonalFoodDatabase().Close(); }
+    TemporaryFolder m_folder;
+};
+
+TEST_F(PersonalFoodDatabaseTest, LinesAreFoodsFrom643)
+{
+    const std::string longName(500, 'L');
+    OpenPersonalFoodDatabase(
+        m_folder.Write("userfood.txt", "\"Apple pie, mine\",120,300\r\n\n\"" + longName + "\",10\n\"Last\",5"));
+    EXPECT_TRUE(PersonalFoodOpened());
+    EXPECT_EQ(PersonalFoodCount(), 4);
+    EXPECT_EQ(GetFoodText(643), "643;Apple pie, mine");
+    EXPECT_EQ(GetFoodText(644), "644;"); // the empty line is a food with an empty name
+    EXPECT_EQ(GetFoodText(645), "645;" + longName);
+    EXPECT_EQ(PersonalFoodValues(645).values[NUTRIENT_WEIGHT], 10);
+    EXPECT_EQ(GetFoodText(646), "646;Last");
+    EXPECT_EQ(GetFoodText(647), "9999;Food has been deleted from personal database!");
+    EXPECT_EQ(GetPersonalFoodDatabase().AllNames(), (std::vector<std::string>{"Apple pie, mine", "", longName, "Last"}));
+}
+
+TEST_F(PersonalFoodDatabaseTest, MissingAndEmptyFiles)
+{
+    OpenPersonalFoodDatabase(m_folder.PathOf("userfood.txt"));
+    EXPECT_FALSE(PersonalFoodOpened());
+    EXPECT_EQ(PersonalFoodCount(), 0);
+
+    OpenPersonalFoodDatabase(m_folder.Write("userfood.txt", ""));
+    EXPECT_TRUE(PersonalFoodOpened());
+    EXPECT_EQ(PersonalFoodCount(), 0);
+    EXPECT_EQ(GetFoodText(643), "9999;Food has been deleted from personal database!");
+}
+
+TEST_F(PersonalFoodDatabaseTest, AnEditedFileIsReadAnewWithTheCountOfTheStart)
+{
+    const std::string path = m_folder.Write("userfood.txt", "\"Soup\",250,90\n\"Bread\",30,80\n");
+    OpenPersonalFoodDatabase(path);
+    EXPECT_EQ(PersonalFoodName(644), "Bread");
+
+    // The new content has another size, so it is seen even where time stamps are coarse.
+    m_folder.Write("userfood.txt", "\"Soup, thick\",250,150\n\"Rye bread\",30,70\n\"Cake\",80,300\n");
+    EXPECT_EQ(PersonalFoodCount(), 2);
+    EXPECT_EQ(GetFoodText(643), "643;Soup, thick");
+    EXPECT_EQ(PersonalFoodValues(643).values[NUTRIENT_ENERGY], 150);
+    EXPECT_EQ(GetFoodText(645), "9999;Food has been deleted from personal database!");
+}
