@@ -1,0 +1,73 @@
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+namespace
+{
+struct RunResult
+{
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs tally-report in a folder of its own (so no userfood.txt is found) with the arguments.
+RunResult RunTallyReport(const TemporaryFolder& folder, const std::string& arguments)
+{
+    const std::string command = "cd '" + folder.PathOf("") + "' && '" LIPOTRAK_TALLY_REPORT "' " + arguments +
+                                " >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), ReadFileBytes(folder.PathOf("stdout.txt")), ReadFileBytes(folder.PathOf("stderr.txt"))};
+}
+
+// The output with every run of blanks shrunk to one, so checks do not depend on column widths.
+std::string Squeezed(const std::string& text)
+{
+    std::string squeezed;
+    for (const char c : text)
+        if (c != ' ' || squeezed.empty() || squeezed.back() != ' ')
+            squeezed += c;
+    return squeezed;
+}
+
+const std::string kExample = std::string(LIPOTRAK_TEST_DATA) + "/three-entries.dmy";
+} // namespace
+
+TEST(TallyReport, PrintsEntriesAndTotals)
+{
+    TemporaryFolder folder;
+    const RunResult result = RunTallyReport(folder, "'" + kExample + "'");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string out = Squeezed(result.out);
+    const char* expectedLines[] = {
+        "BREAKFAST\n Milk [1 cup] 244g 244 149 8 11 8 5 33 119\n",
+        " Food has been deleted from personal database! 100g 1 0 0 0 0 0 0 0\n",
+        " Total, 49% of energy from fat 245 149 8 11 8 5 33 119\n",
+        "DINNER\n Cheeseburger, 1/4 lb meat, plain, on bun [1] 184g 184 ",
+        " Day total 429 ",
+    };
+    for (const char* line : expectedLines)
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\nin\n" << out;
+}
+
+TEST(TallyReport, JsonTotalsEqualTheSumOfTheEntries)
+{
+    TemporaryFolder folder;
+    const RunResult result = RunTallyReport(folder, "--json '" + kExample + "'");
+    ASSERT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find("{\"id\":0,\"food\":\"Milk [1 cup]\",\"amount\":244,\"nutrients\":[244,149,8,11,8,5,33,119]}"),
+              std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\"total\":[245,149,8,11,8,5,33,119],\"fatShare\":49"), std::string::npos);
+}
+
+TEST(TallyReport, AnUnreadableFileIsReportedAndTheOthersStillPrinted)
+{
+    TemporaryFolder folder;
+    folder.Write("short.dmy", std::string(11, '\0'));
+    const RunResult result = RunTallyReport(folder, "short.dmy '" + kExample + "'");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "Unexpected file format.\n");
+    EXPECT_NE(result.out.find("Milk [1 cup]"), std::string::npos);
+}
