@@ -2,6 +2,7 @@
 
 #include "common/FileAccess.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -29,7 +30,7 @@ void CPersonalFoodDatabase::Open(const std::string& path)
     std::error_code ignored;
     m_path = std::filesystem::absolute(path, ignored).string();
     m_bOpened = Load();
-    m_nCount = m_bOpened ? static_cast<int>(m_lines.size()) : 0;
+    m_nCount = m_bOpened ? static_cast<int>(std::min<std::size_t>(m_lines.size(), MAX_PERSONAL_FOOD_COUNT)) : 0;
 }
 
 void CPersonalFoodDatabase::Close()

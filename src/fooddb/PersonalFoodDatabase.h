@@ -8,6 +8,9 @@
 
 inline constexpr char PERSONAL_FOOD_FILE_NAME[] = "userfood.txt";
 
+// Food ids are 16-bit, so lines past id 65535 cannot be named and are not counted.
+inline constexpr int MAX_PERSONAL_FOOD_COUNT = 65536 - BUILTIN_FOOD_COUNT;
+
 // The user's food file: line k is food 643 + k. The number of foods N is counted once, when the
 // file is opened; later lookups read the file's current content (re-read whenever its size or
 // modification time changes) but keep N, so ids stay stable while the program runs.

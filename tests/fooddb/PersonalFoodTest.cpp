@@ -90,3 +90,14 @@ TEST_F(PersonalFoodDatabaseTest, AnEditedFileIsReadAnewWithTheCountOfTheStart)
     EXPECT_EQ(PersonalFoodValues(643).values[NUTRIENT_ENERGY], 150);
     EXPECT_EQ(GetFoodText(645), "9999;Food has been deleted from personal database!");
 }
+
+TEST_F(PersonalFoodDatabaseTest, LinesBeyondTheLastFoodIdAreNotCounted)
+{
+    std::string text;
+    for (int k = 0; k < MAX_PERSONAL_FOOD_COUNT + 5; ++k)
+        text += "\"Food " + std::to_string(k) + "\"\n";
+    OpenPersonalFoodDatabase(m_folder.Write("userfood.txt", text));
+    EXPECT_EQ(PersonalFoodCount(), MAX_PERSONAL_FOOD_COUNT);
+    EXPECT_EQ(GetFoodText(65535), "65535;Food " + std::to_string(MAX_PERSONAL_FOOD_COUNT - 1));
+    EXPECT_EQ(GetPersonalFoodDatabase().AllNames().size(), static_cast<std::size_t>(MAX_PERSONAL_FOOD_COUNT));
+}

@@ -1,0 +1,82 @@
+#include "document/DayFile.h"
+#include "fooddb/PersonalFoodDatabase.h"
+#include "support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr int kLargestDay = 32764;
+constexpr int kPersonalFoods = 100000;
+
+void FillDay(CTallyDoc& day, int nEntries)
+{
+    for (int i = 0; i < nEntries; ++i)
+        day.GetMeal(i % MEAL_COUNT).Append(static_cast<FoodId>(i % BUILTIN_FOOD_COUNT), static_cast<std::uint16_t>(i % 500));
+}
+
+void WriteLargestDay(benchmark::State& state)
+{
+    TemporaryFolder folder;
+    CTallyDoc day;
+    FillDay(day, kLargestDay);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteDayFile(day, folder.PathOf("large.dmy")));
+}
+BENCHMARK(WriteLargestDay)->Unit(benchmark::kMillisecond);
+
+void ReadLargestDay(benchmark::State& state)
+{
+    TemporaryFolder folder;
+    CTallyDoc day;
+    FillDay(day, kLargestDay);
+    const std::string path = folder.PathOf("large.dmy");
+    WriteDayFile(day, path);
+    for (auto _ : state)
+    {
+        CTallyDoc loaded;
+        benchmark::DoNotOptimize(ReadDayFile(loaded, path));
+    }
+}
+BENCHMARK(ReadLargestDay)->Unit(benchmark::kMillisecond);
+
+void ComputeDayTotals(benchmark::State& state)
+{
+    CTallyDoc day;
+    FillDay(day, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeDayNutrients(day));
+}
+BENCHMARK(ComputeDayTotals)->Arg(40)->Arg(kLargestDay)->Unit(benchmark::kMicrosecond);
+
+std::string MakePersonalFoodFile(const TemporaryFolder& folder)
+{
+    std::string text;
+    for (int i = 0; i < kPersonalFoods; ++i)
+        text += "\"Home-made dish number " + std::to_string(i) + " [1 bowl]\",250,320,12,40,11,4,30,600,6\n";
+    return folder.Write("userfood.txt", text);
+}
+
+void ListAllPersonalFoodNames(benchmark::State& state)
+{
+    TemporaryFolder folder;
+    OpenPersonalFoodDatabase(MakePersonalFoodFile(folder));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetPersonalFoodDatabase().AllNames());
+    GetPersonalFoodDatabase().Close();
+}
+BENCHMARK(ListAllPersonalFoodNames)->Unit(benchmark::kMillisecond);
+
+// The same listing one id at a time, as the name search and the food texts ask (the file's
+// lines past id 65535 have no id).
+void LookUpEveryPersonalFoodName(benchmark::State& state)
+{
+    TemporaryFolder folder;
+    OpenPersonalFoodDatabase(MakePersonalFoodFile(folder));
+    for (auto _ : state)
+        for (int k = 0; k < PersonalFoodCount(); ++k)
+            benchmark::DoNotOptimize(PersonalFoodName(static_cast<FoodId>(BUILTIN_FOOD_COUNT + k)));
+    GetPersonalFoodDatabase().Close();
+}
+BENCHMARK(LookUpEveryPersonalFoodName)->Unit(benchmark::kMillisecond);
+} // namespace
