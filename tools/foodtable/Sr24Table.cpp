@@ -11,6 +11,9 @@ constexpr std::string_view kHeader = "ndb,description,energy_kcal,protein_g,carb
                                      "saturated_fat_g,cholesterol_mg,sodium_mg,measures";
 constexpr std::size_t kColumnCount = 3 + SR24_NUTRIENT_COLUMN_COUNT;
 constexpr std::string_view kMeasureSeparator = "; ";
+// USDA writes the tablespoon both ways.
+constexpr std::string_view kTablespoon = "tbsp";
+constexpr std::string_view kTablespoonLong = "tablespoon";
 
 // Splits one CSV line; quoted fields may hold commas and doubled quotes.
 std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line)
@@ -179,17 +182,22 @@ bool CSr24Table::WriteSubset(const std::string& path, const std::set<std::string
 
 std::optional<double> FindGramsPerUnit(const Sr24Food& food, std::string_view unit)
 {
+    const std::string_view otherSpelling = unit == kTablespoon ? kTablespoonLong : unit;
+    auto namesUnit = [](std::string_view name, std::string_view spelling)
+    {
+        return name.starts_with(spelling) && name.size() > spelling.size() &&
+               std::string_view(" ,(").find(name[spelling.size()]) != std::string_view::npos;
+    };
     const Sr24Measure* found = nullptr;
     for (const Sr24Measure& measure : food.measures)
     {
         const std::string_view name = measure.name;
-        if (name == unit)
+        if (name == unit || name == otherSpelling)
         {
             found = &measure;
             break;
         }
-        if (!found && name.starts_with(unit) && name.size() > unit.size() &&
-            std::string_view(" ,(").find(name[unit.size()]) != std::string_view::npos)
+        if (!found && (namesUnit(name, unit) || namesUnit(name, otherSpelling)))
             found = &measure;
     }
     if (!found)

@@ -52,4 +52,5 @@ private:
 
 // Grams of one `unit` of the food ("cup", "tbsp"): from the measure named exactly so, else from the
 // first measure whose name starts with the unit and a space, comma or parenthesis ("cup, chopped").
+// "tbsp" also finds "tablespoon".
 std::optional<double> FindGramsPerUnit(const Sr24Food& food, std::string_view unit);
