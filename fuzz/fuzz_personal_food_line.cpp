@@ -1,0 +1,17 @@
+#include "fooddb/PersonalFoodLine.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view line(reinterpret_cast<const char*>(data), size);
+    const std::string_view name = ParsePersonalFoodName(line);
+    const PersonalFoodRecord record = ParsePersonalFoodValues(line);
+    if (name.find('"') != std::string_view::npos || record.values[0] <= 0 || record.nPyramidGroup < NO_PYRAMID_GROUP ||
+        record.nPyramidGroup >= PYRAMID_GROUP_COUNT)
+        __builtin_trap();
+    for (std::int32_t value : record.values)
+        if (value < 0)
+            __builtin_trap();
+    return 0;
+}
