@@ -1,5 +1,7 @@
 #include "fooddb/FoodAssetParser.h"
 
+#include "common/TextLines.h"
+
 #include <charconv>
 #include <string>
 #include <vector>
@@ -87,14 +89,9 @@ BuiltinFoodTable ParseFoodAsset(std::string_view text)
     BuiltinFoodTable table{};
     int lineNumber = 0;
     int previousId = -1;
-    while (!text.empty())
+    for (const std::string_view line : SplitLines(text))
     {
         ++lineNumber;
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
 

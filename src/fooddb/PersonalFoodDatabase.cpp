@@ -1,28 +1,11 @@
 #include "fooddb/PersonalFoodDatabase.h"
 
 #include "common/FileAccess.h"
+#include "common/TextLines.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
-
-namespace
-{
-std::vector<std::string> SplitLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    while (!text.empty())
-    {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    }
-    return lines;
-}
-} // namespace
 
 void CPersonalFoodDatabase::Open(const std::string& path)
 {
@@ -51,7 +34,8 @@ bool CPersonalFoodDatabase::Load()
     const FileContents contents = ReadWholeFile(m_path);
     if (contents.error != FileError::None)
         return false;
-    m_lines = SplitLines(contents.bytes);
+    const std::vector<std::string_view> lines = SplitLines(contents.bytes);
+    m_lines.assign(lines.begin(), lines.end());
     m_nFileSize = status.st_size;
     m_modified = status.st_mtim;
     return true;

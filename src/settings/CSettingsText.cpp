@@ -1,5 +1,7 @@
 #include "settings/CSettingsText.h"
 
+#include "common/TextLines.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -53,18 +55,8 @@ CSettingsText::CSettingsText(std::string_view text)
     if (text.find("\r\n") != std::string_view::npos)
         m_newline = "\r\n";
     m_bEndsWithNewline = text.empty() || text.back() == '\n';
-    std::size_t start = 0;
-    while (start < text.size())
-    {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        m_lines.emplace_back(line);
-        start = end + 1;
-    }
+    const std::vector<std::string_view> lines = SplitLines(text);
+    m_lines.assign(lines.begin(), lines.end());
 }
 
 std::optional<CSettingsText::Range> CSettingsText::FindSection(std::string_view section) const

@@ -1,5 +1,7 @@
 #include "strings/StringTableParser.h"
 
+#include "common/TextLines.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -33,14 +35,9 @@ std::map<int, std::string> ParseStringTable(std::string_view text)
 {
     std::map<int, std::string> strings;
     int lineNumber = 0;
-    while (!text.empty())
+    for (const std::string_view line : SplitLines(text))
     {
         ++lineNumber;
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
 

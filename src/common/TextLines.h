@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// The lines of a text, each without its line end ("\n" or "\r\n"). A final line end does not
+// start another line: "a\nb\n" and "a\nb" both have two lines, "\n" has one empty line.
+std::vector<std::string_view> SplitLines(std::string_view text);
