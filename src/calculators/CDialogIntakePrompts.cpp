@@ -1,0 +1,28 @@
+#include "calculators/CDialogIntakePrompts.h"
+
+#include "app/MessageBox.h"
+#include "calculators/CCaloricNeedDlg.h"
+#include "calculators/CIntakePreferenceDlg.h"
+#include "settings/SettingsStore.h"
+#include "strings/StringTable.h"
+
+namespace
+{
+constexpr int IDS_SETTINGS_NOT_SAVED = 20300;
+} // namespace
+
+void CDialogIntakePrompts::AskCaloricNeed()
+{
+    CCaloricNeedDlg(m_pParent).exec();
+}
+
+void CDialogIntakePrompts::AskIntakePreference()
+{
+    CIntakePreferenceDlg(m_pParent).exec();
+}
+
+void CDialogIntakePrompts::ReportSettingsNotSaved()
+{
+    MessageBox::ShowMessage(m_pParent,
+                            QString::fromStdString(FormatString(IDS_SETTINGS_NOT_SAVED, {GetSettingsFilePath()})));
+}

@@ -1,0 +1,143 @@
+#include "calculators/CTemplateDialog.h"
+
+#include "calculators/CSpinButton.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int DIALOG_FONT_POINTS = 8;
+constexpr int DROP_DOWN_LINE_UNITS = 12;
+
+QFont MakeDialogFont()
+{
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans", "Liberation Sans", "Arial"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(DIALOG_FONT_POINTS);
+    return font;
+}
+
+// value x numerator / denominator, rounded to the nearest whole number.
+int ScaleRounded(int value, int nNumerator, int nDenominator)
+{
+    return (value * nNumerator + nDenominator / 2) / nDenominator;
+}
+} // namespace
+
+CTemplateDialog::CTemplateDialog(QWidget* pParent, const QString& caption, int nWidth, int nHeight)
+    : QDialog(pParent), m_dialogFont(MakeDialogFont())
+{
+    const QFontMetrics metrics(m_dialogFont);
+    // The average character width is measured over the letters, as dialog units are defined.
+    const int nLettersWidth = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    m_nBaseUnitX = (nLettersWidth / 26 + 1) / 2;
+    m_nBaseUnitY = metrics.height();
+
+    setFont(m_dialogFont);
+    setWindowTitle(caption);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedSize(ToPixels({0, 0, nWidth, nHeight}).size());
+}
+
+QRect CTemplateDialog::ToPixels(const DialogRect& rect) const
+{
+    return {ScaleRounded(rect.x, m_nBaseUnitX, 4), ScaleRounded(rect.y, m_nBaseUnitY, 8),
+            ScaleRounded(rect.cx, m_nBaseUnitX, 4), ScaleRounded(rect.cy, m_nBaseUnitY, 8)};
+}
+
+QLabel* CTemplateDialog::AddLabel(const QString& text, const DialogRect& rect)
+{
+    auto* pLabel = new QLabel(text, this);
+    pLabel->setGeometry(ToPixels(rect));
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return pLabel;
+}
+
+QLabel* CTemplateDialog::AddLabel(const QString& text, int x, int y)
+{
+    QLabel* pLabel = AddLabel(text, DialogRect{x, y, 0, 8});
+    pLabel->resize(pLabel->sizeHint().width(), pLabel->height());
+    return pLabel;
+}
+
+QLabel* CTemplateDialog::AddNumberText(const QString& name, const DialogRect& rect)
+{
+    QLabel* pText = AddLabel(QString(), rect);
+    pText->setObjectName(name);
+    pText->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return pText;
+}
+
+QRadioButton* CTemplateDialog::AddRadioButton(const QString& name, const QString& text, const DialogRect& rect)
+{
+    auto* pButton = new QRadioButton(text, this);
+    pButton->setObjectName(name);
+    pButton->setGeometry(ToPixels(rect));
+    return pButton;
+}
+
+QGroupBox* CTemplateDialog::AddGroupBox(const QString& text, const DialogRect& rect)
+{
+    auto* pBox = new QGroupBox(text, this);
+    pBox->setGeometry(ToPixels(rect));
+    pBox->lower();
+    return pBox;
+}
+
+CSpinButton* CTemplateDialog::AddSpinButton(const QString& name, const DialogRect& rect)
+{
+    auto* pSpin = new CSpinButton(this);
+    pSpin->setObjectName(name);
+    pSpin->setGeometry(ToPixels(rect));
+    return pSpin;
+}
+
+QComboBox* CTemplateDialog::AddDropDownList(const QString& name, const QStringList& items, const DialogRect& rect)
+{
+    auto* pList = new QComboBox(this);
+    pList->setObjectName(name);
+    pList->addItems(items);
+    pList->setMaxVisibleItems(static_cast<int>(items.size()));
+    const QRect closed = ToPixels({rect.x, rect.y, rect.cx, DROP_DOWN_LINE_UNITS});
+    pList->setGeometry(closed.x(), closed.y(), closed.width(), std::max(closed.height(), pList->sizeHint().height()));
+    return pList;
+}
+
+QLineEdit* CTemplateDialog::AddEdit(const QString& name, const DialogRect& rect)
+{
+    auto* pEdit = new QLineEdit(this);
+    pEdit->setObjectName(name);
+    pEdit->setGeometry(ToPixels(rect));
+    return pEdit;
+}
+
+QPushButton* CTemplateDialog::AddPushButton(const QString& name, const QString& text, const DialogRect& rect)
+{
+    auto* pButton = new QPushButton(text, this);
+    pButton->setObjectName(name);
+    pButton->setGeometry(ToPixels(rect));
+    pButton->setAutoDefault(false);
+    return pButton;
+}
+
+QPushButton* CTemplateDialog::AddOkButton(const DialogRect& rect)
+{
+    QPushButton* pButton = AddPushButton("okButton", QStringLiteral("OK"), rect);
+    pButton->setDefault(true);
+    connect(pButton, &QPushButton::clicked, this, &CTemplateDialog::OnOk);
+    return pButton;
+}
+
+void CTemplateDialog::OnOk()
+{
+    accept();
+}
