@@ -1,17 +1,420 @@
 #include "app/CMainFrame.h"
 
+#include "app/AppImages.h"
+#include "app/CAboutDlg.h"
+#include "app/CDayWindow.h"
+#include "app/CFrameStatusBar.h"
+#include "app/CRecentFileList.h"
+#include "app/CaloricEquivalence.h"
+#include "app/CommandIds.h"
+#include "app/FrameToolbar.h"
+#include "app/ICommandTarget.h"
+#include "app/MenuGenerationText.h"
+#include "app/MessageBox.h"
+#include "app/SharedPrinter.h"
+#include "calculators/CalculatorCommands.h"
 #include "strings/StringTable.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
 namespace
 {
 constexpr int IDS_FRAME_TITLE = 2;
+constexpr int IDS_HELP_FAILED = 61703;
+constexpr char HELP_FILE_EXTENSION[] = ".HLP";
+
+QString LoadQString(int nStringId)
+{
+    return QString::fromStdString(LoadString(nStringId));
 }
 
-CMainFrame::CMainFrame(QWidget* pParent) : QMainWindow(pParent), m_pMdiArea(new QMdiArea(this))
+ICommandTarget* GetCommandTarget(const CDayWindow* pWindow)
+{
+    return pWindow != nullptr ? dynamic_cast<ICommandTarget*>(pWindow->widget()) : nullptr;
+}
+} // namespace
+
+CMainFrame::CMainFrame(CRecentFileList& recentFiles, QWidget* pParent)
+    : QMainWindow(pParent), m_recentFiles(recentFiles), m_pMdiArea(new QMdiArea(this)),
+      m_pStatusBar(new CFrameStatusBar(this)), m_pToolBar(new QToolBar(this)),
+      m_documents(m_pMdiArea, recentFiles, this), m_pRecentFileSeparator(new QAction(this))
 {
     setObjectName("mainFrame");
+    setWindowIcon(QIcon(PROGRAM_ICON_PATH));
+    m_pMdiArea->setObjectName("mdiArea");
     setCentralWidget(m_pMdiArea);
-    setWindowTitle(QString::fromStdString(LoadString(IDS_FRAME_TITLE)));
+
+    RegisterHandlers();
+    m_pRecentFileSeparator->setSeparator(true);
+    for (int nIndex = 0; nIndex < CRecentFileList::CAPACITY; ++nIndex)
+        m_recentFileActions.push_back(MakeAction(ID_FILE_MRU_FIRST + nIndex, {}));
+    m_noDayMenus = BuildMenus(GetNoDayMenus());
+    m_dayMenus = BuildMenus(GetDayMenus());
+
+    m_pToolBar->setObjectName("toolBar");
+    m_pToolBar->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    FillToolbar(m_pToolBar, screen()->geometry().height(), [this](int nCommand) {
+        return m_actions.contains(nCommand) ? m_actions.at(nCommand) : MakeAction(nCommand, {});
+    });
+    setStatusBar(m_pStatusBar);
+
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateCaption();
+        OnIdle();
+    });
+    connect(&m_documents, &CDayDocuments::DaysChanged, this, &CMainFrame::OnDaysChanged);
+    qApp->installEventFilter(this);
+    OnDaysChanged();
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+    // The day windows go with the documents, before the frame's own members.
+    m_pMdiArea->disconnect(this);
+    m_documents.disconnect(this);
+}
+
+void CMainFrame::RegisterHandlers()
+{
+    m_frameHandlers = {
+        {ID_FILE_NEW, [this] { m_documents.NewDay(); }},
+        {ID_FILE_OPEN, [this] { m_documents.OpenDayWithDialog(); }},
+        {ID_FILE_PRINT_SETUP, [this] { ShowPrintSetup(); }},
+        {ID_APP_EXIT, [this] { close(); }},
+        {ID_APP_ABOUT, [this] { ShowAbout(); }},
+        {ID_DESIRABLE_WEIGHT, [this] { ShowDesirableWeightDialog(this); }},
+        {ID_CALORIC_NEED, [this] { ShowCaloricNeedDialog(this); }},
+        {ID_MOUSE_OPTION, [this] { ShowMouseOptionDialog(this); }},
+        {ID_HELP_INDEX, [this] { LaunchHelp(); }},
+        {ID_HELP_USING, [this] { LaunchHelp(); }},
+        {ID_CONTEXT_HELP, [this] { LaunchHelp(); }},
+        {ID_HELP, [this] { LaunchHelp(); }},
+        {ID_SHOW_CALORIC_EQUIVALENCE,
+         [this] { m_pStatusBar->SetMessageText(QString::fromStdString(BuildCaloricEquivalenceText())); }},
+        {ID_SHOW_MENU_GENERATION,
+         [this] { m_pStatusBar->SetMessageText(QString::fromStdString(BuildMenuGenerationText())); }},
+    };
+    for (int nIndex = 0; nIndex < CRecentFileList::CAPACITY; ++nIndex)
+        m_frameHandlers[ID_FILE_MRU_FIRST + nIndex] = [this, nIndex] { OpenRecentFile(nIndex); };
+
+    m_dayHandlers = {
+        {ID_FILE_CLOSE, [this] { m_documents.CloseDay(m_documents.GetActiveDay()); }},
+        {ID_FILE_SAVE, [this] { m_documents.SaveDay(m_documents.GetActiveDay()); }},
+        {ID_FILE_SAVE_AS, [this] { m_documents.SaveDayAs(m_documents.GetActiveDay()); }},
+        {ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); }},
+        {ID_WINDOW_TILE, [this] { m_pMdiArea->tileSubWindows(); }},
+        {ID_WINDOW_ARRANGE, [this] { ArrangeMinimizedWindows(); }},
+    };
+}
+
+QAction* CMainFrame::MakeAction(int nCommand, const QString& text)
+{
+    auto* pAction = new QAction(text, this);
+    pAction->setData(nCommand);
+    pAction->setStatusTip(LoadQString(nCommand));
+    pAction->setToolTip(LoadQString(nCommand));
+    connect(pAction, &QAction::triggered, this, [this, nCommand] { ExecuteCommand(nCommand); });
+    m_actions[nCommand] = pAction;
+    return pAction;
+}
+
+QAction* CMainFrame::GetAction(int nCommand) const
+{
+    const auto found = m_actions.find(nCommand);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+QList<QMenu*> CMainFrame::BuildMenus(std::span<const MenuSpec> menus)
+{
+    QList<QMenu*> built;
+    for (const MenuSpec& spec : menus)
+    {
+        auto* pMenu = new QMenu(QString::fromUtf8(spec.pszTitle), this);
+        for (const MenuItemSpec& item : spec.items)
+        {
+            switch (item.nCommand)
+            {
+            case MENU_SEPARATOR:
+                pMenu->addSeparator();
+                break;
+            case MENU_RECENT_FILES:
+                for (QAction* pAction : m_recentFileActions)
+                    pMenu->addAction(pAction);
+                pMenu->addAction(m_pRecentFileSeparator);
+                break;
+            case MENU_WINDOW_LIST:
+                m_pWindowMenu = pMenu;
+                break;
+            default:
+            {
+                QAction* pAction = GetAction(item.nCommand);
+                pMenu->addAction(pAction != nullptr ? pAction : MakeAction(item.nCommand, QString::fromUtf8(item.pszText)));
+            }
+            }
+        }
+        connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::OnIdle);
+        built.append(pMenu);
+    }
+    if (m_pWindowMenu != nullptr)
+        connect(m_pWindowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList, Qt::UniqueConnection);
+    return built;
+}
+
+void CMainFrame::ExecuteCommand(int nCommand)
+{
+    CDayWindow* pWindow = m_documents.GetActiveWindow();
+    ICommandTarget* pTarget = GetCommandTarget(pWindow);
+    if (pTarget != nullptr && pTarget->HandleCommand(nCommand))
+    {
+        ScheduleIdleUpdate();
+        return;
+    }
+    if (m_documents.GetActiveDay() != nullptr && m_dayHandlers.contains(nCommand))
+        m_dayHandlers.at(nCommand)();
+    else if (m_frameHandlers.contains(nCommand))
+        m_frameHandlers.at(nCommand)();
+    ScheduleIdleUpdate();
+}
+
+bool CMainFrame::IsCommandEnabled(int nCommand) const
+{
+    const ICommandTarget* pTarget = GetCommandTarget(m_documents.GetActiveWindow());
+    if (pTarget != nullptr && pTarget->IsCommandEnabled(nCommand))
+        return true;
+    if (m_dayHandlers.contains(nCommand))
+        return m_documents.GetActiveDay() != nullptr;
+    return m_frameHandlers.contains(nCommand);
+}
+
+bool CMainFrame::TranslateAccelerator(QObject* pReceiver, const QKeyEvent* pKey)
+{
+    if (!pReceiver->isWidgetType() || static_cast<QWidget*>(pReceiver)->window() != this)
+        return false;
+    const QKeySequence pressed(QKeyCombination(pKey->modifiers() & ~Qt::KeypadModifier, Qt::Key(pKey->key())));
+    for (const AcceleratorSpec& accelerator : GetAccelerators())
+    {
+        if (QKeySequence::fromString(QString::fromUtf8(accelerator.pszKeys), QKeySequence::PortableText) == pressed)
+        {
+            ExecuteCommand(accelerator.nCommand);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    switch (pEvent->type())
+    {
+    case QEvent::KeyPress:
+    {
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        if (pWatched->isWidgetType())
+        {
+            m_lockKeys.NoteKeyPress(pKey->key());
+            ScheduleIdleUpdate();
+        }
+        if (TranslateAccelerator(pWatched, pKey))
+            return true;
+        break;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        if (pWatched->isWidgetType())
+            ScheduleIdleUpdate();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
+bool CMainFrame::event(QEvent* pEvent)
+{
+    switch (pEvent->type())
+    {
+    case QEvent::StatusTip:
+        m_pStatusBar->ShowPrompt(static_cast<QStatusTipEvent*>(pEvent)->tip());
+        return true;
+    case QEvent::WindowActivate:
+        ScheduleIdleUpdate();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(pEvent);
+}
+
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    // A maximised child window writes its own title into the frame's caption: put ours back.
+    if (pEvent->type() == QEvent::WindowTitleChange && windowTitle() != m_caption)
+        setWindowTitle(m_caption);
+    QMainWindow::changeEvent(pEvent);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    if (m_documents.CloseAllDays())
+        pEvent->accept();
+    else
+        pEvent->ignore();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (pEvent->mimeData()->hasUrls())
+        pEvent->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* pEvent)
+{
+    activateWindow();
+    for (const QUrl& url : pEvent->mimeData()->urls())
+        if (url.isLocalFile())
+            m_documents.OpenDay(url.toLocalFile());
+    pEvent->acceptProposedAction();
+}
+
+void CMainFrame::ScheduleIdleUpdate()
+{
+    if (m_bIdleUpdatePending)
+        return;
+    m_bIdleUpdatePending = true;
+    QTimer::singleShot(0, this, &CMainFrame::OnIdle);
+}
+
+void CMainFrame::OnIdle()
+{
+    m_bIdleUpdatePending = false;
+    for (const auto& [nCommand, pAction] : m_actions)
+        pAction->setEnabled(IsCommandEnabled(nCommand));
+    m_pStatusBar->ShowLockKeys(m_lockKeys.GetState());
+}
+
+void CMainFrame::OnDaysChanged()
+{
+    ShowMenusFor(m_documents.CountDays() > 0);
+    UpdateRecentFileActions();
+    UpdateCaption();
+    OnIdle();
+}
+
+void CMainFrame::ShowMenusFor(bool bDayOpen)
+{
+    if (bDayOpen == m_bDayMenusShown && !menuBar()->actions().isEmpty())
+        return;
+    m_bDayMenusShown = bDayOpen;
+    menuBar()->clear();
+    for (QMenu* pMenu : bDayOpen ? m_dayMenus : m_noDayMenus)
+        menuBar()->addMenu(pMenu);
+}
+
+void CMainFrame::UpdateCaption()
+{
+    const CDayWindow* pWindow = m_documents.GetActiveWindow();
+    const bool bDayWindow = pWindow != nullptr && m_documents.GetActiveDay() != nullptr;
+    const QString windowTitle = bDayWindow ? m_documents.GetWindowTitle(pWindow) : QString();
+    m_caption = QString::fromStdString(FormatFrameCaption(LoadString(IDS_FRAME_TITLE), windowTitle.toStdString()));
+    setWindowTitle(m_caption);
+}
+
+void CMainFrame::UpdateRecentFileActions()
+{
+    const std::vector<std::string>& paths = m_recentFiles.GetPaths();
+    for (std::size_t nIndex = 0; nIndex < m_recentFileActions.size(); ++nIndex)
+    {
+        QAction* pAction = m_recentFileActions[nIndex];
+        const bool bUsed = nIndex < paths.size();
+        pAction->setVisible(bUsed);
+        if (bUsed)
+            pAction->setText(QString("&%1 %2").arg(nIndex + 1).arg(QDir::toNativeSeparators(
+                                                                    QString::fromStdString(paths[nIndex]))));
+    }
+    m_pRecentFileSeparator->setVisible(!paths.empty());
+}
+
+void CMainFrame::UpdateWindowList()
+{
+    for (QAction* pAction : m_windowListActions)
+        delete pAction;
+    m_windowListActions.clear();
+
+    const QList<QMdiSubWindow*> windows = m_pMdiArea->subWindowList();
+    if (windows.isEmpty())
+        return;
+    m_windowListActions.push_back(m_pWindowMenu->addSeparator());
+    for (int nIndex = 0; nIndex < windows.size(); ++nIndex)
+    {
+        QMdiSubWindow* pWindow = windows[nIndex];
+        QAction* pAction = m_pWindowMenu->addAction(QString("&%1 %2").arg(nIndex + 1).arg(pWindow->windowTitle()));
+        pAction->setCheckable(true);
+        pAction->setChecked(pWindow == m_pMdiArea->currentSubWindow());
+        connect(pAction, &QAction::triggered, this, [this, pWindow] { m_pMdiArea->setActiveSubWindow(pWindow); });
+        m_windowListActions.push_back(pAction);
+    }
+}
+
+void CMainFrame::OpenRecentFile(int nIndex)
+{
+    const std::vector<std::string>& paths = m_recentFiles.GetPaths();
+    if (nIndex >= static_cast<int>(paths.size()))
+        return;
+    if (m_documents.OpenDay(QString::fromStdString(paths[static_cast<std::size_t>(nIndex)])) == nullptr)
+    {
+        m_recentFiles.Remove(nIndex);
+        UpdateRecentFileActions();
+    }
+}
+
+void CMainFrame::ArrangeMinimizedWindows()
+{
+    int nLeft = 0;
+    const int nBottom = m_pMdiArea->viewport()->height();
+    for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList())
+    {
+        if (!pWindow->isMinimized())
+            continue;
+        pWindow->move(nLeft, nBottom - pWindow->height());
+        nLeft += pWindow->width();
+    }
+}
+
+void CMainFrame::LaunchHelp()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString helpFile = program.dir().filePath(program.completeBaseName() + HELP_FILE_EXTENSION);
+    if (!QFileInfo::exists(helpFile) || !QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
+        MessageBox::ShowMessage(this, LoadQString(IDS_HELP_FAILED));
+}
+
+void CMainFrame::ShowPrintSetup()
+{
+    QPageSetupDialog dialog(&GetSharedPrinter(), this);
+    dialog.exec();
+}
+
+void CMainFrame::ShowAbout()
+{
+    CAboutDlg dialog(this);
+    dialog.exec();
 }

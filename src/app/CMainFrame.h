@@ -1,19 +1,91 @@
 #pragma once
 
+#include "app/CDayDocuments.h"
+#include "app/FrameMenus.h"
+#include "app/LockKeyState.h"
+
+#include <QList>
 #include <QMainWindow>
 
-class QMdiArea;
+#include <functional>
+#include <map>
+#include <vector>
 
-// The main window: an MDI area holding one child window per open day.
+class CFrameStatusBar;
+class CRecentFileList;
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+// The main window: menus, accelerators, toolbar and status bar around an MDI area that holds one
+// child window per open day. Every command goes to the active day's view first (when it is an
+// ICommandTarget), then to the day, then to the frame's own handlers.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(QWidget* pParent = nullptr);
+    explicit CMainFrame(CRecentFileList& recentFiles, QWidget* pParent = nullptr);
+    ~CMainFrame() override;
 
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
+    CFrameStatusBar* GetStatusBar() const { return m_pStatusBar; }
+    QToolBar* GetToolBar() const { return m_pToolBar; }
+    CDayDocuments& GetDocuments() { return m_documents; }
+    // The action of a menu item or toolbar button, null for a command that has none.
+    QAction* GetAction(int nCommand) const;
+
+    void ExecuteCommand(int nCommand);
+    bool IsCommandEnabled(int nCommand) const;
+
+protected:
+    bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
 private:
+    using Handler = std::function<void()>;
+
+    void RegisterHandlers();
+    QAction* MakeAction(int nCommand, const QString& text);
+    QList<QMenu*> BuildMenus(std::span<const MenuSpec> menus);
+    bool TranslateAccelerator(QObject* pReceiver, const QKeyEvent* pKey);
+
+    void ScheduleIdleUpdate();
+    void OnIdle();
+    void OnDaysChanged();
+    void ShowMenusFor(bool bDayOpen);
+    void UpdateCaption();
+    void UpdateRecentFileActions();
+    void UpdateWindowList();
+
+    void OpenRecentFile(int nIndex);
+    void ArrangeMinimizedWindows();
+    void LaunchHelp();
+    void ShowPrintSetup();
+    void ShowAbout();
+
+    CRecentFileList& m_recentFiles;
     QMdiArea* m_pMdiArea;
+    CFrameStatusBar* m_pStatusBar;
+    QToolBar* m_pToolBar;
+    CDayDocuments m_documents;
+    CLockKeyState m_lockKeys;
+
+    std::map<int, QAction*> m_actions;
+    std::map<int, Handler> m_frameHandlers; // enabled always
+    std::map<int, Handler> m_dayHandlers;   // enabled while a day is active
+    std::vector<QAction*> m_recentFileActions;
+    QAction* m_pRecentFileSeparator;
+    QMenu* m_pWindowMenu = nullptr;
+    std::vector<QAction*> m_windowListActions;
+    QList<QMenu*> m_noDayMenus;
+    QList<QMenu*> m_dayMenus;
+    bool m_bDayMenusShown = false;
+    bool m_bIdleUpdatePending = false;
+    QString m_caption;
 };

@@ -1,13 +1,13 @@
-#include "app/CMainFrame.h"
-#include "fooddb/PersonalFoodDatabase.h"
+#include "app/CTallyApp.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    OpenPersonalFoodDatabase();
     QApplication application(argc, argv);
-    CMainFrame frame;
-    frame.showMaximized();
-    return application.exec();
+    CTallyApp app;
+    app.InitInstance(QApplication::arguments().mid(1));
+    const int nResult = QApplication::exec();
+    app.ExitInstance();
+    return nResult;
 }

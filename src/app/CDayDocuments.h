@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/DayTitles.h"
+#include "document/CTallyDoc.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CDayWindow;
+class CRecentFileList;
+class QMdiArea;
+class QWidget;
+
+// The open days of the main frame and their life cycle: new, open, save, save as and close with
+// the save question. Each day has one or more child windows in the frame's MDI area.
+class CDayDocuments : public QObject
+{
+    Q_OBJECT
+
+public:
+    CDayDocuments(QMdiArea* pArea, CRecentFileList& recentFiles, QWidget* pDialogParent);
+    ~CDayDocuments() override;
+
+    int CountDays() const { return static_cast<int>(m_days.size()); }
+    CTallyDoc* GetActiveDay() const;
+    CDayWindow* GetActiveWindow() const;
+    std::vector<CDayWindow*> GetWindows(const CTallyDoc* pDay) const;
+    // The caption of the window: the day's title with the window's number if the day has more.
+    QString GetWindowTitle(const CDayWindow* pWindow) const;
+
+    CTallyDoc* NewDay();
+    // Asks for the file; returns the day shown, or null when cancelled or failed.
+    CTallyDoc* OpenDayWithDialog();
+    // Opens the file (an open day with that path is activated instead); null on failure,
+    // which has been reported to the user.
+    CTallyDoc* OpenDay(const QString& path);
+    // One more window on the day.
+    CDayWindow* OpenWindow(CTallyDoc* pDay);
+
+    bool SaveDay(CTallyDoc* pDay);
+    bool SaveDayAs(CTallyDoc* pDay);
+    // Asks the save question when the day is modified; true when the day is closed.
+    bool CloseDay(CTallyDoc* pDay);
+    // Closes every day, each with the save question; false when the user cancelled one.
+    bool CloseAllDays();
+
+    // Called by a day's window before it closes: the save question when it is the day's last.
+    bool ApproveWindowClose(CDayWindow* pWindow);
+    // Called by a day's window that closes.
+    void DetachWindow(CDayWindow* pWindow);
+
+signals:
+    // The number of days, a title or the recent-file list changed.
+    void DaysChanged();
+
+private:
+    struct DayEntry
+    {
+        std::unique_ptr<CTallyDoc> pDay;
+        std::vector<CDayWindow*> windows;
+    };
+
+    DayEntry* FindEntry(const CTallyDoc* pDay);
+    const DayEntry* FindEntry(const CTallyDoc* pDay) const;
+    CTallyDoc* AddDay(std::unique_ptr<CTallyDoc> pDay);
+    bool QuerySaveModified(CTallyDoc* pDay);
+    bool WriteDay(CTallyDoc* pDay, const QString& path);
+    void UpdateWindowTitles(const CTallyDoc* pDay);
+
+    QMdiArea* m_pArea;
+    CRecentFileList& m_recentFiles;
+    QWidget* m_pDialogParent;
+    CDayTitleCounter m_titleCounter;
+    std::vector<DayEntry> m_days;
+};

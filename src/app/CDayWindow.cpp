@@ -1,0 +1,39 @@
+#include "app/CDayWindow.h"
+
+#include "app/CDayDocuments.h"
+#include "app/DayViewFactory.h"
+#include "document/CTallyDoc.h"
+
+#include <QCloseEvent>
+
+CDayWindow::CDayWindow(CDayDocuments* pDocuments, CTallyDoc* pDay, QWidget* pParent)
+    : QMdiSubWindow(pParent), m_pDocuments(pDocuments), m_pDay(pDay)
+{
+    setObjectName("dayWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(CreateDayView(pDay, this));
+}
+
+CDayWindow::~CDayWindow()
+{
+    // The view may still use its day while it is destroyed.
+    delete widget();
+}
+
+void CDayWindow::CloseApproved()
+{
+    m_bCloseApproved = true;
+    close();
+}
+
+void CDayWindow::closeEvent(QCloseEvent* pEvent)
+{
+    if (!m_bCloseApproved && !m_pDocuments->ApproveWindowClose(this))
+    {
+        pEvent->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(pEvent);
+    if (pEvent->isAccepted())
+        m_pDocuments->DetachWindow(this);
+}

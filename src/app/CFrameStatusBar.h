@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+struct LockKeys;
+
+// The main frame's status bar: a stretching message pane and the CAP, NUM and SCRL indicators.
+class CFrameStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit CFrameStatusBar(QWidget* pParent);
+
+    QString GetMessageText() const;
+    void SetMessageText(const QString& text);
+    // A highlighted item's prompt, or the idle text "For Help, press F1" for an empty prompt.
+    void ShowPrompt(const QString& prompt);
+    void ShowLockKeys(const LockKeys& keys);
+
+private:
+    QLabel* AddIndicator(int nStringId, const char* pszName);
+
+    QLabel* m_pMessage;
+    QLabel* m_pCapsLock;
+    QLabel* m_pNumLock;
+    QLabel* m_pScrollLock;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The path made absolute and without "." and ".." steps.
+std::string MakeFullPath(std::string_view path);
+
+// Whether two full paths name the same day file; letters compare without regard to case.
+bool IsSameDayPath(std::string_view first, std::string_view second);
+
+// The name as typed in the save dialog, with ".dmy" added when its file name has no extension.
+std::string AddDefaultDayExtension(std::string_view name);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every file dialog of the program goes through here, so tests can answer them without a modal
+// loop: queue a name with SetNextFileName (empty text: the user cancels) and read what was asked.
+namespace FileDialog
+{
+// The chosen file's path, or empty text when cancelled.
+QString GetOpenFileName(QWidget* pParent, const QString& title, const QStringList& filters);
+QString GetSaveFileName(QWidget* pParent, const QString& title, const QStringList& filters,
+                        const QString& proposedName);
+
+// Test seam: the next dialog returns this name at once instead of opening.
+void SetNextFileName(const QString& name);
+QString LastTitle();
+QStringList LastFilters();
+QString LastProposedName();
+int ShownCount();
+void ResetRecord();
+} // namespace FileDialog

@@ -1,0 +1,128 @@
+#include "app/FrameMenus.h"
+
+#include "app/CommandIds.h"
+
+namespace
+{
+constexpr MenuItemSpec SEPARATOR{MENU_SEPARATOR, ""};
+
+constexpr MenuItemSpec NO_DAY_FILE_MENU[] = {
+    {ID_FILE_NEW, "&New\tCtrl+N"},
+    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    SEPARATOR,
+    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    SEPARATOR,
+    {MENU_RECENT_FILES, ""},
+    {ID_APP_EXIT, "E&xit"},
+};
+
+constexpr MenuItemSpec DAY_FILE_MENU[] = {
+    {ID_FILE_NEW, "&New\tCtrl+N"},
+    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_FILE_CLOSE, "&Close"},
+    {ID_FILE_SAVE, "&Save\tCtrl+S"},
+    {ID_FILE_SAVE_AS, "Save &As..."},
+    SEPARATOR,
+    {ID_FILE_PRINT, "&Print...\tCtrl+P"},
+    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    SEPARATOR,
+    {MENU_RECENT_FILES, ""},
+    {ID_APP_EXIT, "E&xit"},
+};
+
+constexpr MenuItemSpec EDIT_MENU[] = {
+    {ID_EDIT_CUT_MEAL, "Cu&t Meal\tCtrl+X"},
+    {ID_EDIT_COPY_MEAL, "&Copy Meal\tCtrl+C"},
+    {ID_EDIT_PASTE_MEAL, "&Paste Meal\tCtrl+V"},
+    {ID_EDIT_CLEAR_MEAL, "C&lear Meal"},
+};
+
+constexpr MenuItemSpec TOOLS_MENU[] = {
+    {ID_DESIRABLE_WEIGHT, "&Desirable weight ..."},
+    {ID_CALORIC_NEED, "Caloric &need ..."},
+};
+
+constexpr MenuItemSpec OPTIONS_MENU[] = {
+    {ID_MENU_OPTIONS, "Dietora &Options ..."},
+    {ID_PREPARE_MENU, "Culino, Prepare &Menu!"},
+    {ID_FOOD_PYRAMID, "&Food Pyramid Analysis..."},
+    SEPARATOR,
+    {ID_SEARCH_FOOD, "&Search Food by Name"},
+    {ID_SHOW_FOOD_GROUPS, "Show Food &Groups"},
+    {ID_PERSONAL_FOODS, "&Personal Food Database"},
+    SEPARATOR,
+    {ID_REVERSE_GROUPS, "Re&verse Food Group List"},
+    SEPARATOR,
+    {ID_PRINTER_FONT, "Choose Printer &Font ..."},
+    {ID_SCREEN_COLOR, "Choose Screen &Color ..."},
+    SEPARATOR,
+    {ID_FAT_WARNING, "Set Fat &Warning Level ..."},
+    {ID_INTAKE_PREFERENCE, "Set &Nutrient Intake Preference ..."},
+    SEPARATOR,
+    {ID_MOUSE_OPTION, "Set &Mouse Button Input ..."},
+};
+
+constexpr MenuItemSpec WINDOW_MENU[] = {
+    {ID_WINDOW_CASCADE, "&Cascade"},
+    {ID_WINDOW_TILE, "&Tile"},
+    {ID_WINDOW_ARRANGE, "&Arrange Icons"},
+    {MENU_WINDOW_LIST, ""},
+};
+
+constexpr MenuItemSpec HELP_MENU[] = {
+    {ID_HELP_INDEX, "&Index"},
+    {ID_HELP_USING, "&Using Help"},
+    SEPARATOR,
+    {ID_APP_ABOUT, "&About ..."},
+};
+
+constexpr MenuSpec NO_DAY_MENUS[] = {
+    {"&File", NO_DAY_FILE_MENU},
+    {"&Tools", TOOLS_MENU},
+    {"&Help", HELP_MENU},
+};
+
+constexpr MenuSpec DAY_MENUS[] = {
+    {"&File", DAY_FILE_MENU},
+    {"&Edit", EDIT_MENU},
+    {"&Tools", TOOLS_MENU},
+    {"&Options", OPTIONS_MENU},
+    {"&Window", WINDOW_MENU},
+    {"&Help", HELP_MENU},
+};
+
+constexpr AcceleratorSpec ACCELERATORS[] = {
+    {"Ctrl+N", ID_FILE_NEW},
+    {"Ctrl+O", ID_FILE_OPEN},
+    {"Ctrl+S", ID_FILE_SAVE},
+    {"Ctrl+P", ID_FILE_PRINT},
+    {"Ctrl+Z", ID_EDIT_UNDO},
+    {"Alt+Backspace", ID_EDIT_UNDO},
+    {"Ctrl+X", ID_EDIT_CUT_MEAL},
+    {"Shift+Del", ID_EDIT_CUT_MEAL},
+    {"Ctrl+C", ID_EDIT_COPY_MEAL},
+    {"Ctrl+Ins", ID_EDIT_COPY_MEAL},
+    {"Ctrl+V", ID_EDIT_PASTE_MEAL},
+    {"Shift+Ins", ID_EDIT_PASTE_MEAL},
+    {"F6", ID_NEXT_PANE},
+    {"Shift+F6", ID_PREV_PANE},
+    {"Shift+F1", ID_CONTEXT_HELP},
+    {"F1", ID_HELP},
+    {"F4", ID_FILE_CLOSE},
+};
+} // namespace
+
+std::span<const MenuSpec> GetNoDayMenus()
+{
+    return NO_DAY_MENUS;
+}
+
+std::span<const MenuSpec> GetDayMenus()
+{
+    return DAY_MENUS;
+}
+
+std::span<const AcceleratorSpec> GetAccelerators()
+{
+    return ACCELERATORS;
+}

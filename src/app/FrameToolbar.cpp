@@ -1,0 +1,33 @@
+#include "app/FrameToolbar.h"
+
+#include "app/AppImages.h"
+#include "app/ToolbarLayout.h"
+
+#include <QAction>
+#include <QPixmap>
+#include <QToolBar>
+
+void FillToolbar(QToolBar* pToolbar, int nScreenHeight, const std::function<QAction*(int nCommand)>& actionFor)
+{
+    const ToolbarLayout layout = ChooseToolbarLayout(nScreenHeight);
+    const QPixmap strip(TOOLBAR_STRIP_PATH);
+
+    pToolbar->clear();
+    pToolbar->setProperty("layoutName", QString(QChar(layout.chName)));
+    pToolbar->setIconSize(QSize(TOOLBAR_IMAGE_WIDTH, TOOLBAR_IMAGE_HEIGHT));
+    pToolbar->setStyleSheet(QString("QToolBar::separator { width: %1px; }").arg(TOOLBAR_SEPARATOR_WIDTH));
+    for (const ToolbarPosition& position : *layout.pPositions)
+    {
+        if (position.IsSeparator())
+        {
+            pToolbar->addSeparator();
+            continue;
+        }
+        QAction* pAction = actionFor(position.nCommand);
+        pAction->setIcon(QIcon(strip.copy(position.nImage * TOOLBAR_IMAGE_WIDTH, 0, TOOLBAR_IMAGE_WIDTH,
+                                          TOOLBAR_IMAGE_HEIGHT)));
+        pAction->setIconVisibleInMenu(false);
+        pToolbar->addAction(pAction);
+        pToolbar->widgetForAction(pAction)->setFixedSize(layout.nButtonWidth, layout.nButtonHeight);
+    }
+}

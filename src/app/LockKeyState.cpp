@@ -1,0 +1,50 @@
+#include "app/LockKeyState.h"
+
+#include <QGuiApplication>
+
+#ifdef LIPOTRAK_HAVE_X11
+#include <X11/XKBlib.h>
+#endif
+
+#include <optional>
+
+namespace
+{
+#ifdef LIPOTRAK_HAVE_X11
+bool IsIndicatorOn(Display* pDisplay, const char* pszName)
+{
+    const Atom indicator = XInternAtom(pDisplay, pszName, False);
+    Bool bOn = False;
+    return XkbGetNamedIndicator(pDisplay, indicator, nullptr, &bOn, nullptr, nullptr) && bOn;
+}
+#endif
+
+std::optional<LockKeys> QuerySystemLockKeys()
+{
+#ifdef LIPOTRAK_HAVE_X11
+    if (const auto* pX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    {
+        Display* pDisplay = pX11->display();
+        return LockKeys{IsIndicatorOn(pDisplay, "Caps Lock"), IsIndicatorOn(pDisplay, "Num Lock"),
+                        IsIndicatorOn(pDisplay, "Scroll Lock")};
+    }
+#endif
+    return std::nullopt;
+}
+} // namespace
+
+void CLockKeyState::NoteKeyPress(int nKey)
+{
+    switch (nKey)
+    {
+    case Qt::Key_CapsLock: m_seen.bCapsLock = !m_seen.bCapsLock; break;
+    case Qt::Key_NumLock: m_seen.bNumLock = !m_seen.bNumLock; break;
+    case Qt::Key_ScrollLock: m_seen.bScrollLock = !m_seen.bScrollLock; break;
+    default: break;
+    }
+}
+
+LockKeys CLockKeyState::GetState() const
+{
+    return QuerySystemLockKeys().value_or(m_seen);
+}

@@ -1,0 +1,9 @@
+#include "app/SharedPrinter.h"
+
+#include <QPrinter>
+
+QPrinter& GetSharedPrinter()
+{
+    static QPrinter printer;
+    return printer;
+}

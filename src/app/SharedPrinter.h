@@ -1,0 +1,6 @@
+#pragma once
+
+class QPrinter;
+
+// The printer of the program: chosen in Print Setup, used by every print job.
+QPrinter& GetSharedPrinter();
