@@ -14,8 +14,8 @@ constexpr std::int64_t kLargestGrams = 10000;
 constexpr std::string_view kNoExplicitPyramid = "-";
 
 // Pyramid group names of the pyramid column, in pyramid group order.
-constexpr std::array<std::string_view, PYRAMID_GROUP_COUNT> kPyramidGroupNames = {"fat",   "milk",  "meat",
-                                                                                  "veg",   "fruit", "bread"};
+constexpr std::array<std::string_view, PYRAMID_GROUP_COUNT> kPyramidGroupNames = {"fat", "milk",  "meat",
+                                                                                  "veg", "fruit", "bread"};
 
 std::vector<std::string_view> SplitFields(std::string_view line, char separator)
 {
@@ -63,8 +63,8 @@ public:
         if (text.empty() || text.front() == ' ' || text.back() == ' ')
             Fail(std::string(what) + " must be non-empty without leading or trailing spaces");
         else if (text.find_first_of(forbidden) != std::string_view::npos)
-            Fail(std::string(what) + " '" + std::string(text) + "' contains one of \"" + std::string(forbidden) +
-                 "\"");
+            Fail(std::string(what) + " '" + std::string(text) + "' contains one of \"" +
+                 std::string(forbidden) + "\"");
         return std::string(text);
     }
 
@@ -82,7 +82,8 @@ public:
                 ++group;
             if (equals == std::string_view::npos || group == kPyramidGroupNames.size())
             {
-                Fail("pyramid item '" + std::string(item) + "' is not fat=G, milk=G, meat=G, veg=G, fruit=G or bread=G");
+                Fail("pyramid item '" + std::string(item) +
+                     "' is not fat=G, milk=G, meat=G, veg=G, fruit=G or bread=G");
                 continue;
             }
             if (grams[group] != 0)
@@ -181,8 +182,9 @@ std::optional<std::vector<CuratedFood>> ReadCuratedFile(const std::string& path,
             continue;
         }
         if (food->id != expectedId)
-            diagnostics.Report(where, "id " + std::to_string(food->id) + " where id " + std::to_string(expectedId) +
-                                          " comes next (group " + std::to_string(group) + " holds ids " +
+            diagnostics.Report(where, "id " + std::to_string(food->id) + " where id " +
+                                          std::to_string(expectedId) + " comes next (group " +
+                                          std::to_string(group) + " holds ids " +
                                           std::to_string(range.first) + ".." +
                                           std::to_string(range.first + range.count - 1) + " in order)");
         expectedId = food->id + 1;
@@ -190,9 +192,8 @@ std::optional<std::vector<CuratedFood>> ReadCuratedFile(const std::string& path,
     }
     if (rowCount != range.count || expectedId != range.first + range.count)
         diagnostics.Report(FormatLocation(path, lineNumber),
-                           "group " + std::to_string(group) + " must hold exactly " + std::to_string(range.count) +
-                               " foods, ids " + std::to_string(range.first) + ".." +
-                               std::to_string(range.first + range.count - 1));
+                           "group " + std::to_string(group) + " must hold exactly " +
+                               std::to_string(range.count) + " foods, ids " + std::to_string(range.first) +
+                               ".." + std::to_string(range.first + range.count - 1));
     return foods;
 }
-

@@ -9,7 +9,8 @@ constexpr std::int64_t kLargestScaled = 1'000'000'000'000;
 
 bool IsDigits(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 } // namespace
 
@@ -19,7 +20,8 @@ std::optional<std::int64_t> ScaleDecimalText(std::string_view text, int shift)
         return 0;
     const auto point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
     if (whole.empty() || !IsDigits(whole) || !IsDigits(fraction) ||
         (point != std::string_view::npos && fraction.empty()))
         return std::nullopt;

@@ -10,13 +10,16 @@ constexpr FoodPin kFoodPins[] = {
      FoodPortionRecord{0, 0, 120, 0, 0, 0, 122, 122, 122}},
     {173, "173;Cheeseburger, 1/4 lb meat, plain, on bun [1]", std::nullopt,
      FoodPortionRecord{0, 261, 130, 0, 0, 184, 66, 184, 184}},
-    {443, "443;Apple, dried, ckd [1 cup]", std::nullopt, FoodPortionRecord{0, 0, 0, 0, 128, 0, 128, 128, 255}},
+    {443, "443;Apple, dried, ckd [1 cup]", std::nullopt,
+     FoodPortionRecord{0, 0, 0, 0, 128, 0, 128, 128, 255}},
     {578, "578;Butter, regular, salted [1 tbsp]", FoodNutrientRecord{14, 7168, 85, 6, 8111, 5049, 2189, 827},
      std::nullopt},
     {593, "593;Sugar, white, confectioner's, powdered [1 cup]",
      FoodNutrientRecord{120, 3850, 0, 9950, 0, 0, 0, 1}, FoodPortionRecord{52, 0, 0, 0, 0, 0, 12, 12, 24}},
-    {613, "613;Coffee & chicory [1 coffee cup]", std::nullopt, FoodPortionRecord{0, 0, 0, 0, 0, 0, 180, 180, 180}},
-    {642, "642;Wine, table, dry [1 wine glass]", FoodNutrientRecord{100, 700, 20, 140, 0, 0, 0, 8}, std::nullopt},
+    {613, "613;Coffee & chicory [1 coffee cup]", std::nullopt,
+     FoodPortionRecord{0, 0, 0, 0, 0, 0, 180, 180, 180}},
+    {642, "642;Wine, table, dry [1 wine glass]", FoodNutrientRecord{100, 700, 20, 140, 0, 0, 0, 8},
+     std::nullopt},
 };
 } // namespace
 

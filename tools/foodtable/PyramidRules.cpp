@@ -8,11 +8,11 @@ namespace
 // Where the grams of one pyramid serving come from.
 enum class RuleBasis
 {
-    NoGroup,     // counts in no pyramid group
-    Explicit,    // the row's pyramid column gives the groups
-    FixedGrams,  // a fixed weight
-    Serving,     // the row's own serving weight
-    Measure,     // a multiple of one of USDA's household measures of the food
+    NoGroup,    // counts in no pyramid group
+    Explicit,   // the row's pyramid column gives the groups
+    FixedGrams, // a fixed weight
+    Serving,    // the row's own serving weight
+    Measure,    // a multiple of one of USDA's household measures of the food
 };
 
 struct PyramidRule
@@ -20,9 +20,9 @@ struct PyramidRule
     std::string_view kind;
     RuleBasis basis;
     PyramidGroup group;
-    double amount;            // grams (FixedGrams) or number of units (Measure)
-    std::string_view unit;    // household measure (Measure)
-    double fallbackGrams;     // grams when USDA has no such measure; 0: the rule cannot apply
+    double amount;         // grams (FixedGrams) or number of units (Measure)
+    std::string_view unit; // household measure (Measure)
+    double fallbackGrams;  // grams when USDA has no such measure; 0: the rule cannot apply
 };
 
 constexpr double kEightOunces = 227;

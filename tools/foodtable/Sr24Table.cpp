@@ -79,7 +79,7 @@ std::optional<std::vector<Sr24Measure>> ParseMeasures(std::string_view text)
         const auto separator = text.find(kMeasureSeparator);
         pending += text.substr(0, separator);
         text = separator == std::string_view::npos ? std::string_view{}
-                                                    : text.substr(separator + kMeasureSeparator.size());
+                                                   : text.substr(separator + kMeasureSeparator.size());
         if (auto measure = ParseMeasure(pending))
         {
             measures.push_back(std::move(*measure));

@@ -57,7 +57,10 @@ std::optional<Options> ParseOptions(int argc, char** argv)
     return options;
 }
 
-std::string FoodTableDirectory(const Options& options) { return options.root + "/tools/foodtable"; }
+std::string FoodTableDirectory(const Options& options)
+{
+    return options.root + "/tools/foodtable";
+}
 
 std::vector<CuratedFood> ReadCuratedFoods(const Options& options, CDiagnostics& diagnostics)
 {
@@ -79,7 +82,8 @@ std::vector<CuratedFood> ReadCuratedFoods(const Options& options, CDiagnostics& 
     return foods;
 }
 
-int ExtractSr24Subset(const Options& options, const std::vector<CuratedFood>& foods, CDiagnostics& diagnostics)
+int ExtractSr24Subset(const Options& options, const std::vector<CuratedFood>& foods,
+                      CDiagnostics& diagnostics)
 {
     CSr24Table usda;
     if (!usda.Load(*options.extractFrom, diagnostics))
@@ -103,7 +107,8 @@ int ExtractSr24Subset(const Options& options, const std::vector<CuratedFood>& fo
     return 0;
 }
 
-int GenerateFoodAsset(const Options& options, const std::vector<CuratedFood>& foods, CDiagnostics& diagnostics)
+int GenerateFoodAsset(const Options& options, const std::vector<CuratedFood>& foods,
+                      CDiagnostics& diagnostics)
 {
     CSr24Table usda;
     if (!usda.Load(FoodTableDirectory(options) + "/sr24-subset.csv", diagnostics))
@@ -115,9 +120,11 @@ int GenerateFoodAsset(const Options& options, const std::vector<CuratedFood>& fo
     if (diagnostics.HasErrors())
         return 1;
 
-    const auto output = options.partial ? options.output : options.output.value_or(options.root + "/resources/foods.tsv");
-    const auto provenance = options.partial ? options.provenance
-                                            : options.provenance.value_or(FoodTableDirectory(options) + "/provenance.tsv");
+    const auto output =
+        options.partial ? options.output : options.output.value_or(options.root + "/resources/foods.tsv");
+    const auto provenance =
+        options.partial ? options.provenance
+                        : options.provenance.value_or(FoodTableDirectory(options) + "/provenance.tsv");
     if (output && !WriteFoodAsset(rows, *output))
         diagnostics.Report(*output, "cannot write the food asset");
     if (provenance && !WriteFoodProvenance(rows, *provenance))
