@@ -1,0 +1,36 @@
+#include "analysis/AnalysisText.h"
+
+#include "strings/StringTable.h"
+
+#include <array>
+
+namespace
+{
+constexpr int IDS_COLUMN_HEADER = 770;
+constexpr std::array<int, 3> kNameIds = {1000, 1100, 1200}; // long, medium, short
+constexpr int IDS_UNIT_WORD = 1300;
+constexpr char kNotAvailable[] = "NA ";
+} // namespace
+
+std::string FormatNutrientValue(std::int32_t nValue)
+{
+    return nValue < 0 ? std::string(kNotAvailable) : std::to_string(nValue);
+}
+
+std::string FormatPercentage(std::int32_t nPercent) { return std::to_string(nPercent) + "%"; }
+
+std::string ChooseNutrientName(int nNutrient, int nCellWidth,
+                               const std::function<int(std::string_view)>& measureWidth)
+{
+    for (const int id : kNameIds)
+    {
+        std::string name = LoadString(id + nNutrient);
+        if (measureWidth(name) <= nCellWidth)
+            return name;
+    }
+    return LoadString(kNameIds.back() + nNutrient);
+}
+
+std::string GetColumnHeader(int nColumn) { return "  " + LoadString(IDS_COLUMN_HEADER + nColumn); }
+
+std::string GetNutrientUnitWord(int nNutrient) { return LoadString(IDS_UNIT_WORD + nNutrient); }

@@ -1,0 +1,48 @@
+#include "analysis/PaneDrawing.h"
+
+#include <QPainter>
+
+QRgb GetRowTextColour(int nRow) { return nRow % 2 != 0 ? PANE_BLUE : PANE_BLACK; }
+
+void FillPixelRect(QPainter& painter, const PixelRect& rect, QRgb colour)
+{
+    if (rect.Width() > 0 && rect.Height() > 0)
+        painter.fillRect(ToQRect(rect), QColor(colour));
+}
+
+void OutlinePixelRect(QPainter& painter, const PixelRect& rect, QRgb colour)
+{
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    const int right = rect.right - 1;
+    const int bottom = rect.bottom - 1;
+    DrawPixelLine(painter, rect.left, rect.top, right, rect.top, colour);
+    DrawPixelLine(painter, rect.left, bottom, right, bottom, colour);
+    DrawPixelLine(painter, rect.left, rect.top, rect.left, bottom, colour);
+    DrawPixelLine(painter, right, rect.top, right, bottom, colour);
+}
+
+void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    // Lines are always horizontal or vertical here; a filled one-pixel rectangle has no
+    // pen-width rounding.
+    const QRect line = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+    painter.fillRect(line, QColor(colour));
+}
+
+void DrawCellText(QPainter& painter, const PixelRect& cell, int nFlags, std::string_view text, QRgb colour)
+{
+    painter.save();
+    painter.setFont(GetPaneFont(painter.font()));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setPen(QColor(colour));
+    painter.drawText(ToQRect(cell), nFlags, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter.restore();
+}
+
+QFont GetPaneFont(const QFont& font)
+{
+    QFont paneFont(font);
+    paneFont.setStyleStrategy(QFont::NoAntialias);
+    return paneFont;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "analysis/PixelRect.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <string_view>
+
+class QPainter;
+
+// Colours and primitives shared by the painters of the analysis pane. Shapes cover exactly the
+// pixels of a PixelRect (right and bottom outside), text is drawn without antialiasing so every
+// glyph pixel has the text colour.
+
+inline constexpr QRgb PANE_LIGHT_GREY = qRgb(192, 192, 192);
+inline constexpr QRgb PANE_GREY = qRgb(128, 128, 128);
+inline constexpr QRgb PANE_WHITE = qRgb(255, 255, 255);
+inline constexpr QRgb PANE_BLACK = qRgb(0, 0, 0);
+inline constexpr QRgb PANE_BLUE = qRgb(0, 0, 255);
+inline constexpr QRgb PANE_RED = qRgb(255, 0, 0);
+inline constexpr QRgb PANE_HEADER_TEXT = qRgb(216, 35, 112);
+
+inline QRect ToQRect(const PixelRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
+
+// Black for even rows, blue for odd ones.
+QRgb GetRowTextColour(int nRow);
+
+void FillPixelRect(QPainter& painter, const PixelRect& rect, QRgb colour);
+
+// A one-pixel border along the rectangle's outermost pixels, no fill.
+void OutlinePixelRect(QPainter& painter, const PixelRect& rect, QRgb colour);
+
+// A one-pixel line between two pixels, both included.
+void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colour);
+
+// Text in the cell with Qt alignment flags, transparent background.
+void DrawCellText(QPainter& painter, const PixelRect& cell, int nFlags, std::string_view text, QRgb colour);
+
+// The painter's font as the pane draws it: without antialiasing.
+QFont GetPaneFont(const QFont& font);

@@ -1,0 +1,79 @@
+#include "view/CDayEditor.h"
+
+#include "fooddb/NutrientMath.h"
+
+CDayEditor::CDayEditor(CTallyDoc& day) : m_day(day) {}
+
+void CDayEditor::RecomputeTotals()
+{
+    m_entryNutrients = {};
+    m_mealNutrients = {};
+    m_dayNutrients = {};
+    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
+    {
+        const CMeal& meal = m_day.GetMeal(nMeal);
+        for (int i = 0; i < meal.Count(); ++i)
+        {
+            m_entryNutrients = ComputeEntryNutrients(meal.At(i).GetId(), meal.At(i).GetAmount());
+            AddToTotals(nMeal, m_entryNutrients);
+        }
+    }
+}
+
+void CDayEditor::AddFood(FoodId id, std::uint16_t nAmount)
+{
+    m_day.SetModified();
+    m_entryNutrients = ComputeEntryNutrients(id, nAmount);
+    const auto nStored = nAmount != 0 ? nAmount : static_cast<std::uint16_t>(m_entryNutrients[NUTRIENT_WEIGHT]);
+    m_day.GetMeal(m_nMeal).Append(id, nStored);
+    AddToTotals(m_nMeal, m_entryNutrients);
+}
+
+void CDayEditor::SelectEntry(int nEntry)
+{
+    const CFood& entry = m_day.GetMeal(m_nMeal).At(nEntry);
+    m_entryNutrients = ComputeEntryNutrients(entry.GetId(), entry.GetAmount());
+}
+
+void CDayEditor::DeleteEntry(int nEntry)
+{
+    m_day.SetModified();
+    CMeal& meal = m_day.GetMeal(m_nMeal);
+    const CFood& entry = meal.At(nEntry);
+    m_entryNutrients = ComputeEntryNutrients(entry.GetId(), entry.GetAmount());
+    SubtractFromTotals(m_nMeal, m_entryNutrients);
+    meal.RemoveAt(nEntry);
+}
+
+void CDayEditor::ChangeAmount(int nEntry, std::uint16_t nAmount)
+{
+    m_day.SetModified();
+    CFood& entry = m_day.GetMeal(m_nMeal).At(nEntry);
+    entry.Set(entry.GetId(), nAmount);
+    SubtractFromTotals(m_nMeal, m_entryNutrients);
+    m_entryNutrients = ComputeEntryNutrients(entry.GetId(), nAmount);
+    AddToTotals(m_nMeal, m_entryNutrients);
+}
+
+void CDayEditor::ClearDay()
+{
+    m_day.SetModified();
+    m_dayNutrients = {};
+    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
+    {
+        m_day.GetMeal(nMeal).Clear();
+        m_mealNutrients[static_cast<std::size_t>(nMeal)] = {};
+    }
+}
+
+void CDayEditor::AddToTotals(int nMeal, const NutrientVector& nutrients)
+{
+    m_mealNutrients.at(static_cast<std::size_t>(nMeal)).Add(nutrients);
+    m_dayNutrients.Add(nutrients);
+}
+
+void CDayEditor::SubtractFromTotals(int nMeal, const NutrientVector& nutrients)
+{
+    m_mealNutrients.at(static_cast<std::size_t>(nMeal)).Subtract(nutrients);
+    m_dayNutrients.Subtract(nutrients);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "document/CTallyDoc.h"
+#include "fooddb/NutrientVector.h"
+
+#include <array>
+#include <cstdint>
+
+// The edits of one day and the running nutrient totals kept with them: the selected (or last
+// added) entry, each meal and the day. The totals change by the entry vectors added and
+// subtracted, so each meal's total stays the sum of its entries' nutrients and the day's the sum
+// of the meals'. Every edit marks the day modified.
+class CDayEditor
+{
+public:
+    explicit CDayEditor(CTallyDoc& day);
+
+    // Totals from the day's entries, as they are when a day is first shown.
+    void RecomputeTotals();
+
+    int GetCurrentMeal() const { return m_nMeal; }
+    void SetCurrentMeal(int nMeal) { m_nMeal = nMeal; }
+
+    // Appends an entry to the current meal; an amount of 0 stores the serving weight. The entry's
+    // nutrients become the entry nutrients.
+    void AddFood(FoodId id, std::uint16_t nAmount);
+
+    // Makes entry i of the current meal the entry whose nutrients are shown.
+    void SelectEntry(int nEntry);
+
+    // Removes entry i of the current meal; its nutrients become the entry nutrients.
+    void DeleteEntry(int nEntry);
+
+    // Gives entry i of the current meal a new amount; it must be the selected entry, whose
+    // nutrients as selected are taken out of the totals before the new ones go in.
+    void ChangeAmount(int nEntry, std::uint16_t nAmount);
+
+    // Removes every entry of the six meals and zeroes the totals.
+    void ClearDay();
+
+    const NutrientVector& GetEntryNutrients() const { return m_entryNutrients; }
+    const NutrientVector& GetMealNutrients(int nMeal) const { return m_mealNutrients.at(static_cast<std::size_t>(nMeal)); }
+    const NutrientVector& GetCurrentMealNutrients() const { return GetMealNutrients(m_nMeal); }
+    const NutrientVector& GetDayNutrients() const { return m_dayNutrients; }
+
+    CTallyDoc& GetDay() { return m_day; }
+    const CTallyDoc& GetDay() const { return m_day; }
+
+private:
+    void AddToTotals(int nMeal, const NutrientVector& nutrients);
+    void SubtractFromTotals(int nMeal, const NutrientVector& nutrients);
+
+    CTallyDoc& m_day;
+    int m_nMeal = 0;
+    NutrientVector m_entryNutrients;
+    std::array<NutrientVector, MEAL_COUNT> m_mealNutrients{};
+    NutrientVector m_dayNutrients;
+};

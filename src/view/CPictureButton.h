@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+
+// A button that shows an image instead of its text and is as large as the image. The text only
+// names the button and carries its mnemonic, which the view handles.
+class CPictureButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    CPictureButton(const QString& text, QWidget* pParent);
+
+    void SetImage(int nNumber);
+    int GetImage() const { return m_nImage; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    int m_nImage = 0;
+    QImage m_image;
+};

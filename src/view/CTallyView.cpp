@@ -1,0 +1,360 @@
+#include "view/CTallyView.h"
+
+#include "analysis/PaneDrawing.h"
+#include "app/CommandIds.h"
+#include "calculators/CalculatorCommands.h"
+#include "calculators/IntakeState.h"
+#include "document/CTallyDoc.h"
+#include "strings/StringTable.h"
+#include "view/ButtonImages.h"
+#include "view/CFoodListBox.h"
+#include "view/CPictureButton.h"
+#include "view/QuickAmounts.h"
+#include "view/ScreenColor.h"
+#include "view/ViewState.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <optional>
+
+namespace
+{
+constexpr int IDS_EAT = 20204;
+constexpr int IDS_DELETE = 20205;
+constexpr int IDS_AMOUNT_OK = 20206;
+
+// The control and pane geometry of the run, fixed by the first view.
+struct RunGeometry
+{
+    ViewGeometry controls;
+    AnalysisLayout pane;
+};
+std::optional<RunGeometry> g_runGeometry;
+
+QString LoadText(int id) { return QString::fromStdString(LoadString(id)); }
+
+void PlaceWidget(QWidget* pWidget, const PixelRect& rect) { pWidget->setGeometry(ToQRect(rect)); }
+
+void PlaceDropDown(QComboBox* pList, const PixelRect& rect, int nLineHeight)
+{
+    const int closedHeight = pList->sizeHint().height();
+    pList->setGeometry(rect.left, rect.top, rect.Width(), closedHeight);
+    pList->setMaxVisibleItems(std::max(1, (rect.bottom - rect.top - closedHeight) / std::max(1, nLineHeight)));
+}
+
+void PlacePicture(CPictureButton* pButton, const PixelPoint& point) { pButton->move(point.x, point.y); }
+
+// The mnemonic letter of a control text, 0 when it has none.
+QChar GetMnemonic(const QString& text)
+{
+    const qsizetype at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toUpper() : QChar();
+}
+} // namespace
+
+CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent) : QWidget(pParent), m_pDay(pDay), m_editor(*pDay)
+{
+    setObjectName("tallyView");
+    LoadViewOptions();
+}
+
+CTallyView::~CTallyView()
+{
+    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
+        m_pDay->GetMeal(nMeal).Clear();
+}
+
+void CTallyView::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    OnInitialUpdate();
+}
+
+void CTallyView::OnInitialUpdate()
+{
+    if (m_bInitialized)
+        return;
+    m_bInitialized = true;
+    m_nScreenHeight = screen()->geometry().height();
+    if (!g_runGeometry)
+        ComputeRunGeometry();
+    m_geometry = g_runGeometry->controls;
+    m_layout = g_runGeometry->pane;
+    m_paneImage = QImage(m_layout.paneFrame.Width(), m_layout.paneFrame.Height(), QImage::Format_RGB32);
+
+    CreateControls();
+    PlaceControls();
+    ConnectControls();
+    PaintAnalysisPane();
+
+    FillMealList();
+    FillGroupList();
+    ShowGroupFoods();
+    ShowMealEntries();
+    m_pEatButton->setFocus();
+
+    m_editor.RecomputeTotals();
+    LoadMouseOptions();
+    m_editor.SetCurrentMeal(0);
+    DrawAnalysisColumn(VALUE_MEAL, m_editor.GetMealNutrients(0));
+    DrawAnalysisColumn(VALUE_DAY, m_editor.GetDayNutrients());
+
+    LoadIntakePreference(this);
+    g_recommendedIntake = GetRecommendedIntake(this);
+    DrawRdaColumn();
+}
+
+void CTallyView::ComputeRunGeometry()
+{
+    // The geometry follows the maximised day window.
+    if (auto* pWindow = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    {
+        pWindow->showMaximized();
+        if (pWindow->layout())
+            pWindow->layout()->activate();
+    }
+    const QFontMetrics metrics(font());
+    const int nIconSize = style()->pixelMetric(QStyle::PM_LargeIconSize);
+    ViewMetrics viewMetrics;
+    viewMetrics.nClientWidth = width();
+    viewMetrics.nClientHeight = height();
+    viewMetrics.nLineHeight = metrics.lineSpacing();
+    viewMetrics.nAverageCharWidth = metrics.averageCharWidth();
+    viewMetrics.nIconWidth = nIconSize;
+    viewMetrics.nIconHeight = nIconSize;
+    viewMetrics.bSmallScreen = IsSmallScreen(m_nScreenHeight);
+    const PixelRect client{0, 0, width(), height()};
+    g_runGeometry = RunGeometry{ComputeViewGeometry(viewMetrics), ComputeAnalysisLayout(client, viewMetrics.nLineHeight)};
+}
+
+void CTallyView::CreateControls()
+{
+    // Created in tab order.
+    m_pMealList = new QComboBox(this);
+    m_pGroupList = new QComboBox(this);
+    m_pMealEntryList = new CFoodListBox(this);
+    m_pFoodList = new CFoodListBox(this);
+    m_pDeleteButton = new QPushButton(LoadText(IDS_DELETE), this);
+    m_pSearchField = new QLineEdit(this);
+    m_pEatButton = new QPushButton(LoadText(IDS_EAT), this);
+    m_pAmountField = new QLineEdit(this);
+    m_pOkButton = new QPushButton(LoadText(IDS_AMOUNT_OK), this);
+    m_pGlobalSearchButton = new CPictureButton("&Global", this);
+    m_pLocalSearchButton = new CPictureButton("&Local", this);
+    m_pNormalOrderButton = new CPictureButton("&Normal", this);
+    m_pReverseOrderButton = new CPictureButton("&Reverse", this);
+    m_pSortAscendingButton = new CPictureButton(QString(), this);
+    m_pSortDescendingButton = new CPictureButton(QString(), this);
+
+    const std::pair<QWidget*, const char*> names[] = {
+        {m_pMealList, "mealList"},
+        {m_pGroupList, "groupList"},
+        {m_pMealEntryList, "mealEntryList"},
+        {m_pFoodList, "foodList"},
+        {m_pDeleteButton, "deleteButton"},
+        {m_pSearchField, "searchField"},
+        {m_pEatButton, "eatButton"},
+        {m_pAmountField, "amountField"},
+        {m_pOkButton, "okButton"},
+        {m_pGlobalSearchButton, "globalSearchButton"},
+        {m_pLocalSearchButton, "localSearchButton"},
+        {m_pNormalOrderButton, "normalOrderButton"},
+        {m_pReverseOrderButton, "reverseOrderButton"},
+        {m_pSortAscendingButton, "sortAscendingButton"},
+        {m_pSortDescendingButton, "sortDescendingButton"},
+    };
+    for (const auto& [pWidget, pszName] : names)
+    {
+        pWidget->setObjectName(pszName);
+        pWidget->installEventFilter(this);
+    }
+    // The view handles the mnemonics itself, so that open days do not compete for them.
+    for (QPushButton* pButton : {m_pDeleteButton, m_pEatButton, m_pOkButton})
+    {
+        pButton->setShortcut(QKeySequence());
+        pButton->setAutoDefault(false);
+    }
+    m_pSearchField->hide();
+    m_pGlobalSearchButton->hide();
+    m_pLocalSearchButton->hide();
+    setFocusProxy(m_pEatButton);
+
+    m_pSortAscendingButton->SetImage(GetSortAscendingImage(false, m_nScreenHeight));
+    m_pSortDescendingButton->SetImage(GetSortDescendingImage(false, m_nScreenHeight));
+    m_pGlobalSearchButton->SetImage(IMAGE_GLOBAL_SEARCH);
+    m_pLocalSearchButton->SetImage(IMAGE_LOCAL_SEARCH);
+    ShowOrderImages();
+}
+
+void CTallyView::PlaceControls()
+{
+    const ViewGeometry& g = m_geometry;
+    PlaceDropDown(m_pMealList, g.mealList, m_layout.nLineHeight);
+    PlaceDropDown(m_pGroupList, g.groupList, m_layout.nLineHeight);
+    PlaceWidget(m_pSearchField, g.searchField);
+    PlaceWidget(m_pMealEntryList, g.mealEntryList);
+    PlaceWidget(m_pFoodList, g.foodList);
+    PlaceWidget(m_pDeleteButton, g.deleteButton);
+    PlaceWidget(m_pOkButton, g.okButton);
+    PlaceWidget(m_pAmountField, g.amountField);
+    PlaceWidget(m_pEatButton, g.eatButton);
+    PlacePicture(m_pNormalOrderButton, g.normalOrderButton);
+    PlacePicture(m_pGlobalSearchButton, g.normalOrderButton);
+    PlacePicture(m_pReverseOrderButton, g.reverseOrderButton);
+    PlacePicture(m_pLocalSearchButton, g.reverseOrderButton);
+    PlacePicture(m_pSortAscendingButton, g.sortAscendingButton);
+    PlacePicture(m_pSortDescendingButton, g.sortDescendingButton);
+}
+
+void CTallyView::ConnectControls()
+{
+    connect(m_pMealList, &QComboBox::currentIndexChanged, this, &CTallyView::ShowMealEntries);
+    connect(m_pGroupList, &QComboBox::currentIndexChanged, this, &CTallyView::ShowGroupFoods);
+    connect(m_pMealEntryList, &QListWidget::itemSelectionChanged, this, &CTallyView::SelectMealEntry);
+    connect(m_pFoodList, &QListWidget::itemDoubleClicked, this, &CTallyView::AddSelectedFoodToMeal);
+    connect(m_pEatButton, &QPushButton::clicked, this, &CTallyView::AddSelectedFoodToMeal);
+    connect(m_pDeleteButton, &QPushButton::clicked, this, &CTallyView::DeleteMealEntry);
+    connect(m_pOkButton, &QPushButton::clicked, this, &CTallyView::ApplyAmount);
+    connect(m_pNormalOrderButton, &CPictureButton::clicked, this, [this] { SetNormalGroupOrder(true); });
+    connect(m_pReverseOrderButton, &CPictureButton::clicked, this, [this] { SetNormalGroupOrder(false); });
+}
+
+void CTallyView::paintEvent(QPaintEvent* pEvent)
+{
+    QPainter painter(this);
+    painter.fillRect(pEvent->rect(), ReadScreenColor());
+    if (!m_paneImage.isNull())
+        painter.drawImage(m_layout.paneFrame.left, m_layout.paneFrame.top, m_paneImage);
+}
+
+void CTallyView::ChooseScreenColor()
+{
+    if (ChooseAndStoreScreenColor(this))
+    {
+        PaintAnalysisPane();
+        update();
+    }
+}
+
+bool CTallyView::HandleCommand(int nCommand)
+{
+    if (IsQuickAmountCommand(nCommand))
+    {
+        ApplyQuickAmount(nCommand);
+        return true;
+    }
+    switch (nCommand)
+    {
+    case ID_SHOW_FOOD_GROUPS:
+        ShowFoodGroups();
+        return true;
+    case ID_PERSONAL_FOODS:
+        ShowPersonalFoods();
+        return true;
+    case ID_REVERSE_GROUPS:
+        SetNormalGroupOrder(!g_bNormalGroupOrder);
+        return true;
+    case ID_SCREEN_COLOR:
+        ChooseScreenColor();
+        return true;
+    case ID_DESIRABLE_WEIGHT:
+        ShowDesirableWeightDialog(this);
+        return true;
+    case ID_CALORIC_NEED:
+        ShowCalculatorDialog(ShowCaloricNeedDialog);
+        return true;
+    case ID_INTAKE_PREFERENCE:
+        ShowCalculatorDialog(ShowIntakePreferenceDialog);
+        return true;
+    case ID_FAT_WARNING:
+        ShowFatWarningDialog(this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTallyView::ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog)
+{
+    showDialog(this);
+    if (RdaRecomputePending)
+        DrawRdaColumn();
+}
+
+bool CTallyView::IsCommandEnabled(int nCommand) const
+{
+    switch (nCommand)
+    {
+    case ID_FOOD_PYRAMID:
+    case ID_FIND_LOWEST:
+    case ID_FIND_HIGHEST:
+        return m_editor.GetDayNutrients()[NUTRIENT_WEIGHT] != 0;
+    default:
+        return IsQuickAmountCommand(nCommand) || nCommand == ID_SHOW_FOOD_GROUPS || nCommand == ID_PERSONAL_FOODS ||
+               nCommand == ID_REVERSE_GROUPS || nCommand == ID_SCREEN_COLOR || nCommand == ID_DESIRABLE_WEIGHT ||
+               nCommand == ID_CALORIC_NEED || nCommand == ID_INTAKE_PREFERENCE || nCommand == ID_FAT_WARNING;
+    }
+}
+
+std::vector<QWidget*> CTallyView::GetTabStops() const
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pMealList, m_pGroupList, m_pMealEntryList, m_pFoodList,
+                                                            m_pDeleteButton, m_pSearchField, m_pEatButton,
+                                                            m_pAmountField, m_pOkButton})
+        if (pWidget && pWidget->isVisibleTo(this) && pWidget->isEnabled())
+            stops.push_back(pWidget);
+    return stops;
+}
+
+bool CTallyView::focusNextPrevChild(bool bNext)
+{
+    // Tab and Shift+Tab cycle through the view's tab stops as in a dialog.
+    const std::vector<QWidget*> stops = GetTabStops();
+    if (stops.empty())
+        return false;
+    const auto count = static_cast<int>(stops.size());
+    const auto found = std::find(stops.begin(), stops.end(), focusWidget());
+    const int current = found == stops.end() ? (bNext ? -1 : 0) : static_cast<int>(found - stops.begin());
+    const int next = (current + (bNext ? 1 : count - 1)) % count;
+    stops[static_cast<std::size_t>(next)]->setFocus(bNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+QAbstractButton* CTallyView::FindMnemonicButton(const QKeyEvent& event) const
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::AltModifier || event.key() < Qt::Key_A || event.key() > Qt::Key_Z)
+        return nullptr;
+    const QChar letter(event.key());
+    for (QAbstractButton* pButton : std::initializer_list<QAbstractButton*>{
+             m_pDeleteButton, m_pEatButton, m_pOkButton, m_pGlobalSearchButton, m_pLocalSearchButton,
+             m_pNormalOrderButton, m_pReverseOrderButton})
+        if (pButton->isVisibleTo(this) && pButton->isEnabled() && GetMnemonic(pButton->text()) == letter)
+            return pButton;
+    return nullptr;
+}
+
+bool CTallyView::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // Alt+mnemonic presses the view's control before any menu of the frame sees the key.
+    if (pEvent->type() == QEvent::ShortcutOverride || pEvent->type() == QEvent::KeyPress)
+    {
+        if (QAbstractButton* pButton = FindMnemonicButton(*static_cast<QKeyEvent*>(pEvent)))
+        {
+            pEvent->accept();
+            if (pEvent->type() == QEvent::KeyPress)
+                pButton->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}

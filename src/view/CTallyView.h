@@ -1,0 +1,125 @@
+#pragma once
+
+#include "analysis/AnalysisLayout.h"
+#include "app/ICommandTarget.h"
+#include "view/CDayEditor.h"
+#include "view/IMealEditor.h"
+#include "view/ViewGeometry.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class CFoodListBox;
+class QAbstractButton;
+class CPictureButton;
+class CTallyDoc;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+
+// The window of one day: the meal list and its entries on the left, the food groups and their
+// foods on the right, the buttons and amount field between them, and the analysis pane below.
+class CTallyView : public QWidget, public ICommandTarget, public IMealEditor
+{
+    Q_OBJECT
+
+public:
+    CTallyView(CTallyDoc* pDay, QWidget* pParent);
+    ~CTallyView() override;
+
+    // Creates and fills the controls and draws the pane; runs once, at the latest when the view is
+    // first shown. The first view of the run also fixes the geometry for all later ones.
+    void OnInitialUpdate();
+
+    bool HandleCommand(int nCommand) override;
+    bool IsCommandEnabled(int nCommand) const override;
+
+    void SelectMeal(int nMeal) override;
+    void ClearDay() override;
+    void AddFoodToMeal(FoodId id, std::uint16_t nGrams) override;
+    std::int32_t GetDayEnergy() const override;
+    std::int32_t GetCurrentMealEnergy() const override;
+
+    // Browsing the food groups and the personal foods.
+    void ShowGroupFoods();
+    void ShowFoodGroups();
+    void SetNormalGroupOrder(bool bNormal);
+    void ShowPersonalFoods();
+    void SetSortIndicator(bool bSorted);
+
+    // Editing the current meal.
+    void ShowMealEntries();
+    void AddSelectedFoodToMeal();
+    void SelectMealEntry();
+    void DeleteMealEntry();
+    void ApplyAmount();
+    void ShowEntryAmount(std::uint16_t nGrams);
+    void ClearEntryDisplay();
+    void ShowQuickAmountMenu(int nButton, const QPoint& point);
+
+    // The analysis pane, drawn into its backing image and shown by the next paint.
+    void PaintAnalysisPane();
+    void DrawAnalysisColumn(int nValueColumn, const NutrientVector& nutrients);
+    void ClearFoodColumn();
+    void DrawServingsText(const std::string& text);
+    void DrawRdaColumn();
+
+    const CDayEditor& GetEditor() const { return m_editor; }
+    const QImage& GetPaneImage() const { return m_paneImage; }
+    const AnalysisLayout& GetAnalysisLayout() const { return m_layout; }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    bool focusNextPrevChild(bool bNext) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void ComputeRunGeometry();
+    void CreateControls();
+    void PlaceControls();
+    void ConnectControls();
+    void FillMealList();
+    void FillGroupList();
+    void ShowOrderImages();
+    void ChooseScreenColor();
+    void ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog);
+    void ApplyQuickAmount(int nCommand);
+    void AddFoodText(const std::string& text, std::uint16_t nAmount, bool bFromList);
+    void DrawChangedTotals();
+    std::string GetSelectedServingsText() const;
+    void RefreshRecommendedIntake();
+    void DrawOnPane(const std::function<void(QPainter&)>& draw);
+    QAbstractButton* FindMnemonicButton(const QKeyEvent& event) const;
+    std::vector<QWidget*> GetTabStops() const;
+
+    CTallyDoc* m_pDay;
+    CDayEditor m_editor;
+    bool m_bInitialized = false;
+    int m_nScreenHeight = 0;
+    ViewGeometry m_geometry;
+    AnalysisLayout m_layout;
+    QImage m_paneImage;
+
+    QComboBox* m_pMealList = nullptr;
+    QComboBox* m_pGroupList = nullptr;
+    CFoodListBox* m_pMealEntryList = nullptr;
+    CFoodListBox* m_pFoodList = nullptr;
+    QPushButton* m_pDeleteButton = nullptr;
+    QLineEdit* m_pSearchField = nullptr;
+    QPushButton* m_pEatButton = nullptr;
+    QLineEdit* m_pAmountField = nullptr;
+    QPushButton* m_pOkButton = nullptr;
+    CPictureButton* m_pGlobalSearchButton = nullptr;
+    CPictureButton* m_pLocalSearchButton = nullptr;
+    CPictureButton* m_pNormalOrderButton = nullptr;
+    CPictureButton* m_pReverseOrderButton = nullptr;
+    CPictureButton* m_pSortAscendingButton = nullptr;
+    CPictureButton* m_pSortDescendingButton = nullptr;
+};

@@ -1,0 +1,125 @@
+#include "view/CTallyView.h"
+
+#include "app/MessageBox.h"
+#include "fooddb/FoodTable.h"
+#include "fooddb/PersonalFoodDatabase.h"
+#include "strings/StringTable.h"
+#include "view/ButtonImages.h"
+#include "view/CFoodListBox.h"
+#include "view/CPictureButton.h"
+#include "view/ViewState.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace
+{
+constexpr int IDS_NO_PERSONAL_DATABASE = 20056;
+
+// Shows the wait cursor while it exists.
+class CWaitCursor
+{
+public:
+    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+// Fills a drop-down list with the texts of the ids and selects the first, repainting once.
+void FillDropDown(QComboBox* pList, const std::vector<int>& ids)
+{
+    const QSignalBlocker blocker(pList);
+    pList->setUpdatesEnabled(false);
+    pList->clear();
+    for (const int id : ids)
+        pList->addItem(QString::fromStdString(LoadString(id)));
+    pList->setCurrentIndex(0);
+    pList->setUpdatesEnabled(true);
+}
+} // namespace
+
+void CTallyView::FillMealList()
+{
+    std::vector<int> ids;
+    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
+        ids.push_back(MEAL_NAME_ID + nMeal);
+    FillDropDown(m_pMealList, ids);
+}
+
+void CTallyView::FillGroupList()
+{
+    std::vector<int> ids;
+    for (int k = 0; k < FOOD_GROUP_COUNT; ++k)
+        ids.push_back(GetFoodGroupNameId(GetGroupAtListPosition(k)));
+    FillDropDown(m_pGroupList, ids);
+}
+
+void CTallyView::ShowGroupFoods()
+{
+    const int nPosition = m_pGroupList->currentIndex();
+    if (nPosition < 0)
+        return;
+    const CWaitCursor waitCursor;
+    const FoodGroupRange range = GetFoodGroupRange(GetGroupAtListPosition(nPosition));
+    std::vector<std::string> texts;
+    texts.reserve(range.count);
+    for (int id = range.first; id < range.first + range.count; ++id)
+        texts.push_back(GetFoodText(static_cast<FoodId>(id)));
+    m_pFoodList->SetFoodTexts(texts);
+    m_pFoodList->SelectIndex(0);
+    SetSortIndicator(false);
+}
+
+void CTallyView::ShowFoodGroups()
+{
+    m_pSearchField->hide();
+    m_pGlobalSearchButton->hide();
+    m_pLocalSearchButton->hide();
+    m_pGroupList->show();
+    m_pNormalOrderButton->show();
+    m_pReverseOrderButton->show();
+    ShowGroupFoods();
+}
+
+void CTallyView::ShowOrderImages()
+{
+    m_pNormalOrderButton->SetImage(GetNormalOrderImage(g_bNormalGroupOrder, m_nScreenHeight));
+    m_pReverseOrderButton->SetImage(GetReverseOrderImage(!g_bNormalGroupOrder, m_nScreenHeight));
+}
+
+void CTallyView::SetNormalGroupOrder(bool bNormal)
+{
+    if (g_bNormalGroupOrder == bNormal)
+        return;
+    g_bNormalGroupOrder = bNormal;
+    ShowOrderImages();
+    FillGroupList();
+    ShowGroupFoods();
+}
+
+void CTallyView::ShowPersonalFoods()
+{
+    if (!PersonalFoodOpened())
+    {
+        MessageBox::ShowMessage(this, QString::fromStdString(LoadString(IDS_NO_PERSONAL_DATABASE)));
+        return;
+    }
+    std::vector<std::string> texts = GetPersonalFoodDatabase().AllNames();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = std::to_string(BUILTIN_FOOD_COUNT + i) + ";" + texts[i];
+    m_pFoodList->SetFoodTexts(texts);
+    m_pFoodList->SelectIndex(0);
+    SetSortIndicator(false);
+}
+
+void CTallyView::SetSortIndicator(bool bSorted)
+{
+    g_bListSorted = bSorted;
+    if (bSorted || g_bSortAscending)
+        m_pSortAscendingButton->SetImage(GetSortAscendingImage(bSorted && g_bSortAscending, m_nScreenHeight));
+    if (bSorted || !g_bSortAscending)
+        m_pSortDescendingButton->SetImage(GetSortDescendingImage(bSorted && !g_bSortAscending, m_nScreenHeight));
+}

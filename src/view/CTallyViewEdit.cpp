@@ -1,0 +1,195 @@
+#include "view/CTallyView.h"
+
+#include "app/CaloricEquivalence.h"
+#include "app/CommandIds.h"
+#include "app/FrameCommand.h"
+#include "calculators/IntakeState.h"
+#include "fooddb/FoodTable.h"
+#include "fooddb/NutrientMath.h"
+#include "strings/StringTable.h"
+#include "view/AmountInput.h"
+#include "view/CFoodListBox.h"
+#include "view/QuickAmounts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace
+{
+constexpr int IDS_ONE_UNIT = 20050;
+constexpr int IDS_UNITS = 20052;
+} // namespace
+
+void CTallyView::ShowMealEntries()
+{
+    const int nMeal = m_pMealList->currentIndex();
+    if (nMeal < 0)
+        return;
+    m_editor.SetCurrentMeal(nMeal);
+    m_pMealEntryList->SetFoodTexts({});
+    ClearEntryDisplay();
+    const CMeal& meal = m_pDay->GetMeal(nMeal);
+    std::vector<std::string> lines;
+    for (int i = 0; i < meal.Count(); ++i)
+        lines.push_back(GetFoodText(meal.At(i).GetId()));
+    m_pMealEntryList->SetFoodTexts(lines);
+    DrawAnalysisColumn(VALUE_MEAL, m_editor.GetCurrentMealNutrients());
+}
+
+void CTallyView::AddSelectedFoodToMeal()
+{
+    const int nSelected = m_pFoodList->GetSelectedIndex();
+    if (nSelected >= 0)
+        AddFoodText(m_pFoodList->GetItemText(nSelected), 0, true);
+}
+
+void CTallyView::AddFoodToMeal(FoodId id, std::uint16_t nGrams) { AddFoodText(GetFoodText(id), nGrams, false); }
+
+void CTallyView::AddFoodText(const std::string& text, std::uint16_t nAmount, bool bFromList)
+{
+    m_editor.AddFood(GetFoodIdFromText(text), nAmount);
+    m_pMealEntryList->setUpdatesEnabled(false);
+    m_pMealEntryList->AddFoodText(text);
+    m_pMealEntryList->SelectIndex(m_pMealEntryList->count() - 1);
+    m_pMealEntryList->setUpdatesEnabled(true);
+    if (bFromList)
+    {
+        const NutrientVector& entry = m_editor.GetEntryNutrients();
+        ShowEntryAmount(static_cast<std::uint16_t>(entry[NUTRIENT_WEIGHT]));
+        DrawAnalysisColumn(VALUE_FOOD, entry);
+        DrawServingsText(LoadString(IDS_ONE_UNIT));
+    }
+    DrawChangedTotals();
+}
+
+void CTallyView::SelectMealEntry()
+{
+    const int nEntry = m_pMealEntryList->GetSelectedIndex();
+    if (nEntry < 0)
+        return;
+    m_editor.SelectEntry(nEntry);
+    ShowEntryAmount(m_pDay->GetMeal(m_editor.GetCurrentMeal()).At(nEntry).GetAmount());
+    DrawAnalysisColumn(VALUE_FOOD, m_editor.GetEntryNutrients());
+    DrawServingsText(GetSelectedServingsText());
+    g_nSelectedEntryEnergy = m_editor.GetEntryNutrients()[NUTRIENT_ENERGY];
+    SendCommandToMainFrame(ID_SHOW_CALORIC_EQUIVALENCE);
+}
+
+void CTallyView::DeleteMealEntry()
+{
+    const int nEntry = m_pMealEntryList->GetSelectedIndex();
+    if (nEntry < 0)
+        return;
+    m_editor.DeleteEntry(nEntry);
+    {
+        const QSignalBlocker blocker(m_pMealEntryList);
+        delete m_pMealEntryList->takeItem(nEntry);
+    }
+    ClearEntryDisplay();
+    DrawChangedTotals();
+    m_pDeleteButton->setFocus();
+    m_pMealEntryList->SelectIndex(-1);
+}
+
+void CTallyView::ApplyAmount()
+{
+    const int nEntry = m_pMealEntryList->GetSelectedIndex();
+    if (nEntry < 0)
+        return;
+    const std::uint16_t nAmount = ParseAmountText(m_pAmountField->text().toStdString());
+    m_editor.ChangeAmount(nEntry, nAmount);
+    ShowEntryAmount(nAmount);
+    DrawAnalysisColumn(VALUE_FOOD, m_editor.GetEntryNutrients());
+    DrawServingsText(GetSelectedServingsText());
+    DrawChangedTotals();
+}
+
+void CTallyView::ShowEntryAmount(std::uint16_t nGrams)
+{
+    m_pAmountField->setText(QString::fromStdString(FormatAmountText(nGrams)));
+}
+
+void CTallyView::ClearEntryDisplay()
+{
+    ClearFoodColumn();
+    m_pAmountField->clear();
+}
+
+void CTallyView::DrawChangedTotals()
+{
+    DrawAnalysisColumn(VALUE_MEAL, m_editor.GetCurrentMealNutrients());
+    DrawAnalysisColumn(VALUE_DAY, m_editor.GetDayNutrients());
+    DrawRdaColumn();
+}
+
+std::string CTallyView::GetSelectedServingsText() const
+{
+    const CFood& entry = m_pDay->GetMeal(m_editor.GetCurrentMeal()).At(m_pMealEntryList->GetSelectedIndex());
+    return FormatServingCount(ComputeServingCount(entry.GetId(), entry.GetAmount())) + LoadString(IDS_UNITS);
+}
+
+void CTallyView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton || pEvent->button() == Qt::RightButton)
+        ShowQuickAmountMenu(pEvent->button() == Qt::LeftButton ? 0 : 1, pEvent->position().toPoint());
+    else
+        QWidget::mousePressEvent(pEvent);
+}
+
+void CTallyView::ShowQuickAmountMenu(int nButton, const QPoint& point)
+{
+    const std::vector<QuickAmountItem> items = GetQuickAmountItems(g_nMouseOption.at(static_cast<std::size_t>(nButton)));
+    if (items.empty())
+        return;
+    QMenu menu(this);
+    menu.setObjectName("quickAmountMenu");
+    for (const QuickAmountItem& item : items)
+        menu.addAction(QString::fromStdString(item.text))->setData(item.nCommand);
+    // Top edge at the point, centred on it.
+    const QPoint origin(point.x() - menu.sizeHint().width() / 2, point.y());
+    const QAction* pChosen = menu.exec(mapToGlobal(origin));
+    if (pChosen && pChosen->data().toInt() != 0)
+        HandleCommand(pChosen->data().toInt());
+}
+
+void CTallyView::ApplyQuickAmount(int nCommand)
+{
+    const int nEntry = m_pMealEntryList->GetSelectedIndex();
+    if (nEntry < 0)
+        return;
+    const CFood& entry = m_pDay->GetMeal(m_editor.GetCurrentMeal()).At(nEntry);
+    const std::int32_t nServingWeight = ComputeEntryNutrients(entry.GetId(), 0)[NUTRIENT_WEIGHT];
+    if (const auto nGrams = GetQuickAmountGrams(nCommand, nServingWeight))
+    {
+        ShowEntryAmount(*nGrams);
+        ApplyAmount();
+    }
+}
+
+void CTallyView::SelectMeal(int nMeal)
+{
+    {
+        const QSignalBlocker blocker(m_pMealList);
+        m_pMealList->setCurrentIndex(nMeal);
+    }
+    ShowMealEntries();
+}
+
+void CTallyView::ClearDay()
+{
+    m_editor.ClearDay();
+    m_pMealEntryList->SetFoodTexts({});
+    ClearEntryDisplay();
+    DrawChangedTotals();
+}
+
+std::int32_t CTallyView::GetDayEnergy() const { return m_editor.GetDayNutrients()[NUTRIENT_ENERGY]; }
+
+std::int32_t CTallyView::GetCurrentMealEnergy() const
+{
+    return m_editor.GetCurrentMealNutrients()[NUTRIENT_ENERGY];
+}

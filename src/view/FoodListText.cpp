@@ -1,0 +1,26 @@
+#include "view/FoodListText.h"
+
+namespace
+{
+// Position of the character before the first ';', or 0 when there is none before it.
+std::size_t StartBeforeSeparator(std::string_view text)
+{
+    const std::size_t separator = text.find(';');
+    return separator == std::string_view::npos || separator == 0 ? 0 : separator - 1;
+}
+} // namespace
+
+std::string GetFoodDisplayText(std::string_view text)
+{
+    std::string display(text.substr(StartBeforeSeparator(text)));
+    const std::size_t separator = display.find(';');
+    if (separator != std::string::npos)
+    {
+        display[separator] = ' ';
+        if (separator > 0)
+            display[separator - 1] = '-';
+    }
+    return display;
+}
+
+std::string_view GetFoodMeasuredText(std::string_view text) { return text.substr(StartBeforeSeparator(text)); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How the food lists show a food text "id;name [serving]" without its id.
+
+// The text drawn for an item: "0;Milk [1 cup]" shows as "- Milk [1 cup]".
+std::string GetFoodDisplayText(std::string_view text);
+
+// The text an item's height is measured with: from the character before the first ";" on.
+std::string_view GetFoodMeasuredText(std::string_view text);

@@ -1,0 +1,76 @@
+#include "analysis/AnalysisLayout.h"
+#include "analysis/AnalysisText.h"
+#include "analysis/RdaBars.h"
+#include "analysis/ShareBars.h"
+
+#include <gtest/gtest.h>
+
+TEST(AnalysisLayout, BottomTenLinesInSixColumns)
+{
+    // L = 16, h = 8, CW = (1000 - 56) / 6 = 157; the boxes start 10 lines + h above the bottom.
+    const AnalysisLayout layout = ComputeAnalysisLayout({0, 0, 1000, 700}, 16);
+    EXPECT_EQ(layout.nColumnWidth, 157);
+    EXPECT_EQ(layout.columnBoxes[0], (PixelRect{8, 532, 165, 692}));
+    EXPECT_EQ(layout.columnBoxes[1], (PixelRect{173, 532, 330, 692}));
+    EXPECT_EQ(layout.columnBoxes[5], (PixelRect{833, 532, 990, 692}));
+    EXPECT_EQ(layout.columnBodies[2], (PixelRect{338, 552, 495, 692}));
+    EXPECT_EQ(layout.paneFrame, (PixelRect{0, 528, 1000, 700}));
+    EXPECT_EQ(layout.nameCells[0], (PixelRect{16, 556, 163, 572}));
+    EXPECT_EQ(layout.valueCells[7][0], (PixelRect{181, 668, 322, 684}));
+    EXPECT_EQ(layout.valueCells[1][2], (PixelRect{511, 572, 652, 588}));
+    EXPECT_EQ(layout.rdaCells[3], (PixelRect{676, 604, 817, 618}));
+    EXPECT_EQ(layout.unitCells[0], (PixelRect{841, 556, 982, 572}));
+}
+
+TEST(ShareBars, BarsAndRuler)
+{
+    const PixelRect cell{100, 0, 244, 16}; // 144 wide: 100 % is 95 pixels, segments of 9
+    EXPECT_EQ(ShareBarRight(cell, 0), 100);
+    EXPECT_EQ(ShareBarRight(cell, 50), 147);
+    EXPECT_EQ(ShareBarRight(cell, 100), 195);
+    const ShareRuler ruler = ComputeShareRuler(cell);
+    EXPECT_EQ(ruler.nSpacing, 9);
+    EXPECT_EQ(ruler.nFirstLine, 108);
+    EXPECT_EQ(ruler.nLastLine, 189);
+    EXPECT_EQ(ruler.nClearRight, 195);
+}
+
+TEST(RdaBars, PercentColourAndBar)
+{
+    EXPECT_EQ(ComputeRdaPercent(150, 100), 150);
+    EXPECT_EQ(ComputeRdaPercent(2, 3), 66);
+    EXPECT_EQ(ComputeRdaPercent(500, 0), 0);
+    const struct
+    {
+        std::int32_t day, low, high;
+        RdaBarColour colour;
+    } cases[] = {
+        {99, 100, 200, RDA_BELOW_RANGE}, {100, 100, 200, RDA_IN_RANGE}, {199, 100, 200, RDA_IN_RANGE},
+        {200, 100, 200, RDA_ABOVE_RANGE}, {249, 100, 200, RDA_ABOVE_RANGE}, {250, 100, 200, RDA_FAR_ABOVE},
+        {0, 0, 0, RDA_FAR_ABOVE},         {0, 1, 9999, RDA_BELOW_RANGE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseRdaBarColour(c.day, c.low, c.high), c.colour) << c.day << " in " << c.low << ".." << c.high;
+    const PixelRect cell{10, 0, 160, 14};
+    EXPECT_EQ(RdaBarRight(cell, 100), 60);
+    EXPECT_EQ(RdaBarRight(cell, 150), 85);
+    EXPECT_EQ(RdaBarRight(cell, 200), 110);
+    EXPECT_EQ(RdaBarRight(cell, 450), 110);
+}
+
+TEST(AnalysisText, NumbersAndNames)
+{
+    EXPECT_EQ(FormatNutrientValue(0), "0");
+    EXPECT_EQ(FormatNutrientValue(1234), "1234");
+    EXPECT_EQ(FormatNutrientValue(-1), "NA ");
+    EXPECT_EQ(FormatPercentage(0), "0%");
+    EXPECT_EQ(FormatPercentage(250), "250%");
+    EXPECT_EQ(GetColumnHeader(4), "  % RDA");
+    EXPECT_EQ(GetNutrientUnitWord(1), "Calories");
+    // Seven pixels a character.
+    const auto measure = [](std::string_view text) { return static_cast<int>(text.size()) * 7; };
+    EXPECT_EQ(ChooseNutrientName(3, 84, measure), "Carbohydrate");
+    EXPECT_EQ(ChooseNutrientName(3, 83, measure), "Carbohy");
+    EXPECT_EQ(ChooseNutrientName(1, 34, measure), "Cal");
+    EXPECT_EQ(ChooseNutrientName(5, 10, measure), "SFat");
+}

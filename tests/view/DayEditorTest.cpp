@@ -1,0 +1,116 @@
+#include "document/CTallyDoc.h"
+#include "fooddb/NutrientMath.h"
+#include "view/CDayEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace
+{
+constexpr FoodId MILK = 0;
+constexpr FoodId EGG = 45;
+constexpr FoodId BUTTER = 578;
+
+// The running totals must equal a recomputation from the day's entries.
+void ExpectTotalsMatchDay(const CDayEditor& editor, const CTallyDoc& day)
+{
+    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
+        ASSERT_EQ(editor.GetMealNutrients(nMeal), ComputeMealNutrients(day.GetMeal(nMeal))) << "meal " << nMeal;
+    ASSERT_EQ(editor.GetDayNutrients(), ComputeDayNutrients(day));
+}
+} // namespace
+
+TEST(DayEditor, AddStoresTheServingWeightAndMarksTheDay)
+{
+    CTallyDoc day;
+    CDayEditor editor(day);
+    editor.SetCurrentMeal(2);
+    editor.AddFood(MILK, 0);
+    EXPECT_TRUE(day.IsModified());
+    ASSERT_EQ(day.GetMeal(2).Count(), 1);
+    EXPECT_EQ(day.GetMeal(2).At(0), CFood(MILK, 244));
+    EXPECT_EQ(editor.GetEntryNutrients(), ComputeEntryNutrients(MILK, 244));
+    EXPECT_EQ(editor.GetMealNutrients(2)[NUTRIENT_ENERGY], 149);
+    EXPECT_EQ(editor.GetDayNutrients()[NUTRIENT_ENERGY], 149);
+    EXPECT_EQ(editor.GetMealNutrients(0), NutrientVector{});
+}
+
+TEST(DayEditor, ChangeAndDeleteMoveTheTotals)
+{
+    CTallyDoc day;
+    CDayEditor editor(day);
+    editor.AddFood(MILK, 0);
+    editor.AddFood(EGG, 50);
+    editor.SelectEntry(0);
+    editor.ChangeAmount(0, 100);
+    EXPECT_EQ(day.GetMeal(0).At(0).GetAmount(), 100);
+    EXPECT_EQ(editor.GetEntryNutrients(), ComputeEntryNutrients(MILK, 100));
+    ExpectTotalsMatchDay(editor, day);
+    editor.DeleteEntry(1);
+    EXPECT_EQ(editor.GetEntryNutrients(), ComputeEntryNutrients(EGG, 50));
+    EXPECT_EQ(day.GetMeal(0).Count(), 1);
+    ExpectTotalsMatchDay(editor, day);
+}
+
+TEST(DayEditor, RecomputeAndClearDay)
+{
+    CTallyDoc day;
+    day.GetMeal(1).Append(MILK, 244);
+    day.GetMeal(4).Append(BUTTER, 14);
+    CDayEditor editor(day);
+    editor.RecomputeTotals();
+    EXPECT_EQ(editor.GetEntryNutrients(), ComputeEntryNutrients(BUTTER, 14));
+    ExpectTotalsMatchDay(editor, day);
+    editor.ClearDay();
+    EXPECT_EQ(day.CountEntries(), 0);
+    EXPECT_TRUE(day.IsModified());
+    ExpectTotalsMatchDay(editor, day);
+}
+
+TEST(DayEditor, RandomEditsKeepTheTotalsOfTheDay)
+{
+    CTallyDoc day;
+    CDayEditor editor(day);
+    std::mt19937 random(20240611);
+    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    int nSelected = -1; // the entry selected in the current meal, as the view tracks it
+    for (int step = 0; step < 2000; ++step)
+    {
+        CMeal& meal = day.GetMeal(editor.GetCurrentMeal());
+        switch (pick(7))
+        {
+        case 0:
+            editor.SetCurrentMeal(pick(MEAL_COUNT));
+            nSelected = -1;
+            break;
+        case 1:
+            // Ids of any kind, also unknown ones; amounts from one serving to the largest.
+            editor.AddFood(static_cast<FoodId>(pick(700)), static_cast<std::uint16_t>(pick(3) == 0 ? 0 : pick(65536)));
+            nSelected = meal.Count() - 1;
+            break;
+        case 2:
+        case 3:
+            if (meal.Count() > 0)
+                editor.SelectEntry(nSelected = pick(meal.Count()));
+            break;
+        case 4:
+            if (nSelected >= 0)
+                editor.ChangeAmount(nSelected, static_cast<std::uint16_t>(1 + pick(10000)));
+            break;
+        case 5:
+            if (nSelected >= 0)
+                editor.DeleteEntry(nSelected);
+            nSelected = -1;
+            break;
+        default:
+            if (pick(50) == 0)
+            {
+                editor.ClearDay();
+                nSelected = -1;
+            }
+            break;
+        }
+        ExpectTotalsMatchDay(editor, day);
+    }
+}
