@@ -1,5 +1,6 @@
 #include "app/CDayWindow.h"
 
+#include "app/AppImages.h"
 #include "app/CDayDocuments.h"
 #include "app/DayViewFactory.h"
 #include "document/CTallyDoc.h"
@@ -11,6 +12,7 @@ CDayWindow::CDayWindow(CDayDocuments* pDocuments, CTallyDoc* pDay, QWidget* pPar
 {
     setObjectName("dayWindow");
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(LoadAppImage(PROGRAM_ICON_PATH)));
     setWidget(CreateDayView(pDay, this));
 }
 

@@ -57,7 +57,7 @@ CMainFrame::CMainFrame(CRecentFileList& recentFiles, QWidget* pParent)
       m_documents(m_pMdiArea, recentFiles, this), m_pRecentFileSeparator(new QAction(this))
 {
     setObjectName("mainFrame");
-    setWindowIcon(QIcon(PROGRAM_ICON_PATH));
+    setWindowIcon(QIcon(LoadAppImage(PROGRAM_ICON_PATH)));
     m_pMdiArea->setObjectName("mdiArea");
     setCentralWidget(m_pMdiArea);
 

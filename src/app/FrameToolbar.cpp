@@ -10,7 +10,7 @@
 void FillToolbar(QToolBar* pToolbar, int nScreenHeight, const std::function<QAction*(int nCommand)>& actionFor)
 {
     const ToolbarLayout layout = ChooseToolbarLayout(nScreenHeight);
-    const QPixmap strip(TOOLBAR_STRIP_PATH);
+    const QPixmap strip = LoadAppImage(TOOLBAR_STRIP_PATH);
 
     pToolbar->clear();
     pToolbar->setProperty("layoutName", QString(QChar(layout.chName)));

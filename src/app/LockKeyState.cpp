@@ -22,9 +22,9 @@ bool IsIndicatorOn(Display* pDisplay, const char* pszName)
 std::optional<LockKeys> QuerySystemLockKeys()
 {
 #ifdef LIPOTRAK_HAVE_X11
-    if (const auto* pX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    const auto* pX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display* pDisplay = pX11 != nullptr ? pX11->display() : nullptr)
     {
-        Display* pDisplay = pX11->display();
         return LockKeys{IsIndicatorOn(pDisplay, "Caps Lock"), IsIndicatorOn(pDisplay, "Num Lock"),
                         IsIndicatorOn(pDisplay, "Scroll Lock")};
     }

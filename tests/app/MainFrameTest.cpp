@@ -1,0 +1,451 @@
+#include "FrameTestSupport.h"
+
+#include "app/CDayWindow.h"
+#include "app/CFrameStatusBar.h"
+#include "app/CaloricEquivalence.h"
+#include "app/CommandIds.h"
+#include "app/FrameCommand.h"
+#include "app/FrameToolbar.h"
+#include "document/DayFile.h"
+#include "settings/SettingsStore.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+#include <sys/stat.h>
+
+namespace
+{
+const QStringList kNoDayFileMenu = {"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "E&xit"};
+} // namespace
+
+TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
+{
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Tools", "&Help"}));
+    EXPECT_EQ(MenuItems("&File"), kNoDayFileMenu);
+    EXPECT_EQ(MenuItems("&Tools"), (QStringList{"&Desirable weight ...", "Caloric &need ..."}));
+    EXPECT_EQ(MenuItems("&Help"), (QStringList{"&Index", "&Using Help", "-", "&About ..."}));
+
+    CTallyDoc* pFirst = Days().NewDay();
+    CTallyDoc* pSecond = Days().NewDay();
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&Tools", "&Options", "&Window", "&Help"}));
+    EXPECT_EQ(MenuItems("&File"), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
+                                               "Save &As...", "-", "&Print...\tCtrl+P", "P&rint Setup...", "-",
+                                               "E&xit"}));
+    EXPECT_EQ(MenuItems("&Edit"),
+              (QStringList{"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal"}));
+    EXPECT_EQ(MenuItems("&Options"),
+              (QStringList{"Dietora &Options ...", "Culino, Prepare &Menu!", "&Food Pyramid Analysis...", "-",
+                           "&Search Food by Name", "Show Food &Groups", "&Personal Food Database", "-",
+                           "Re&verse Food Group List", "-", "Choose Printer &Font ...", "Choose Screen &Color ...",
+                           "-", "Set Fat &Warning Level ...", "Set &Nutrient Intake Preference ...", "-",
+                           "Set &Mouse Button Input ..."}));
+    EXPECT_EQ(MenuItems("&Window"), (QStringList{"&Cascade", "&Tile", "&Arrange Icons"}));
+
+    // Each action sends its command and shows the prompt with the command's number.
+    EXPECT_EQ(m_pFrame->GetAction(ID_SEARCH_FOOD)->statusTip(), "Search for specific foods by name");
+    EXPECT_EQ(m_pFrame->GetAction(ID_FILE_MRU_FIRST + 3)->statusTip(), "Open this document");
+
+    EXPECT_TRUE(Days().CloseDay(pSecond));
+    EXPECT_EQ(MenuTitles().size(), 6);
+    EXPECT_TRUE(Days().CloseDay(pFirst));
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Tools", "&Help"}));
+    ProcessEvents();
+    EXPECT_TRUE(m_pFrame->GetMdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(FrameTest, AcceleratorsReachTheViewBeforeAnEditField)
+{
+    m_viewCommands = {ID_EDIT_CUT_MEAL, ID_EDIT_COPY_MEAL, ID_EDIT_PASTE_MEAL};
+    Days().NewDay();
+    m_pFrame->activateWindow();
+    QLineEdit* pEdit = m_views.back()->m_pEdit;
+    pEdit->setFocus();
+    pEdit->selectAll();
+
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int nCommand;
+    };
+    for (const Case& c : {Case{Qt::Key_X, Qt::ControlModifier, ID_EDIT_CUT_MEAL},
+                          Case{Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT_MEAL},
+                          Case{Qt::Key_C, Qt::ControlModifier, ID_EDIT_COPY_MEAL},
+                          Case{Qt::Key_Insert, Qt::ControlModifier, ID_EDIT_COPY_MEAL},
+                          Case{Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE_MEAL},
+                          Case{Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE_MEAL}})
+    {
+        m_views.back()->m_received.clear();
+        QTest::keyClick(pEdit, c.key, c.modifiers);
+        EXPECT_EQ(m_views.back()->m_received, std::vector<int>{c.nCommand}) << c.nCommand;
+    }
+    EXPECT_EQ(pEdit->text(), "typed");
+
+    // Other keys still edit the field.
+    QTest::keyClick(pEdit, Qt::Key_End);
+    QTest::keyClicks(pEdit, "!");
+    EXPECT_EQ(pEdit->text(), "typed!");
+
+    // Ctrl+N and F4 are the frame's: a new day, then closing it.
+    QTest::keyClick(pEdit, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Days().CountDays(), 2);
+    EXPECT_EQ(Caption(), "Lipotrak Counter - DW2");
+    QTest::keyClick(m_views.back()->m_pEdit, Qt::Key_F4);
+    EXPECT_EQ(Days().CountDays(), 1);
+}
+
+TEST_F(FrameTest, CommandsGoToTheViewFirstAndFollowItsState)
+{
+    EXPECT_FALSE(m_pFrame->GetAction(ID_FOOD_PYRAMID)->isEnabled());
+    EXPECT_FALSE(m_pFrame->GetAction(ID_FILE_SAVE)->isEnabled());
+    EXPECT_TRUE(m_pFrame->GetAction(ID_FILE_NEW)->isEnabled());
+    EXPECT_TRUE(m_pFrame->GetAction(ID_CALORIC_NEED)->isEnabled());
+
+    m_viewCommands = {ID_FOOD_PYRAMID, ID_APP_ABOUT};
+    Days().NewDay();
+    EXPECT_TRUE(m_pFrame->GetAction(ID_FOOD_PYRAMID)->isEnabled());
+    EXPECT_TRUE(m_pFrame->GetAction(ID_FILE_SAVE)->isEnabled());
+    EXPECT_FALSE(m_pFrame->GetAction(ID_SCREEN_COLOR)->isEnabled());
+
+    m_pFrame->GetAction(ID_FOOD_PYRAMID)->trigger();
+    m_pFrame->GetAction(ID_APP_ABOUT)->trigger();
+    EXPECT_EQ(m_views.back()->m_received, (std::vector<int>{ID_FOOD_PYRAMID, ID_APP_ABOUT}));
+}
+
+TEST_F(FrameTest, ToolbarFollowsTheScreenHeight)
+{
+    // The frame's own screen decides; the offscreen one is 800 pixels high.
+    const int nScreenHeight = m_pFrame->screen()->geometry().height();
+    ASSERT_GE(nScreenHeight, 600);
+    QToolBar* pToolBar = m_pFrame->GetToolBar();
+    EXPECT_EQ(pToolBar->property("layoutName").toString(), "B");
+    EXPECT_EQ(pToolBar->actions().size(), 35);
+    QWidget* pNewButton = pToolBar->widgetForAction(m_pFrame->GetAction(ID_FILE_NEW));
+    EXPECT_EQ(pNewButton->size(), nScreenHeight > 600 ? QSize(27, 26) : QSize(24, 22));
+    EXPECT_EQ(pToolBar->iconSize(), QSize(16, 15));
+
+    // The last buttons: fat warning, mouse input, separator, About, context help.
+    const QList<QAction*> actions = pToolBar->actions();
+    EXPECT_EQ(actions[26]->data().toInt(), ID_FAT_WARNING);
+    EXPECT_EQ(actions[27]->data().toInt(), ID_MOUSE_OPTION);
+    EXPECT_TRUE(actions[28]->isSeparator());
+    EXPECT_EQ(actions[29]->data().toInt(), ID_APP_ABOUT);
+    EXPECT_EQ(actions[30]->data().toInt(), ID_CONTEXT_HELP);
+}
+
+TEST(FrameToolbar, ButtonSizeAndOrderByScreenHeight)
+{
+    struct Case
+    {
+        int nScreenHeight;
+        QSize buttonSize;
+        int nCommandAt25;
+    };
+    for (const Case& c : {Case{599, QSize(24, 22), ID_MOUSE_OPTION}, Case{600, QSize(24, 22), 0},
+                          Case{601, QSize(27, 26), 0}})
+    {
+        QToolBar toolBar;
+        std::map<int, QAction*> actions;
+        FillToolbar(&toolBar, c.nScreenHeight, [&](int nCommand) {
+            auto* pAction = new QAction(&toolBar);
+            pAction->setData(nCommand);
+            return actions[nCommand] = pAction;
+        });
+        ASSERT_EQ(toolBar.actions().size(), 35);
+        EXPECT_EQ(toolBar.widgetForAction(actions.at(ID_FILE_NEW))->size(), c.buttonSize) << c.nScreenHeight;
+        EXPECT_EQ(toolBar.actions()[25]->data().toInt(), c.nCommandAt25) << c.nScreenHeight;
+        // Each button shows its own 16 x 15 picture of the strip.
+        const QImage image = actions.at(ID_FILE_SAVE)->icon().pixmap(QSize(16, 15)).toImage();
+        EXPECT_EQ(image.size(), QSize(16, 15));
+        EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::black)) << "the floppy's outline";
+    }
+}
+
+TEST_F(FrameTest, ToolbarButtonsShowTheirPrompts)
+{
+    QToolBar* pToolBar = m_pFrame->GetToolBar();
+    QWidget* pButton = pToolBar->widgetForAction(m_pFrame->GetAction(ID_SEARCH_FOOD));
+    CFrameStatusBar* pStatus = m_pFrame->GetStatusBar();
+    EXPECT_EQ(pStatus->GetMessageText(), "For Help, press F1");
+
+    QStatusTipEvent enter(pButton->statusTip());
+    QCoreApplication::sendEvent(pButton, &enter);
+    EXPECT_EQ(pStatus->GetMessageText(), "Search for specific foods by name");
+    QStatusTipEvent leave{QString()};
+    QCoreApplication::sendEvent(pButton, &leave);
+    EXPECT_EQ(pStatus->GetMessageText(), "For Help, press F1");
+
+    // A highlighted menu item does the same.
+    m_pFrame->GetAction(ID_HELP_INDEX)->showStatusText(m_pFrame->menuBar());
+    EXPECT_EQ(pStatus->GetMessageText(), "List Help topics");
+}
+
+TEST_F(FrameTest, LockIndicatorsFollowTheLockKeys)
+{
+    const auto indicator = [this](const char* pszName) {
+        return m_pFrame->findChild<QLabel*>(pszName)->text();
+    };
+    ProcessEvents();
+    EXPECT_EQ(indicator("capsIndicator"), "");
+    QTest::keyClick(m_pFrame.get(), Qt::Key_CapsLock);
+    QTest::keyClick(m_pFrame.get(), Qt::Key_NumLock);
+    ProcessEvents();
+    EXPECT_EQ(indicator("capsIndicator"), "CAP");
+    EXPECT_EQ(indicator("numIndicator"), "NUM");
+    EXPECT_EQ(indicator("scrollIndicator"), "");
+    QTest::keyClick(m_pFrame.get(), Qt::Key_CapsLock);
+    QTest::keyClick(m_pFrame.get(), Qt::Key_ScrollLock);
+    ProcessEvents();
+    EXPECT_EQ(indicator("capsIndicator"), "");
+    EXPECT_EQ(indicator("scrollIndicator"), "SCRL");
+}
+
+TEST_F(FrameTest, TitlesAndCaption)
+{
+    EXPECT_EQ(Caption(), "Lipotrak Counter");
+    CTallyDoc* pFirst = Days().NewDay();
+    EXPECT_EQ(pFirst->GetTitle(), "DW1");
+    EXPECT_EQ(Caption(), "Lipotrak Counter - DW1");
+    CTallyDoc* pSecond = Days().NewDay();
+    EXPECT_EQ(Caption(), "Lipotrak Counter - DW2");
+
+    // A number is not handed out again.
+    Days().CloseDay(pSecond);
+    EXPECT_EQ(Caption(), "Lipotrak Counter - DW1");
+    EXPECT_EQ(Days().NewDay()->GetTitle(), "DW3");
+
+    // Two windows on one day: each is numbered.
+    m_pFrame->GetMdiArea()->setActiveSubWindow(Days().GetWindows(pFirst).front());
+    CDayWindow* pSecondWindow = Days().OpenWindow(pFirst);
+    EXPECT_EQ(Caption(), "Lipotrak Counter - DW1:2");
+    EXPECT_EQ(Days().GetWindows(pFirst).front()->windowTitle(), "DW1:1");
+
+    // Closing one of them asks nothing, even for a modified day, and the number goes.
+    pFirst->SetModified();
+    pSecondWindow->close();
+    EXPECT_EQ(MessageBox::ShownCount(), 0);
+    EXPECT_EQ(Days().GetWindows(pFirst).front()->windowTitle(), "DW1");
+    m_pFrame->GetMdiArea()->setActiveSubWindow(Days().GetWindows(pFirst).front());
+    EXPECT_EQ(Caption(), "Lipotrak Counter - DW1");
+}
+
+TEST_F(FrameTest, SaveAsAddsTheExtensionAndRenamesTheDay)
+{
+    CTallyDoc* pDay = Days().NewDay();
+    pDay->GetMeal(4).Append(173, 184);
+    pDay->SetModified();
+    const QString name = QString::fromStdString(m_folder.PathOf("monday"));
+    FileDialog::SetNextFileName(name);
+    m_pFrame->GetAction(ID_FILE_SAVE)->trigger();
+
+    EXPECT_EQ(FileDialog::LastTitle(), "File Save As");
+    EXPECT_EQ(FileDialog::LastFilters(), (QStringList{"Dietora (*.dmy)", "All Files (*.*)"}));
+    EXPECT_EQ(FileDialog::LastProposedName(), "DW1.dmy");
+    const std::string path = m_folder.PathOf("monday.dmy");
+    EXPECT_EQ(ReadFileBytes(path).size(), 27u);
+    EXPECT_FALSE(pDay->IsModified());
+    EXPECT_EQ(pDay->GetPath(), path);
+    EXPECT_EQ(Caption(), "Lipotrak Counter - monday.dmy");
+    EXPECT_EQ(m_recentFiles.GetPaths(), std::vector<std::string>{path});
+    EXPECT_EQ(MenuItems("&File").at(9), "&1 " + QString::fromStdString(path));
+
+    // Saving again writes to the same file without asking.
+    pDay->GetMeal(0).Append(0, 244);
+    m_pFrame->GetAction(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(FileDialog::ShownCount(), 1);
+    EXPECT_EQ(ReadFileBytes(path).size(), 33u);
+}
+
+TEST_F(FrameTest, OpenAsksWithFiltersAndActivatesAnOpenPath)
+{
+    CTallyDoc saved;
+    saved.GetMeal(0).Append(0, 244);
+    const std::string path = m_folder.Write("day.dmy", StoreDay(saved));
+
+    FileDialog::SetNextFileName(QString::fromStdString(path));
+    m_pFrame->GetAction(ID_FILE_OPEN)->trigger();
+    EXPECT_EQ(FileDialog::LastTitle(), "File Open");
+    EXPECT_EQ(FileDialog::LastFilters(), (QStringList{"Dietora (*.dmy)", "All Files (*.*)"}));
+    ASSERT_EQ(Days().CountDays(), 1);
+    CTallyDoc* pOpened = Days().GetActiveDay();
+    EXPECT_EQ(pOpened->GetTitle(), "day.dmy");
+    EXPECT_EQ(pOpened->GetMeal(0).Count(), 1);
+    EXPECT_FALSE(pOpened->IsModified());
+
+    // The same path in other letters, through a relative step: the open day comes forward.
+    Days().NewDay();
+    const QString other = QString::fromStdString(m_folder.PathOf("sub/../DAY.DMY")).toUpper();
+    EXPECT_EQ(Days().OpenDay(other), pOpened);
+    EXPECT_EQ(Days().CountDays(), 2);
+    EXPECT_EQ(Days().GetActiveDay(), pOpened);
+    EXPECT_EQ(MessageBox::ShownCount(), 0);
+
+    // Cancelling the dialog opens nothing.
+    FileDialog::SetNextFileName({});
+    m_pFrame->GetAction(ID_FILE_OPEN)->trigger();
+    EXPECT_EQ(Days().CountDays(), 2);
+}
+
+TEST_F(FrameTest, FailedOpensShowTheirMessageAndOpenNothing)
+{
+    MessageBox::SetAutoAnswer(true);
+    const std::string missing = m_folder.PathOf("missing.dmy");
+    EXPECT_EQ(Days().OpenDay(QString::fromStdString(missing)), nullptr);
+    EXPECT_EQ(MessageBox::LastText().toStdString(),
+              missing + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+
+    const std::string shortFile = m_folder.Write("short.dmy", std::string(11, '\0'));
+    EXPECT_EQ(Days().OpenDay(QString::fromStdString(shortFile)), nullptr);
+    EXPECT_EQ(MessageBox::LastText(), "Unexpected file format.");
+
+    EXPECT_EQ(Days().CountDays(), 0);
+    EXPECT_TRUE(m_pFrame->GetMdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(MenuTitles().size(), 3);
+    EXPECT_TRUE(m_recentFiles.GetPaths().empty());
+}
+
+TEST_F(FrameTest, RecentFileThatFailsLeavesTheList)
+{
+    MessageBox::SetAutoAnswer(true);
+    CTallyDoc empty;
+    const std::string kept = m_folder.Write("kept.dmy", StoreDay(empty));
+    m_recentFiles.Add(m_folder.PathOf("gone.dmy"));
+    m_recentFiles.Add(kept);
+    Days().NewDay();
+    Days().CloseDay(Days().GetActiveDay());
+    EXPECT_EQ(MenuItems("&File").mid(5, 2),
+              (QStringList{"&1 " + QString::fromStdString(kept), "&2 " + QString::fromStdString(m_folder.PathOf("gone.dmy"))}));
+
+    m_pFrame->GetAction(ID_FILE_MRU_FIRST + 1)->trigger();
+    EXPECT_EQ(Days().CountDays(), 0);
+    EXPECT_EQ(m_recentFiles.GetPaths(), std::vector<std::string>{kept});
+    m_pFrame->GetAction(ID_FILE_MRU_FIRST)->trigger();
+    EXPECT_EQ(Caption(), "Lipotrak Counter - kept.dmy");
+}
+
+TEST_F(FrameTest, CloseAsksToSaveAModifiedDay)
+{
+    CTallyDoc* pDay = Days().NewDay();
+    pDay->GetMeal(1).Append(5, 100);
+    pDay->SetModified();
+
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    m_pFrame->GetAction(ID_FILE_CLOSE)->trigger();
+    EXPECT_EQ(MessageBox::LastText(), "Save Changes to DW1?");
+    EXPECT_EQ(Days().CountDays(), 1);
+    EXPECT_TRUE(pDay->IsModified());
+
+    // Yes with a cancelled save dialog keeps the day too.
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    FileDialog::SetNextFileName({});
+    Days().GetWindows(pDay).front()->close();
+    EXPECT_EQ(Days().CountDays(), 1);
+
+    // Yes and a name: saved, then closed.
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    FileDialog::SetNextFileName(QString::fromStdString(m_folder.PathOf("tuesday")));
+    Days().GetWindows(pDay).front()->close();
+    EXPECT_EQ(Days().CountDays(), 0);
+    CTallyDoc reread;
+    EXPECT_EQ(ReadDayFile(reread, m_folder.PathOf("tuesday.dmy")), "");
+    EXPECT_EQ(reread.GetMeal(1).Count(), 1);
+
+    // No: closed without writing.
+    CTallyDoc* pOther = Days().NewDay();
+    pOther->SetModified();
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    m_pFrame->GetAction(ID_FILE_CLOSE)->trigger();
+    EXPECT_EQ(Days().CountDays(), 0);
+    EXPECT_EQ(FileDialog::ShownCount(), 2);
+}
+
+TEST_F(FrameTest, FailedSaveToAReadOnlyFileCancelsTheClose)
+{
+    const std::string readOnly = m_folder.Write("locked.dmy", "old");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+
+    CTallyDoc* pDay = Days().NewDay();
+    pDay->SetModified();
+    MessageBox::SetAutoAnswer(true, QMessageBox::Yes);
+    FileDialog::SetNextFileName(QString::fromStdString(readOnly));
+    m_pFrame->GetAction(ID_FILE_CLOSE)->trigger();
+
+    EXPECT_EQ(MessageBox::LastText().toStdString(),
+              "Unable to write to " + readOnly + ", it is read-only or opened by someone else.");
+    EXPECT_EQ(MessageBox::ShownCount(), 2);
+    EXPECT_EQ(Days().CountDays(), 1);
+    EXPECT_TRUE(pDay->IsModified());
+    EXPECT_EQ(pDay->GetTitle(), "DW1");
+    EXPECT_EQ(ReadFileBytes(readOnly), "old");
+}
+
+TEST_F(FrameTest, ExitClosesEveryDayUnlessCancelled)
+{
+    Days().NewDay()->SetModified();
+    Days().NewDay();
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(m_pFrame->close());
+    EXPECT_EQ(Days().CountDays(), 2);
+
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    m_pFrame->GetAction(ID_APP_EXIT)->trigger();
+    EXPECT_EQ(Days().CountDays(), 0);
+    EXPECT_FALSE(m_pFrame->isVisible());
+    EXPECT_EQ(MessageBox::ShownCount(), 2);
+}
+
+TEST_F(FrameTest, DroppedFilesOpenAsDays)
+{
+    CTallyDoc empty;
+    const std::string path = m_folder.Write("dropped.dmy", StoreDay(empty));
+    m_pFrame->setAcceptDrops(true);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    // As the window system delivers a drag: enter, then drop, on the frame's window.
+    QWindow* pWindow = m_pFrame->windowHandle();
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pWindow, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pWindow, &drop);
+    EXPECT_EQ(Caption(), "Lipotrak Counter - dropped.dmy");
+}
+
+TEST_F(FrameTest, StatusTextsSentToTheFrame)
+{
+    CFrameStatusBar* pStatus = m_pFrame->GetStatusBar();
+    g_nSelectedEntryEnergy = 100;
+    SendCommandToMainFrame(ID_SHOW_CALORIC_EQUIVALENCE);
+    EXPECT_EQ(pStatus->GetMessageText(), "");
+
+    WriteSettingInt("CalExp", "Favorite Activity", 0);
+    WriteSettingInt("CalExp", "Current Weight", 150);
+    SendCommandToMainFrame(ID_SHOW_CALORIC_EQUIVALENCE);
+    EXPECT_EQ(pStatus->GetMessageText(), "Caloric equivalence: 10 minutes of jogging");
+
+    WriteSettingInt("CalExp", "Current Weight", 0);
+    SendCommandToMainFrame(ID_SHOW_CALORIC_EQUIVALENCE);
+    EXPECT_EQ(pStatus->GetMessageText(), "");
+    g_nSelectedEntryEnergy = -1;
+
+    SendCommandToMainFrame(ID_SHOW_MENU_GENERATION);
+    EXPECT_EQ(pStatus->GetMessageText(), "Generating a random well-balanced menu...");
+    WriteSettingInt("Options", "Culino calories", 1600);
+    SendCommandToMainFrame(ID_SHOW_MENU_GENERATION);
+    EXPECT_EQ(pStatus->GetMessageText(), "Generating a 1600-calorie menu...");
+}
+
+TEST_F(FrameTest, HelpWithoutAHelpFileSaysSo)
+{
+    MessageBox::SetAutoAnswer(true);
+    QTest::keyClick(m_pFrame.get(), Qt::Key_F1);
+    EXPECT_EQ(MessageBox::LastText(), "Failed to launch help.");
+}
