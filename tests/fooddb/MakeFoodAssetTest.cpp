@@ -110,21 +110,22 @@ TEST(MakeFoodAsset, ConvertsUsdaValuesAndAppliesEachKindOfPyramidRule)
     // 45 keeps its fixed words; 46 takes 125 g of egg per meat serving; 47 1.25 cups (136 g chopped);
     // 48 five tablespoons of 13.5 g; 49 its explicit groups; 50 none; 51 its serving; 52 one cup.
     EXPECT_EQ(DataLines(result.asset),
-              "45\t2\tEgg, raw\t1 "
-              "cup\t243\t1490\t1249\t122\t1002\t310\t4250\t126\t0\t0\t120\t0\t0\t0\t122\t122\t122\n"
-              "46\t2\tEgg, hard-boiled\t1 "
-              "large\t50\t1550\t1258\t112\t1061\t327\t3730\t124\t0\t0\t125\t0\t0\t0\t50\t100\t100\n"
-              "47\t2\tEgg, chopped\t1 "
-              "cup\t136\t1550\t1258\t112\t1061\t327\t3730\t124\t0\t0\t170\t0\t0\t0\t136\t136\t136\n"
-              "48\t2\tOil, olive\t1 tbsp\t14\t8840\t0\t0\t10000\t1381\t0\t2\t0\t0\t68\t0\t0\t0\t7\t7\t14\n"
-              "49\t2\tEgg, in a dish\t1 "
-              "large\t50\t1430\t1256\t72\t951\t313\t3720\t142\t0\t300\t0\t0\t0\t50\t50\t50\t50\n"
-              "50\t2\tEgg, coddled\t1 "
-              "large\t50\t1430\t1256\t72\t951\t313\t3720\t142\t0\t0\t0\t0\t0\t0\t50\t50\t50\n"
-              "51\t2\tEgg, whisked\t1 "
-              "cup\t243\t1430\t1256\t72\t951\t313\t3720\t142\t243\t0\t0\t0\t0\t0\t122\t122\t243\n"
-              "52\t2\tEgg, beaten\t1 "
-              "cup\t243\t1430\t1256\t72\t951\t313\t3720\t142\t0\t243\t0\t0\t0\t0\t122\t122\t243\n");
+              "45\t2\tEgg, raw\t1 cup\t243\t1490\t1249\t122\t1002\t310\t4250\t126\t"
+              "0\t0\t120\t0\t0\t0\t122\t122\t122\n"
+              "46\t2\tEgg, hard-boiled\t1 large\t50\t1550\t1258\t112\t1061\t327\t3730\t124\t"
+              "0\t0\t125\t0\t0\t0\t50\t100\t100\n"
+              "47\t2\tEgg, chopped\t1 cup\t136\t1550\t1258\t112\t1061\t327\t3730\t124\t"
+              "0\t0\t170\t0\t0\t0\t136\t136\t136\n"
+              "48\t2\tOil, olive\t1 tbsp\t14\t8840\t0\t0\t10000\t1381\t0\t2\t"
+              "0\t0\t68\t0\t0\t0\t7\t7\t14\n"
+              "49\t2\tEgg, in a dish\t1 large\t50\t1430\t1256\t72\t951\t313\t3720\t142\t"
+              "0\t300\t0\t0\t0\t50\t50\t50\t50\n"
+              "50\t2\tEgg, coddled\t1 large\t50\t1430\t1256\t72\t951\t313\t3720\t142\t"
+              "0\t0\t0\t0\t0\t0\t50\t50\t50\n"
+              "51\t2\tEgg, whisked\t1 cup\t243\t1430\t1256\t72\t951\t313\t3720\t142\t"
+              "243\t0\t0\t0\t0\t0\t122\t122\t243\n"
+              "52\t2\tEgg, beaten\t1 cup\t243\t1430\t1256\t72\t951\t313\t3720\t142\t"
+              "0\t243\t0\t0\t0\t0\t122\t122\t243\n");
     EXPECT_EQ(DataLines(result.provenance),
               "45\t01123\n46\t01129\n47\t01129\n48\t04053\n49\t01123\n50\t01123\n51\t01123\n52\t01123\n");
 }
