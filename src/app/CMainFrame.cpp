@@ -239,6 +239,7 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
     }
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
+    case QEvent::FocusIn:
         if (pWatched->isWidgetType())
             ScheduleIdleUpdate();
         break;

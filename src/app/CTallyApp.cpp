@@ -5,6 +5,8 @@
 #include "app/StartupCommandLine.h"
 #include "fooddb/PersonalFoodDatabase.h"
 
+#include <QScreen>
+
 #include <vector>
 
 CTallyApp::CTallyApp() = default;
@@ -16,6 +18,8 @@ void CTallyApp::InitInstance(const QStringList& arguments)
     m_recentFiles.Load();
 
     m_pFrame = std::make_unique<CMainFrame>(m_recentFiles);
+    // Covering the screen first keeps the frame full-size where no window manager maximises it.
+    m_pFrame->setGeometry(m_pFrame->screen()->availableGeometry());
     m_pFrame->showMaximized();
     m_pFrame->repaint();
 

@@ -1,6 +1,6 @@
 #include "app/DayViewFactory.h"
 
-#include <QWidget>
+#include "view/CTallyView.h"
 
 namespace
 {
@@ -15,9 +15,7 @@ QWidget* CreateDayView(CTallyDoc* pDay, QWidget* pParent)
 {
     if (GetFactory())
         return GetFactory()(pDay, pParent);
-    auto* pView = new QWidget(pParent);
-    pView->setObjectName("dayView");
-    return pView;
+    return new CTallyView(pDay, pParent);
 }
 
 void SetDayViewFactory(DayViewFactory factory)
