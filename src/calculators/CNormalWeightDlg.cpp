@@ -16,8 +16,6 @@
 namespace
 {
 constexpr int DEFAULT_HEIGHT = 68;
-constexpr std::uint16_t SEX_MALE = 0;
-constexpr std::uint16_t SEX_FEMALE = 1;
 constexpr int SPIN_DELAY_MS = 150;
 const QColor SPIN_ARROW_COLOR(255, 0, 255);
 

@@ -20,7 +20,9 @@ constexpr int DROP_DOWN_LINE_UNITS = 12;
 QFont MakeDialogFont()
 {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans", "Liberation Sans", "Arial"});
+    // The designed font first, then substitutes of about its width and line height.
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed", "Liberation Sans", "Arial",
+                      "Nimbus Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(DIALOG_FONT_POINTS);
     return font;
@@ -82,6 +84,8 @@ QRadioButton* CTemplateDialog::AddRadioButton(const QString& name, const QString
     auto* pButton = new QRadioButton(text, this);
     pButton->setObjectName(name);
     pButton->setGeometry(ToPixels(rect));
+    // The style's indicator may be wider than the one the template was drawn for; the text stays whole.
+    pButton->resize(std::max(pButton->width(), pButton->sizeHint().width()), pButton->height());
     return pButton;
 }
 

@@ -4,8 +4,6 @@
 
 namespace
 {
-constexpr std::uint16_t SEX_FEMALE = 1;
-
 // value x per-thousand factor, truncated toward zero.
 int ScalePermille(int value, int nPermille)
 {

@@ -12,6 +12,13 @@ enum AgeBand : std::uint16_t
     AGE_19_TO_34,
 };
 
+// The sex of the desirable-weight dialog; every value other than SEX_FEMALE counts as male.
+enum Sex : std::uint16_t
+{
+    SEX_MALE,
+    SEX_FEMALE,
+};
+
 // The normal weight range in whole pounds and kilograms; nLowerBound is the lower bound before
 // the correction by sex.
 struct NormalWeightRange
@@ -23,7 +30,7 @@ struct NormalWeightRange
     int nHighKilograms = 0;
 };
 
-// Height in inches, band an AgeBand, sex 1 = female and every other value male.
+// Height in inches, band an AgeBand, sex a Sex.
 NormalWeightRange ComputeNormalWeightRange(int nHeight, std::uint16_t band, std::uint16_t sex);
 
 // "5'8\"   or   172 cm." for 68 inches.
