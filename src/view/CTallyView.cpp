@@ -154,27 +154,34 @@ void CTallyView::CreateControls()
     m_pSortAscendingButton = new CPictureButton(QString(), this);
     m_pSortDescendingButton = new CPictureButton(QString(), this);
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {m_pMealList, "mealList"},
-        {m_pGroupList, "groupList"},
-        {m_pMealEntryList, "mealEntryList"},
-        {m_pFoodList, "foodList"},
-        {m_pDeleteButton, "deleteButton"},
-        {m_pSearchField, "searchField"},
-        {m_pEatButton, "eatButton"},
-        {m_pAmountField, "amountField"},
-        {m_pOkButton, "okButton"},
-        {m_pGlobalSearchButton, "globalSearchButton"},
-        {m_pLocalSearchButton, "localSearchButton"},
-        {m_pNormalOrderButton, "normalOrderButton"},
-        {m_pReverseOrderButton, "reverseOrderButton"},
-        {m_pSortAscendingButton, "sortAscendingButton"},
-        {m_pSortDescendingButton, "sortDescendingButton"},
-    };
-    for (const auto& [pWidget, pszName] : names)
+    // Browse mode: the search field and its buttons start hidden.
+    const struct
     {
-        pWidget->setObjectName(pszName);
-        pWidget->installEventFilter(this);
+        QWidget* pWidget;
+        const char* pszName;
+        bool bVisible;
+    } controls[] = {
+        {m_pMealList, "mealList", true},
+        {m_pGroupList, "groupList", true},
+        {m_pMealEntryList, "mealEntryList", true},
+        {m_pFoodList, "foodList", true},
+        {m_pDeleteButton, "deleteButton", true},
+        {m_pSearchField, "searchField", false},
+        {m_pEatButton, "eatButton", true},
+        {m_pAmountField, "amountField", true},
+        {m_pOkButton, "okButton", true},
+        {m_pGlobalSearchButton, "globalSearchButton", false},
+        {m_pLocalSearchButton, "localSearchButton", false},
+        {m_pNormalOrderButton, "normalOrderButton", true},
+        {m_pReverseOrderButton, "reverseOrderButton", true},
+        {m_pSortAscendingButton, "sortAscendingButton", true},
+        {m_pSortDescendingButton, "sortDescendingButton", true},
+    };
+    for (const auto& control : controls)
+    {
+        control.pWidget->setObjectName(control.pszName);
+        control.pWidget->installEventFilter(this);
+        control.pWidget->setVisible(control.bVisible);
     }
     // The view handles the mnemonics itself, so that open days do not compete for them.
     for (QPushButton* pButton : {m_pDeleteButton, m_pEatButton, m_pOkButton})
@@ -182,9 +189,6 @@ void CTallyView::CreateControls()
         pButton->setShortcut(QKeySequence());
         pButton->setAutoDefault(false);
     }
-    m_pSearchField->hide();
-    m_pGlobalSearchButton->hide();
-    m_pLocalSearchButton->hide();
     setFocusProxy(m_pEatButton);
 
     m_pSortAscendingButton->SetImage(GetSortAscendingImage(false, m_nScreenHeight));

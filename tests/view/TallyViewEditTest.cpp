@@ -1,0 +1,234 @@
+#include "ViewTestSupport.h"
+
+#include "fooddb/NutrientMath.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include <random>
+
+namespace
+{
+constexpr FoodId MILK = 0;
+constexpr int ID_FIRST_SERVING_ITEM = 32795; // ".1"
+constexpr int ID_THIRD_SERVING_ITEM = 32798; // ".33"
+constexpr int ID_THIRD_OUNCE = 32817;
+constexpr int ID_EIGHTH_OUNCE = 32822;
+
+using TallyViewEdit = TallyViewTest;
+
+// Presses a mouse button on a free spot of the view and returns the texts of the popup shown,
+// choosing the item with the given text (or none).
+QStringList PressOnView(CTallyView& view, Qt::MouseButton button, const QString& choice)
+{
+    QStringList shown;
+    QTimer::singleShot(0, &view, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu)
+            return;
+        for (QAction* pAction : pMenu->actions())
+        {
+            shown.append(pAction->text());
+            if (pAction->text() == choice)
+                pMenu->setActiveAction(pAction);
+        }
+        if (pMenu->activeAction())
+            QTest::keyClick(pMenu, Qt::Key_Return);
+        else
+            pMenu->close();
+    });
+    QTest::mousePress(&view, button, {}, QPoint(view.width() / 2, 4));
+    QTest::mouseRelease(&view, button, {}, QPoint(view.width() / 2, 4));
+    QApplication::processEvents();
+    return shown;
+}
+} // namespace
+
+TEST_F(TallyViewEdit, EatingMilkAddsOneServing)
+{
+    CTallyView& view = OpenView();
+    EXPECT_FALSE(m_day.IsModified());
+    EatFood(MILK);
+    ASSERT_EQ(m_day.GetMeal(0).Count(), 1);
+    EXPECT_EQ(m_day.GetMeal(0).At(0), CFood(MILK, 244));
+    EXPECT_TRUE(m_day.IsModified());
+    EXPECT_EQ(AmountField()->text(), "244g");
+    EXPECT_TRUE(ServingsCellShows("1 unit "));
+    EXPECT_FALSE(ServingsCellShows("1 unit"));
+    EXPECT_EQ(EntryList()->count(), 1);
+    EXPECT_EQ(EntryList()->GetSelectedIndex(), 0);
+    EXPECT_EQ(view.GetEditor().GetDayNutrients(), ComputeEntryNutrients(MILK, 244));
+}
+
+TEST_F(TallyViewEdit, TypedAmounts)
+{
+    OpenView();
+    EatFood(MILK);
+    const struct
+    {
+        const char* typed;
+        std::uint16_t stored;
+    } cases[] = {{"12345", 1234}, {"0", 100}, {"-5", 100}, {"abc", 100}, {"75g", 75}};
+    for (const auto& c : cases)
+    {
+        SelectEntry(0);
+        TypeAmount(c.typed);
+        EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), c.stored) << c.typed;
+        EXPECT_EQ(AmountField()->text(), QString::number(c.stored) + "g") << c.typed;
+        EXPECT_EQ(m_pView->GetEditor().GetDayNutrients(), ComputeEntryNutrients(MILK, c.stored)) << c.typed;
+    }
+    EXPECT_TRUE(ServingsCellShows(FormatServingCount(75.0 / 244) + " units"));
+}
+
+TEST_F(TallyViewEdit, QuickAmountCommands)
+{
+    CTallyView& view = OpenView();
+    const struct
+    {
+        FoodId food;
+        int command;
+        std::uint16_t stored;
+    } cases[] = {
+        {PERSONAL_240_G, ID_THIRD_SERVING_ITEM, 79},
+        {PERSONAL_3_G, ID_FIRST_SERVING_ITEM, 1},
+        {PERSONAL_240_G, ID_THIRD_OUNCE, 85},
+        {PERSONAL_240_G, ID_EIGHTH_OUNCE, 226},
+    };
+    for (const auto& c : cases)
+    {
+        view.ClearDay();
+        EatPersonalFood(c.food);
+        EXPECT_TRUE(view.HandleCommand(c.command));
+        ASSERT_EQ(m_day.GetMeal(0).Count(), 1);
+        EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), c.stored) << c.command;
+        EXPECT_EQ(AmountField()->text(), QString::number(c.stored) + "g");
+    }
+    // Without a selected line the commands change nothing.
+    Click("deleteButton");
+    m_day.SetModified(false);
+    EXPECT_TRUE(view.HandleCommand(ID_THIRD_OUNCE));
+    EXPECT_FALSE(m_day.IsModified());
+}
+
+TEST_F(TallyViewEdit, MouseButtonsShowTheirQuickAmounts)
+{
+    CTallyView& view = OpenView();
+    EatPersonalFood(PERSONAL_240_G);
+    g_nMouseOption = {MOUSE_OPTION_SERVING, MOUSE_OPTION_GRAM};
+    const QStringList servings = PressOnView(view, Qt::LeftButton, ".33");
+    ASSERT_EQ(servings.size(), 13);
+    EXPECT_EQ(servings.front(), ".1");
+    EXPECT_EQ(servings.back(), " units");
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 79);
+    const QStringList grams = PressOnView(view, Qt::RightButton, "150 g");
+    ASSERT_EQ(grams.size(), 10);
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 150);
+    g_nMouseOption = {MOUSE_OPTION_OFF, MOUSE_OPTION_OUNCE};
+    EXPECT_TRUE(PressOnView(view, Qt::LeftButton, ".33").isEmpty());
+    EXPECT_EQ(PressOnView(view, Qt::RightButton, "1 oz.").size(), 8);
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 28);
+}
+
+TEST_F(TallyViewEdit, DeleteEmptiesTheFoodColumn)
+{
+    CTallyView& view = OpenView();
+    EatFood(MILK);
+    EatFood(MILK);
+    SelectEntry(1);
+    EXPECT_FALSE(FoodColumnIsEmpty());
+    Click("deleteButton");
+    EXPECT_EQ(m_day.GetMeal(0).Count(), 1);
+    EXPECT_EQ(EntryList()->count(), 1);
+    EXPECT_EQ(EntryList()->GetSelectedIndex(), -1);
+    EXPECT_TRUE(FoodColumnIsEmpty());
+    EXPECT_TRUE(AmountField()->text().isEmpty());
+    EXPECT_EQ(view.focusWidget(), Find<QWidget>("deleteButton"));
+    // "Amt. OK" does nothing until a line is selected again.
+    m_day.SetModified(false);
+    TypeAmount("50");
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 244);
+    EXPECT_FALSE(m_day.IsModified());
+}
+
+TEST_F(TallyViewEdit, ChangingTheMealClearsTheEntryDisplay)
+{
+    CTallyView& view = OpenView();
+    EatFood(MILK);
+    MealList()->setCurrentIndex(2);
+    EXPECT_EQ(view.GetEditor().GetCurrentMeal(), 2);
+    EXPECT_EQ(EntryList()->count(), 0);
+    EXPECT_TRUE(FoodColumnIsEmpty());
+    EXPECT_TRUE(AmountField()->text().isEmpty());
+    EatFood(MILK);
+    MealList()->setCurrentIndex(0);
+    EXPECT_EQ(EntryList()->count(), 1);
+    EXPECT_EQ(EntryList()->GetSelectedIndex(), -1);
+    EXPECT_FALSE(m_day.GetMeal(2).Count() == 0);
+}
+
+TEST_F(TallyViewEdit, SelectingAnEntryShowsItsAmountAndServings)
+{
+    CTallyView& view = OpenView();
+    view.AddFoodToMeal(MILK, 122);
+    // The generator's form neither shows the amount nor draws the Food column.
+    EXPECT_TRUE(AmountField()->text().isEmpty());
+    EXPECT_TRUE(FoodColumnIsEmpty());
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 122);
+    view.AddFoodToMeal(MILK, 0);
+    EXPECT_EQ(m_day.GetMeal(0).At(1).GetAmount(), 244);
+    SelectEntry(0);
+    EXPECT_EQ(AmountField()->text(), "122g");
+    EXPECT_TRUE(ServingsCellShows("0.5 units"));
+    EXPECT_EQ(view.GetCurrentMealEnergy(), 74 + 149);
+    EXPECT_EQ(view.GetDayEnergy(), view.GetCurrentMealEnergy());
+}
+
+TEST_F(TallyViewEdit, RandomEditsKeepTheTotals)
+{
+    CTallyView& view = OpenView();
+    std::mt19937 random(7);
+    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const QStringList amounts = {"50", "0", "abc", "12345", "-5", "999"};
+    for (int step = 0; step < 300; ++step)
+    {
+        const int nEntries = EntryList()->count();
+        switch (pick(9))
+        {
+        case 0:
+            MealList()->setCurrentIndex(pick(MEAL_COUNT));
+            break;
+        case 1:
+            GroupList()->setCurrentIndex(pick(FOOD_GROUP_COUNT));
+            FoodList()->SelectIndex(pick(FoodList()->count()));
+            Click("eatButton");
+            break;
+        case 2:
+            view.AddFoodToMeal(static_cast<FoodId>(pick(BUILTIN_FOOD_COUNT)), static_cast<std::uint16_t>(pick(400)));
+            break;
+        case 3:
+        case 4:
+            if (nEntries > 0)
+                SelectEntry(pick(nEntries));
+            break;
+        case 5:
+            TypeAmount(amounts[pick(static_cast<int>(amounts.size()))]);
+            break;
+        case 6:
+            view.HandleCommand(32795 + pick(40));
+            break;
+        case 7:
+            Click("deleteButton");
+            break;
+        default:
+            if (pick(20) == 0)
+                view.ClearDay();
+            break;
+        }
+        for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
+            ASSERT_EQ(view.GetEditor().GetMealNutrients(nMeal), ComputeMealNutrients(m_day.GetMeal(nMeal)))
+                << "step " << step;
+        ASSERT_EQ(view.GetEditor().GetDayNutrients(), ComputeDayNutrients(m_day)) << "step " << step;
+        ASSERT_EQ(EntryList()->count(), m_day.GetMeal(view.GetEditor().GetCurrentMeal()).Count());
+    }
+}

@@ -1,0 +1,173 @@
+#include "ViewTestSupport.h"
+
+#include "calculators/PersonFactsStore.h"
+#include "calculators/RecommendedIntake.h"
+#include "fooddb/NutrientMath.h"
+#include "view/CPictureButton.h"
+#include "view/ViewGeometry.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QStyle>
+#include <QTimer>
+
+namespace
+{
+using TallyViewLayout = TallyViewTest;
+
+constexpr int ID_SCREEN_COLOR = 32793;
+constexpr int ID_FOOD_PYRAMID = 32942;
+constexpr int ID_FIND_LOWEST = 32936;
+constexpr int ID_FIND_HIGHEST = 32937;
+
+QRgb ViewPixel(CTallyView& view, int x, int y) { return view.grab().toImage().pixel(x, y) & 0xFFFFFF; }
+
+// Answers the colour chooser once it is open: the colour, or Cancel when it is not valid.
+void AnswerColorChooser(const QColor& colour)
+{
+    QTimer::singleShot(0, [colour] {
+        auto* pDialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDialog, nullptr);
+        EXPECT_TRUE(pDialog->testOption(QColorDialog::DontUseNativeDialog));
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            EXPECT_EQ(QColorDialog::customColor(i), QColor(Qt::white));
+        if (!colour.isValid())
+            return pDialog->reject();
+        pDialog->setCurrentColor(colour);
+        pDialog->accept();
+    });
+}
+} // namespace
+
+TEST_F(TallyViewLayout, FifteenControlsInTabOrder)
+{
+    CTallyView& view = OpenView();
+    const struct
+    {
+        const char* name;
+        bool visible;
+    } expected[] = {
+        {"mealList", true},          {"groupList", true},          {"mealEntryList", true},
+        {"foodList", true},          {"deleteButton", true},       {"searchField", false},
+        {"eatButton", true},         {"amountField", true},        {"okButton", true},
+        {"globalSearchButton", false}, {"localSearchButton", false}, {"normalOrderButton", true},
+        {"reverseOrderButton", true}, {"sortAscendingButton", true}, {"sortDescendingButton", true},
+    };
+    QList<QWidget*> controls;
+    for (QObject* pChild : view.children())
+        if (auto* pWidget = qobject_cast<QWidget*>(pChild); pWidget && !pWidget->objectName().isEmpty())
+            controls.append(pWidget);
+    ASSERT_EQ(controls.size(), 15);
+    for (int i = 0; i < 15; ++i)
+    {
+        EXPECT_EQ(controls[i]->objectName(), expected[i].name);
+        EXPECT_EQ(controls[i]->isVisibleTo(&view), expected[i].visible) << expected[i].name;
+    }
+    EXPECT_EQ(MealList()->count(), 6);
+    EXPECT_EQ(MealList()->itemText(5), "SNACK - Evening");
+    EXPECT_EQ(GroupList()->count(), 30);
+    EXPECT_EQ(Find<QPushButton>("eatButton")->text(), "I &Eat");
+
+    // The focus starts at "I Eat" and goes back there when the view gets it.
+    EXPECT_EQ(view.focusWidget(), Find<QWidget>("eatButton"));
+    QApplication::setActiveWindow(&view);
+    MealList()->setFocus();
+    const char* tabOrder[] = {"groupList", "mealEntryList", "foodList", "deleteButton",
+                              "eatButton", "amountField",   "okButton", "mealList"};
+    for (const char* name : tabOrder)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(name)) << name;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("okButton"));
+    view.setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("eatButton"));
+}
+
+TEST_F(TallyViewLayout, GeometryOfTheFirstWindowForAllViews)
+{
+    CTallyView& view = OpenView();
+    const QFontMetrics metrics(view.font());
+    const int nIcon = view.style()->pixelMetric(QStyle::PM_LargeIconSize);
+    const ViewGeometry expected = ComputeViewGeometry({VIEW_WIDTH, VIEW_HEIGHT, metrics.lineSpacing(),
+                                                       metrics.averageCharWidth(), nIcon, nIcon, false});
+    // A later day of another size gets the same places.
+    CTallyDoc secondDay;
+    CTallyView second(&secondDay, nullptr);
+    second.resize(640, 420);
+    second.show();
+    for (CTallyView* pView : {&view, &second})
+    {
+        const auto geometryOf = [pView](const char* name) { return pView->findChild<QWidget*>(name)->geometry(); };
+        EXPECT_EQ(geometryOf("foodList"), ToQRect(expected.foodList));
+        EXPECT_EQ(geometryOf("mealEntryList"), ToQRect(expected.mealEntryList));
+        EXPECT_EQ(geometryOf("eatButton"), ToQRect(expected.eatButton));
+        EXPECT_EQ(geometryOf("amountField"), ToQRect(expected.amountField));
+        EXPECT_EQ(geometryOf("okButton"), ToQRect(expected.okButton));
+        EXPECT_EQ(geometryOf("deleteButton"), ToQRect(expected.deleteButton));
+        EXPECT_EQ(geometryOf("mealList").topLeft(), QPoint(expected.mealList.left, expected.mealList.top));
+        EXPECT_EQ(geometryOf("normalOrderButton"),
+                  QRect(expected.normalOrderButton.x, expected.normalOrderButton.y, 29, 23));
+        EXPECT_EQ(geometryOf("reverseOrderButton").topLeft(),
+                  QPoint(expected.reverseOrderButton.x, expected.reverseOrderButton.y));
+        EXPECT_EQ(geometryOf("sortDescendingButton"),
+                  QRect(expected.sortDescendingButton.x, expected.sortDescendingButton.y, 30, 30));
+        EXPECT_EQ(pView->GetAnalysisLayout().paneFrame.top, VIEW_HEIGHT - 10 * metrics.lineSpacing() -
+                                                                metrics.lineSpacing() / 2 - metrics.lineSpacing() / 4);
+    }
+}
+
+TEST_F(TallyViewLayout, BackgroundColourFromTheSettings)
+{
+    CTallyView& view = OpenView();
+    EXPECT_EQ(ViewPixel(view, 2, 2), qRgb(192, 192, 192) & 0xFFFFFF);
+    AnswerColorChooser(QColor(10, 20, 30));
+    EXPECT_TRUE(view.HandleCommand(ID_SCREEN_COLOR));
+    EXPECT_NE(SettingsText().find("[Color]\nView HW=30\nView LW=5130\n"), std::string::npos) << SettingsText();
+    EXPECT_EQ(ViewPixel(view, 2, 2), qRgb(10, 20, 30) & 0xFFFFFF);
+    // A colour whose low half reads back as a negative 16-bit number.
+    AnswerColorChooser(QColor(200, 210, 220));
+    view.HandleCommand(ID_SCREEN_COLOR);
+    EXPECT_EQ(ViewPixel(view, 2, 2), qRgb(200, 210, 220) & 0xFFFFFF);
+    const std::string before = SettingsText();
+    AnswerColorChooser(QColor());
+    view.HandleCommand(ID_SCREEN_COLOR);
+    EXPECT_EQ(SettingsText(), before);
+}
+
+TEST_F(TallyViewLayout, DayToolsNeedFoodInTheDay)
+{
+    CTallyView& view = OpenView();
+    for (const int command : {ID_FOOD_PYRAMID, ID_FIND_LOWEST, ID_FIND_HIGHEST})
+        EXPECT_FALSE(view.IsCommandEnabled(command)) << command;
+    EatFood(0);
+    for (const int command : {ID_FOOD_PYRAMID, ID_FIND_LOWEST, ID_FIND_HIGHEST})
+        EXPECT_TRUE(view.IsCommandEnabled(command)) << command;
+    SelectEntry(0);
+    Click("deleteButton");
+    EXPECT_FALSE(view.IsCommandEnabled(ID_FOOD_PYRAMID));
+    EXPECT_TRUE(view.IsCommandEnabled(ID_SCREEN_COLOR));
+    EXPECT_FALSE(view.IsCommandEnabled(57600));
+    EXPECT_FALSE(view.HandleCommand(57600));
+}
+
+TEST_F(TallyViewLayout, InitialUpdateLoadsTheDayAndTheUsersTargets)
+{
+    m_day.GetMeal(0).Append(0, 244);
+    m_day.GetMeal(3).Append(578, 28);
+    UseSettings(std::string(kConfirmedUserSettings) + "[Options]\nFat Warning Percent=45\n[Mouse Option]\nLeft=3\n");
+    CTallyView& view = OpenView();
+    EXPECT_EQ(view.GetEditor().GetDayNutrients(), ComputeDayNutrients(m_day));
+    EXPECT_EQ(view.GetEditor().GetMealNutrients(3), ComputeEntryNutrients(578, 28));
+    EXPECT_EQ(view.GetEditor().GetCurrentMeal(), 0);
+    EXPECT_EQ(EntryList()->count(), 1);
+    EXPECT_EQ(g_nFatWarningPercent, 45);
+    EXPECT_EQ(g_nMouseOption[0], MOUSE_OPTION_GRAM);
+    EXPECT_EQ(g_nMouseOption[1], MOUSE_OPTION_OUNCE);
+    EXPECT_EQ(g_intakeLow[1], 1800);
+    EXPECT_EQ(g_intakeHigh[7], 2400);
+    EXPECT_EQ(g_recommendedIntake, ComputeRecommendedIntake(ReadStoredPersonFacts()));
+    EXPECT_FALSE(m_day.IsModified());
+    EXPECT_EQ(MessageBox::ShownCount(), 0);
+}
