@@ -57,7 +57,8 @@ CDayDocuments::~CDayDocuments()
 
 CDayDocuments::DayEntry* CDayDocuments::FindEntry(const CTallyDoc* pDay)
 {
-    const auto found = std::ranges::find_if(m_days, [&](const DayEntry& entry) { return entry.pDay.get() == pDay; });
+    const auto found =
+        std::ranges::find_if(m_days, [&](const DayEntry& entry) { return entry.pDay.get() == pDay; });
     return found == m_days.end() ? nullptr : &*found;
 }
 
@@ -90,8 +91,8 @@ QString CDayDocuments::GetWindowTitle(const CDayWindow* pWindow) const
         return pWindow->windowTitle();
     const auto position = std::ranges::find(pEntry->windows, pWindow);
     const int nWindow = static_cast<int>(position - pEntry->windows.begin()) + 1;
-    return ToQString(FormatDayWindowTitle(pEntry->pDay->GetTitle(), nWindow,
-                                          static_cast<int>(pEntry->windows.size())));
+    return ToQString(
+        FormatDayWindowTitle(pEntry->pDay->GetTitle(), nWindow, static_cast<int>(pEntry->windows.size())));
 }
 
 void CDayDocuments::UpdateWindowTitles(const CTallyDoc* pDay)
@@ -132,8 +133,8 @@ CTallyDoc* CDayDocuments::NewDay()
 
 CTallyDoc* CDayDocuments::OpenDayWithDialog()
 {
-    const QString path =
-        FileDialog::GetOpenFileName(m_pDialogParent, ToQString(LoadString(IDS_FILE_OPEN_TITLE)), GetDayFileFilters());
+    const QString path = FileDialog::GetOpenFileName(
+        m_pDialogParent, ToQString(LoadString(IDS_FILE_OPEN_TITLE)), GetDayFileFilters());
     return path.isEmpty() ? nullptr : OpenDay(path);
 }
 
@@ -174,8 +175,9 @@ bool CDayDocuments::SaveDayAs(CTallyDoc* pDay)
 {
     const std::string proposedName =
         pDay->GetPath().empty() ? AddDefaultDayExtension(pDay->GetTitle()) : pDay->GetPath();
-    const QString name = FileDialog::GetSaveFileName(m_pDialogParent, ToQString(LoadString(IDS_FILE_SAVE_AS_TITLE)),
-                                                     GetDayFileFilters(), ToQString(proposedName));
+    const QString name =
+        FileDialog::GetSaveFileName(m_pDialogParent, ToQString(LoadString(IDS_FILE_SAVE_AS_TITLE)),
+                                    GetDayFileFilters(), ToQString(proposedName));
     if (name.isEmpty())
         return false;
     return WriteDay(pDay, ToQString(MakeFullPath(AddDefaultDayExtension(name.toStdString()))));

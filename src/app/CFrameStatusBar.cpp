@@ -21,7 +21,8 @@ void ShowIndicator(QLabel* pIndicator, bool bOn)
 } // namespace
 
 CFrameStatusBar::CFrameStatusBar(QWidget* pParent)
-    : QStatusBar(pParent), m_pMessage(new QLabel(this)), m_pCapsLock(AddIndicator(IDS_INDICATOR_CAPS, "capsIndicator")),
+    : QStatusBar(pParent), m_pMessage(new QLabel(this)),
+      m_pCapsLock(AddIndicator(IDS_INDICATOR_CAPS, "capsIndicator")),
       m_pNumLock(AddIndicator(IDS_INDICATOR_NUM, "numIndicator")),
       m_pScrollLock(AddIndicator(IDS_INDICATOR_SCROLL, "scrollIndicator"))
 {

@@ -33,6 +33,7 @@ void CIconButton::paintEvent(QPaintEvent*)
     QRect iconRect(QPoint(), iconSize);
     iconRect.moveCenter(frame.center());
     // Pixel art grows by whole pixels, without smoothing.
-    painter.drawPixmap(iconRect, LoadAppImage(PROGRAM_ICON_PATH).scaled(iconSize, Qt::IgnoreAspectRatio,
-                                                                    Qt::FastTransformation));
+    painter.drawPixmap(
+        iconRect,
+        LoadAppImage(PROGRAM_ICON_PATH).scaled(iconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }

@@ -71,15 +71,17 @@ CMainFrame::CMainFrame(CRecentFileList& recentFiles, QWidget* pParent)
     m_pToolBar->setObjectName("toolBar");
     m_pToolBar->setMovable(false);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
-    FillToolbar(m_pToolBar, screen()->geometry().height(), [this](int nCommand) {
-        return m_actions.contains(nCommand) ? m_actions.at(nCommand) : MakeAction(nCommand, {});
-    });
+    FillToolbar(m_pToolBar, screen()->geometry().height(),
+                [this](int nCommand)
+                { return m_actions.contains(nCommand) ? m_actions.at(nCommand) : MakeAction(nCommand, {}); });
     setStatusBar(m_pStatusBar);
 
-    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] {
-        UpdateCaption();
-        OnIdle();
-    });
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this,
+            [this]
+            {
+                UpdateCaption();
+                OnIdle();
+            });
     connect(&m_documents, &CDayDocuments::DaysChanged, this, &CMainFrame::OnDaysChanged);
     qApp->installEventFilter(this);
     OnDaysChanged();
@@ -167,7 +169,9 @@ QList<QMenu*> CMainFrame::BuildMenus(std::span<const MenuSpec> menus)
             default:
             {
                 QAction* pAction = GetAction(item.nCommand);
-                pMenu->addAction(pAction != nullptr ? pAction : MakeAction(item.nCommand, QString::fromUtf8(item.pszText)));
+                pMenu->addAction(pAction != nullptr
+                                     ? pAction
+                                     : MakeAction(item.nCommand, QString::fromUtf8(item.pszText)));
             }
             }
         }
@@ -175,7 +179,8 @@ QList<QMenu*> CMainFrame::BuildMenus(std::span<const MenuSpec> menus)
         built.append(pMenu);
     }
     if (m_pWindowMenu != nullptr)
-        connect(m_pWindowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList, Qt::UniqueConnection);
+        connect(m_pWindowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList,
+                Qt::UniqueConnection);
     return built;
 }
 
@@ -209,10 +214,12 @@ bool CMainFrame::TranslateAccelerator(QObject* pReceiver, const QKeyEvent* pKey)
 {
     if (!pReceiver->isWidgetType() || static_cast<QWidget*>(pReceiver)->window() != this)
         return false;
-    const QKeySequence pressed(QKeyCombination(pKey->modifiers() & ~Qt::KeypadModifier, Qt::Key(pKey->key())));
+    const QKeySequence pressed(
+        QKeyCombination(pKey->modifiers() & ~Qt::KeypadModifier, Qt::Key(pKey->key())));
     for (const AcceleratorSpec& accelerator : GetAccelerators())
     {
-        if (QKeySequence::fromString(QString::fromUtf8(accelerator.pszKeys), QKeySequence::PortableText) == pressed)
+        if (QKeySequence::fromString(QString::fromUtf8(accelerator.pszKeys), QKeySequence::PortableText) ==
+            pressed)
         {
             ExecuteCommand(accelerator.nCommand);
             return true;
@@ -335,7 +342,8 @@ void CMainFrame::UpdateCaption()
     const CDayWindow* pWindow = m_documents.GetActiveWindow();
     const bool bDayWindow = pWindow != nullptr && m_documents.GetActiveDay() != nullptr;
     const QString windowTitle = bDayWindow ? m_documents.GetWindowTitle(pWindow) : QString();
-    m_caption = QString::fromStdString(FormatFrameCaption(LoadString(IDS_FRAME_TITLE), windowTitle.toStdString()));
+    m_caption =
+        QString::fromStdString(FormatFrameCaption(LoadString(IDS_FRAME_TITLE), windowTitle.toStdString()));
     setWindowTitle(m_caption);
 }
 
@@ -348,8 +356,9 @@ void CMainFrame::UpdateRecentFileActions()
         const bool bUsed = nIndex < paths.size();
         pAction->setVisible(bUsed);
         if (bUsed)
-            pAction->setText(QString("&%1 %2").arg(nIndex + 1).arg(QDir::toNativeSeparators(
-                                                                    QString::fromStdString(paths[nIndex]))));
+            pAction->setText(QString("&%1 %2")
+                                 .arg(nIndex + 1)
+                                 .arg(QDir::toNativeSeparators(QString::fromStdString(paths[nIndex]))));
     }
     m_pRecentFileSeparator->setVisible(!paths.empty());
 }
@@ -367,10 +376,12 @@ void CMainFrame::UpdateWindowList()
     for (int nIndex = 0; nIndex < windows.size(); ++nIndex)
     {
         QMdiSubWindow* pWindow = windows[nIndex];
-        QAction* pAction = m_pWindowMenu->addAction(QString("&%1 %2").arg(nIndex + 1).arg(pWindow->windowTitle()));
+        QAction* pAction =
+            m_pWindowMenu->addAction(QString("&%1 %2").arg(nIndex + 1).arg(pWindow->windowTitle()));
         pAction->setCheckable(true);
         pAction->setChecked(pWindow == m_pMdiArea->currentSubWindow());
-        connect(pAction, &QAction::triggered, this, [this, pWindow] { m_pMdiArea->setActiveSubWindow(pWindow); });
+        connect(pAction, &QAction::triggered, this,
+                [this, pWindow] { m_pMdiArea->setActiveSubWindow(pWindow); });
         m_windowListActions.push_back(pAction);
     }
 }

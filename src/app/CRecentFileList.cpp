@@ -35,9 +35,8 @@ void CRecentFileList::Load()
     for (int nIndex = 0; nIndex < CAPACITY; ++nIndex)
     {
         const std::string path = GetSettingString(SECTION_RECENT_FILES, MakeEntryKey(nIndex));
-        const bool bRepeated = std::ranges::any_of(m_paths, [&](const std::string& entry) {
-            return IsSameDayPath(entry, path);
-        });
+        const bool bRepeated = std::ranges::any_of(m_paths, [&](const std::string& entry)
+                                                   { return IsSameDayPath(entry, path); });
         if (!path.empty() && !bRepeated)
             m_paths.push_back(path);
     }
@@ -46,5 +45,6 @@ void CRecentFileList::Load()
 void CRecentFileList::Save() const
 {
     for (int nIndex = 0; nIndex < static_cast<int>(m_paths.size()); ++nIndex)
-        WriteSettingString(SECTION_RECENT_FILES, MakeEntryKey(nIndex), m_paths[static_cast<std::size_t>(nIndex)]);
+        WriteSettingString(SECTION_RECENT_FILES, MakeEntryKey(nIndex),
+                           m_paths[static_cast<std::size_t>(nIndex)]);
 }

@@ -28,7 +28,8 @@ constexpr int FRAME_WIDTH = 3;
 std::uint32_t GetMillisecondClock()
 {
     using namespace std::chrono;
-    return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 } // namespace
 
@@ -44,10 +45,12 @@ CStartupBanner::CStartupBanner(QWidget* pFrame) : QWidget(pFrame, Qt::Tool | Qt:
     pLayout->addWidget(pProduct, 1, Qt::AlignCenter);
 
     const QFontMetrics metrics = fontMetrics();
-    const auto toPixelsX = [&](int nUnits) { return nUnits * metrics.averageCharWidth() / HORIZONTAL_DU_PER_CHAR; };
+    const auto toPixelsX = [&](int nUnits)
+    { return nUnits * metrics.averageCharWidth() / HORIZONTAL_DU_PER_CHAR; };
     const auto toPixelsY = [&](int nUnits) { return nUnits * metrics.height() / VERTICAL_DU_PER_CHAR; };
     const QPoint origin = pFrame->mapToGlobal(QPoint(toPixelsX(BANNER_LEFT_DU), toPixelsY(BANNER_TOP_DU)));
-    setGeometry(QRect(origin, QSize(toPixelsX(BANNER_WIDTH_DU), toPixelsY(BANNER_HEIGHT_DU)).expandedTo(sizeHint())));
+    setGeometry(
+        QRect(origin, QSize(toPixelsX(BANNER_WIDTH_DU), toPixelsY(BANNER_HEIGHT_DU)).expandedTo(sizeHint())));
 }
 
 CStartupBanner::~CStartupBanner()

@@ -14,9 +14,8 @@ std::string MakeFullPath(std::string_view path)
 
 bool IsSameDayPath(std::string_view first, std::string_view second)
 {
-    return std::ranges::equal(first, second, [](unsigned char a, unsigned char b) {
-        return std::tolower(a) == std::tolower(b);
-    });
+    return std::ranges::equal(
+        first, second, [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 std::string AddDefaultDayExtension(std::string_view name)

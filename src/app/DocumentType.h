@@ -6,10 +6,10 @@
 enum class DocumentTypeField
 {
     WindowTitle,
-    BaseName,     // "DW": new days are "DW1", "DW2", ...
+    BaseName, // "DW": new days are "DW1", "DW2", ...
     FileNewName,
-    FilterName,   // "Dietora (*.dmy)"
-    Extension,    // ".dmy"
+    FilterName, // "Dietora (*.dmy)"
+    Extension,  // ".dmy"
     FileTypeId,
     FileTypeName,
 };

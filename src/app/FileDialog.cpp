@@ -62,9 +62,24 @@ void SetNextFileName(const QString& name)
     GetRecord().nextName = name;
 }
 
-QString LastTitle() { return GetRecord().lastTitle; }
-QStringList LastFilters() { return GetRecord().lastFilters; }
-QString LastProposedName() { return GetRecord().lastProposedName; }
-int ShownCount() { return GetRecord().nShown; }
-void ResetRecord() { GetRecord() = Record(); }
+QString LastTitle()
+{
+    return GetRecord().lastTitle;
+}
+QStringList LastFilters()
+{
+    return GetRecord().lastFilters;
+}
+QString LastProposedName()
+{
+    return GetRecord().lastProposedName;
+}
+int ShownCount()
+{
+    return GetRecord().nShown;
+}
+void ResetRecord()
+{
+    GetRecord() = Record();
+}
 } // namespace FileDialog

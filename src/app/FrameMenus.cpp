@@ -83,31 +83,19 @@ constexpr MenuSpec NO_DAY_MENUS[] = {
 };
 
 constexpr MenuSpec DAY_MENUS[] = {
-    {"&File", DAY_FILE_MENU},
-    {"&Edit", EDIT_MENU},
-    {"&Tools", TOOLS_MENU},
-    {"&Options", OPTIONS_MENU},
-    {"&Window", WINDOW_MENU},
-    {"&Help", HELP_MENU},
+    {"&File", DAY_FILE_MENU},   {"&Edit", EDIT_MENU},     {"&Tools", TOOLS_MENU},
+    {"&Options", OPTIONS_MENU}, {"&Window", WINDOW_MENU}, {"&Help", HELP_MENU},
 };
 
 constexpr AcceleratorSpec ACCELERATORS[] = {
-    {"Ctrl+N", ID_FILE_NEW},
-    {"Ctrl+O", ID_FILE_OPEN},
-    {"Ctrl+S", ID_FILE_SAVE},
-    {"Ctrl+P", ID_FILE_PRINT},
-    {"Ctrl+Z", ID_EDIT_UNDO},
-    {"Alt+Backspace", ID_EDIT_UNDO},
-    {"Ctrl+X", ID_EDIT_CUT_MEAL},
-    {"Shift+Del", ID_EDIT_CUT_MEAL},
-    {"Ctrl+C", ID_EDIT_COPY_MEAL},
-    {"Ctrl+Ins", ID_EDIT_COPY_MEAL},
-    {"Ctrl+V", ID_EDIT_PASTE_MEAL},
-    {"Shift+Ins", ID_EDIT_PASTE_MEAL},
-    {"F6", ID_NEXT_PANE},
-    {"Shift+F6", ID_PREV_PANE},
-    {"Shift+F1", ID_CONTEXT_HELP},
-    {"F1", ID_HELP},
+    {"Ctrl+N", ID_FILE_NEW},        {"Ctrl+O", ID_FILE_OPEN},
+    {"Ctrl+S", ID_FILE_SAVE},       {"Ctrl+P", ID_FILE_PRINT},
+    {"Ctrl+Z", ID_EDIT_UNDO},       {"Alt+Backspace", ID_EDIT_UNDO},
+    {"Ctrl+X", ID_EDIT_CUT_MEAL},   {"Shift+Del", ID_EDIT_CUT_MEAL},
+    {"Ctrl+C", ID_EDIT_COPY_MEAL},  {"Ctrl+Ins", ID_EDIT_COPY_MEAL},
+    {"Ctrl+V", ID_EDIT_PASTE_MEAL}, {"Shift+Ins", ID_EDIT_PASTE_MEAL},
+    {"F6", ID_NEXT_PANE},           {"Shift+F6", ID_PREV_PANE},
+    {"Shift+F1", ID_CONTEXT_HELP},  {"F1", ID_HELP},
     {"F4", ID_FILE_CLOSE},
 };
 } // namespace

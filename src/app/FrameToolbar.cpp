@@ -7,7 +7,8 @@
 #include <QPixmap>
 #include <QToolBar>
 
-void FillToolbar(QToolBar* pToolbar, int nScreenHeight, const std::function<QAction*(int nCommand)>& actionFor)
+void FillToolbar(QToolBar* pToolbar, int nScreenHeight,
+                 const std::function<QAction*(int nCommand)>& actionFor)
 {
     const ToolbarLayout layout = ChooseToolbarLayout(nScreenHeight);
     const QPixmap strip = LoadAppImage(TOOLBAR_STRIP_PATH);
@@ -24,8 +25,8 @@ void FillToolbar(QToolBar* pToolbar, int nScreenHeight, const std::function<QAct
             continue;
         }
         QAction* pAction = actionFor(position.nCommand);
-        pAction->setIcon(QIcon(strip.copy(position.nImage * TOOLBAR_IMAGE_WIDTH, 0, TOOLBAR_IMAGE_WIDTH,
-                                          TOOLBAR_IMAGE_HEIGHT)));
+        pAction->setIcon(QIcon(
+            strip.copy(position.nImage * TOOLBAR_IMAGE_WIDTH, 0, TOOLBAR_IMAGE_WIDTH, TOOLBAR_IMAGE_HEIGHT)));
         pAction->setIconVisibleInMenu(false);
         pToolbar->addAction(pAction);
         pToolbar->widgetForAction(pAction)->setFixedSize(layout.nButtonWidth, layout.nButtonHeight);

@@ -37,10 +37,17 @@ void CLockKeyState::NoteKeyPress(int nKey)
 {
     switch (nKey)
     {
-    case Qt::Key_CapsLock: m_seen.bCapsLock = !m_seen.bCapsLock; break;
-    case Qt::Key_NumLock: m_seen.bNumLock = !m_seen.bNumLock; break;
-    case Qt::Key_ScrollLock: m_seen.bScrollLock = !m_seen.bScrollLock; break;
-    default: break;
+    case Qt::Key_CapsLock:
+        m_seen.bCapsLock = !m_seen.bCapsLock;
+        break;
+    case Qt::Key_NumLock:
+        m_seen.bNumLock = !m_seen.bNumLock;
+        break;
+    case Qt::Key_ScrollLock:
+        m_seen.bScrollLock = !m_seen.bScrollLock;
+        break;
+    default:
+        break;
     }
 }
 

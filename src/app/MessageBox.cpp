@@ -26,7 +26,8 @@ Record& GetRecord()
 namespace MessageBox
 {
 QMessageBox::StandardButton Show(QWidget* pParent, QMessageBox::Icon icon, const QString& text,
-                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+                                 QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton defaultButton)
 {
     Record& record = GetRecord();
     record.lastText = text;
@@ -62,7 +63,16 @@ void SetAutoAnswer(bool bEnabled, QMessageBox::StandardButton answer)
     GetRecord().autoAnswer = answer;
 }
 
-QString LastText() { return GetRecord().lastText; }
-int ShownCount() { return GetRecord().nShown; }
-void ResetRecord() { GetRecord() = Record(); }
+QString LastText()
+{
+    return GetRecord().lastText;
+}
+int ShownCount()
+{
+    return GetRecord().nShown;
+}
+void ResetRecord()
+{
+    GetRecord() = Record();
+}
 } // namespace MessageBox

@@ -25,8 +25,7 @@ std::optional<std::string> ReadTextFile(const char* path)
 }
 
 // Calls the function with each line's key (before ':', trimmed) and value (after it).
-template <typename Function>
-void ForEachKeyLine(std::string_view text, Function function)
+template <typename Function> void ForEachKeyLine(std::string_view text, Function function)
 {
     std::istringstream lines{std::string(text)};
     std::string line;
@@ -45,28 +44,32 @@ void ForEachKeyLine(std::string_view text, Function function)
 std::optional<std::uint64_t> ParseAvailableMemoryKb(std::string_view meminfo)
 {
     std::optional<std::uint64_t> kilobytes;
-    ForEachKeyLine(meminfo, [&](const std::string& key, const std::string& value) {
-        std::istringstream number(value);
-        std::uint64_t nValue = 0;
-        if (key == "MemAvailable" && number >> nValue)
-            kilobytes = nValue;
-    });
+    ForEachKeyLine(meminfo,
+                   [&](const std::string& key, const std::string& value)
+                   {
+                       std::istringstream number(value);
+                       std::uint64_t nValue = 0;
+                       if (key == "MemAvailable" && number >> nValue)
+                           kilobytes = nValue;
+                   });
     return kilobytes;
 }
 
 std::optional<bool> ParseFloatingPointUnitPresent(std::string_view cpuinfo)
 {
     std::optional<bool> bPresent;
-    ForEachKeyLine(cpuinfo, [&](const std::string& key, const std::string& value) {
-        if (key != "flags" && key != "Features")
-            return;
-        std::istringstream words(value);
-        std::string word;
-        bool bFound = false;
-        while (words >> word)
-            bFound = bFound || word == "fpu" || word == "fp";
-        bPresent = bPresent.value_or(false) || bFound;
-    });
+    ForEachKeyLine(cpuinfo,
+                   [&](const std::string& key, const std::string& value)
+                   {
+                       if (key != "flags" && key != "Features")
+                           return;
+                       std::istringstream words(value);
+                       std::string word;
+                       bool bFound = false;
+                       while (words >> word)
+                           bFound = bFound || word == "fpu" || word == "fp";
+                       bPresent = bPresent.value_or(false) || bFound;
+                   });
     return bPresent;
 }
 

@@ -24,10 +24,12 @@ TEST(AboutBox, ShowsTheProductAndTheSystem)
     EXPECT_TRUE(coprocessor == "Present" || coprocessor == "Not present" || coprocessor == "Unavailable");
 
     // OK closes it.
-    QTimer::singleShot(0, &dialog, [&] {
-        for (QPushButton* pButton : dialog.findChildren<QPushButton*>())
-            pButton->click();
-    });
+    QTimer::singleShot(0, &dialog,
+                       [&]
+                       {
+                           for (QPushButton* pButton : dialog.findChildren<QPushButton*>())
+                               pButton->click();
+                       });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 

@@ -28,8 +28,8 @@ inline void PrintTo(const QString& text, std::ostream* pStream)
 class CRecordingView : public QWidget, public ICommandTarget
 {
 public:
-    CRecordingView(CTallyDoc* pDay, QWidget* pParent, std::set<int> handled)
-        : QWidget(pParent), m_pDay(pDay), m_handled(std::move(handled)), m_pEdit(new QLineEdit("typed", this))
+    CRecordingView(QWidget* pParent, std::set<int> handled)
+        : QWidget(pParent), m_handled(std::move(handled)), m_pEdit(new QLineEdit("typed", this))
     {
         setObjectName("recordingView");
         m_pEdit->setObjectName("viewEdit");
@@ -45,7 +45,6 @@ public:
     }
     bool IsCommandEnabled(int nCommand) const override { return m_handled.contains(nCommand); }
 
-    CTallyDoc* m_pDay;
     std::set<int> m_handled;
     QLineEdit* m_pEdit;
     std::vector<int> m_received;
@@ -59,11 +58,13 @@ protected:
     {
         MessageBox::ResetRecord();
         FileDialog::ResetRecord();
-        SetDayViewFactory([this](CTallyDoc* pDay, QWidget* pParent) {
-            auto* pView = new CRecordingView(pDay, pParent, m_viewCommands);
-            m_views.push_back(pView);
-            return pView;
-        });
+        SetDayViewFactory(
+            [this](CTallyDoc*, QWidget* pParent)
+            {
+                auto* pView = new CRecordingView(pParent, m_viewCommands);
+                m_views.push_back(pView);
+                return pView;
+            });
         m_pFrame = std::make_unique<CMainFrame>(m_recentFiles);
         m_pFrame->show();
     }

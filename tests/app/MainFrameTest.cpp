@@ -36,18 +36,26 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     CTallyDoc* pFirst = Days().NewDay();
     CTallyDoc* pSecond = Days().NewDay();
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&Tools", "&Options", "&Window", "&Help"}));
-    EXPECT_EQ(MenuItems("&File"), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
-                                               "Save &As...", "-", "&Print...\tCtrl+P", "P&rint Setup...", "-",
-                                               "E&xit"}));
+    EXPECT_EQ(MenuItems("&File"),
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
+                           "&Print...\tCtrl+P", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("&Edit"),
               (QStringList{"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal"}));
     EXPECT_EQ(MenuItems("&Options"),
               (QStringList{"Dietora &Options ...", "Culino, Prepare &Menu!", "&Food Pyramid Analysis...", "-",
                            "&Search Food by Name", "Show Food &Groups", "&Personal Food Database", "-",
-                           "Re&verse Food Group List", "-", "Choose Printer &Font ...", "Choose Screen &Color ...",
-                           "-", "Set Fat &Warning Level ...", "Set &Nutrient Intake Preference ...", "-",
-                           "Set &Mouse Button Input ..."}));
+                           "Re&verse Food Group List", "-", "Choose Printer &Font ...",
+                           "Choose Screen &Color ...", "-", "Set Fat &Warning Level ...",
+                           "Set &Nutrient Intake Preference ...", "-", "Set &Mouse Button Input ..."}));
     EXPECT_EQ(MenuItems("&Window"), (QStringList{"&Cascade", "&Tile", "&Arrange Icons"}));
+
+    // Opening the Window menu lists the day windows, the active one checked.
+    emit Menu("&Window")->aboutToShow();
+    EXPECT_EQ(MenuItems("&Window"),
+              (QStringList{"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 DW1", "&2 DW2"}));
+    EXPECT_TRUE(Menu("&Window")->actions().back()->isChecked());
+    Menu("&Window")->actions()[4]->trigger();
+    EXPECT_EQ(Caption(), "Lipotrak Counter - DW1");
 
     // Each action sends its command and shows the prompt with the command's number.
     EXPECT_EQ(m_pFrame->GetAction(ID_SEARCH_FOOD)->statusTip(), "Search for specific foods by name");
@@ -154,11 +162,13 @@ TEST(FrameToolbar, ButtonSizeAndOrderByScreenHeight)
     {
         QToolBar toolBar;
         std::map<int, QAction*> actions;
-        FillToolbar(&toolBar, c.nScreenHeight, [&](int nCommand) {
-            auto* pAction = new QAction(&toolBar);
-            pAction->setData(nCommand);
-            return actions[nCommand] = pAction;
-        });
+        FillToolbar(&toolBar, c.nScreenHeight,
+                    [&](int nCommand)
+                    {
+                        auto* pAction = new QAction(&toolBar);
+                        pAction->setData(nCommand);
+                        return actions[nCommand] = pAction;
+                    });
         ASSERT_EQ(toolBar.actions().size(), 35);
         EXPECT_EQ(toolBar.widgetForAction(actions.at(ID_FILE_NEW))->size(), c.buttonSize) << c.nScreenHeight;
         EXPECT_EQ(toolBar.actions()[25]->data().toInt(), c.nCommandAt25) << c.nScreenHeight;
@@ -190,9 +200,8 @@ TEST_F(FrameTest, ToolbarButtonsShowTheirPrompts)
 
 TEST_F(FrameTest, LockIndicatorsFollowTheLockKeys)
 {
-    const auto indicator = [this](const char* pszName) {
-        return m_pFrame->findChild<QLabel*>(pszName)->text();
-    };
+    const auto indicator = [this](const char* pszName)
+    { return m_pFrame->findChild<QLabel*>(pszName)->text(); };
     ProcessEvents();
     EXPECT_EQ(indicator("capsIndicator"), "");
     QTest::keyClick(m_pFrame.get(), Qt::Key_CapsLock);
@@ -300,7 +309,8 @@ TEST_F(FrameTest, FailedOpensShowTheirMessageAndOpenNothing)
     const std::string missing = m_folder.PathOf("missing.dmy");
     EXPECT_EQ(Days().OpenDay(QString::fromStdString(missing)), nullptr);
     EXPECT_EQ(MessageBox::LastText().toStdString(),
-              missing + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+              missing +
+                  "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
 
     const std::string shortFile = m_folder.Write("short.dmy", std::string(11, '\0'));
     EXPECT_EQ(Days().OpenDay(QString::fromStdString(shortFile)), nullptr);
@@ -322,7 +332,8 @@ TEST_F(FrameTest, RecentFileThatFailsLeavesTheList)
     Days().NewDay();
     Days().CloseDay(Days().GetActiveDay());
     EXPECT_EQ(MenuItems("&File").mid(5, 2),
-              (QStringList{"&1 " + QString::fromStdString(kept), "&2 " + QString::fromStdString(m_folder.PathOf("gone.dmy"))}));
+              (QStringList{"&1 " + QString::fromStdString(kept),
+                           "&2 " + QString::fromStdString(m_folder.PathOf("gone.dmy"))}));
 
     m_pFrame->GetAction(ID_FILE_MRU_FIRST + 1)->trigger();
     EXPECT_EQ(Days().CountDays(), 0);

@@ -48,7 +48,8 @@ TEST(RecentFileList, SavedFromFile1OnAndLoadedBack)
 TEST(RecentFileList, LoadingSkipsEmptyAndRepeatedEntries)
 {
     // A shorter list written over a longer one leaves the old last key behind.
-    ScopedSettingsFile settings("[Recent File List]\nFile1=/d/a.dmy\nFile2=\nFile3=/d/c.dmy\nFile4=/D/C.DMY\n");
+    ScopedSettingsFile settings(
+        "[Recent File List]\nFile1=/d/a.dmy\nFile2=\nFile3=/d/c.dmy\nFile4=/D/C.DMY\n");
     CRecentFileList list;
     list.Load();
     EXPECT_EQ(list.GetPaths(), (Paths{"/d/a.dmy", "/d/c.dmy"}));

@@ -132,9 +132,9 @@ TEST_F(StartupTest, RecentFilesLoadedAtStartAndWrittenAtExit)
 
     CTallyApp& app = Start({"-e"});
     const QList<QAction*> fileItems = app.GetMainFrame()->menuBar()->actions().front()->menu()->actions();
-    EXPECT_TRUE(std::ranges::any_of(fileItems, [&](QAction* pAction) {
-        return pAction->isVisible() && pAction->text() == "&1 " + QString::fromStdString(older);
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        fileItems, [&](QAction* pAction)
+        { return pAction->isVisible() && pAction->text() == "&1 " + QString::fromStdString(older); }));
 
     app.GetMainFrame()->GetDocuments().OpenDay(QString::fromStdString(newer));
     app.GetMainFrame()->close();

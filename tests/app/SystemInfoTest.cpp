@@ -1,12 +1,13 @@
-#include "app/BannerTiming.h"
 #include "app/SystemInfo.h"
+#include "app/BannerTiming.h"
 
 #include <gtest/gtest.h>
 
 TEST(SystemInfo, ParsesMeminfoAndCpuinfo)
 {
-    EXPECT_EQ(ParseAvailableMemoryKb("MemTotal:       16314672 kB\nMemFree:  812 kB\nMemAvailable:   9123456 kB\n"),
-              9123456u);
+    EXPECT_EQ(
+        ParseAvailableMemoryKb("MemTotal:       16314672 kB\nMemFree:  812 kB\nMemAvailable:   9123456 kB\n"),
+        9123456u);
     EXPECT_EQ(ParseAvailableMemoryKb("MemTotal: 100 kB\n"), std::nullopt);
     EXPECT_EQ(ParseAvailableMemoryKb(""), std::nullopt);
 

@@ -1,5 +1,5 @@
-#include "app/CommandIds.h"
 #include "app/ToolbarLayout.h"
+#include "app/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,9 @@ TEST(ToolbarLayout, LayoutsShareTheFirst25PositionsAndDifferAtTheEnd)
 
     // Positions 25..30: command and image of each layout, 0 for a separator.
     const int tailA[][2] = {{ID_MOUSE_OPTION, 25}, {0, 0}, {ID_FAT_WARNING, 24}, {ID_CONTEXT_HELP, 26},
-                            {ID_APP_ABOUT, 4}, {0, 0}};
-    const int tailB[][2] = {{0, 0}, {ID_FAT_WARNING, 24}, {ID_MOUSE_OPTION, 25}, {0, 0},
-                            {ID_APP_ABOUT, 4}, {ID_CONTEXT_HELP, 26}};
+                            {ID_APP_ABOUT, 4},     {0, 0}};
+    const int tailB[][2] = {{0, 0}, {ID_FAT_WARNING, 24}, {ID_MOUSE_OPTION, 25},
+                            {0, 0}, {ID_APP_ABOUT, 4},    {ID_CONTEXT_HELP, 26}};
     for (int i = 0; i < 6; ++i)
     {
         EXPECT_EQ(a[25 + i].nCommand, tailA[i][0]) << "A " << 25 + i;
