@@ -28,6 +28,13 @@ QFont MakeDialogFont()
     return font;
 }
 
+// A substitute font or a wider radio indicator may need a little more room than the template gave;
+// the control grows to the right rather than cut its text.
+void KeepTextWhole(QWidget* pControl)
+{
+    pControl->resize(std::max(pControl->width(), pControl->sizeHint().width()), pControl->height());
+}
+
 // value x numerator / denominator, rounded to the nearest whole number.
 int ScaleRounded(int value, int nNumerator, int nDenominator)
 {
@@ -61,14 +68,13 @@ QLabel* CTemplateDialog::AddLabel(const QString& text, const DialogRect& rect)
     auto* pLabel = new QLabel(text, this);
     pLabel->setGeometry(ToPixels(rect));
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    KeepTextWhole(pLabel);
     return pLabel;
 }
 
 QLabel* CTemplateDialog::AddLabel(const QString& text, int x, int y)
 {
-    QLabel* pLabel = AddLabel(text, DialogRect{x, y, 0, 8});
-    pLabel->resize(pLabel->sizeHint().width(), pLabel->height());
-    return pLabel;
+    return AddLabel(text, DialogRect{x, y, 0, 8});
 }
 
 QLabel* CTemplateDialog::AddNumberText(const QString& name, const DialogRect& rect)
@@ -84,8 +90,7 @@ QRadioButton* CTemplateDialog::AddRadioButton(const QString& name, const QString
     auto* pButton = new QRadioButton(text, this);
     pButton->setObjectName(name);
     pButton->setGeometry(ToPixels(rect));
-    // The style's indicator may be wider than the one the template was drawn for; the text stays whole.
-    pButton->resize(std::max(pButton->width(), pButton->sizeHint().width()), pButton->height());
+    KeepTextWhole(pButton);
     return pButton;
 }
 
