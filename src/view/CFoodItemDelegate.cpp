@@ -48,9 +48,10 @@ void CFoodItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& op
 
 QSize CFoodItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    // Measured in the width the text is drawn into, so a wrapped line always has its room.
     const int width = ListWidth(option);
     const std::string text = ItemText(index);
-    const QRect bounds = option.fontMetrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), TEXT_FLAGS,
+    const QRect bounds = option.fontMetrics.boundingRect(QRect(0, 0, width - TEXT_INDENT, INT_MAX / 2), TEXT_FLAGS,
                                                          QString::fromStdString(std::string(GetFoodMeasuredText(text))));
     return {width, bounds.height()};
 }

@@ -9,7 +9,8 @@ CFoodListBox::CFoodListBox(QWidget* pParent) : QListWidget(pParent)
     setItemDelegate(new CFoodItemDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A fixed width keeps the measured item heights valid however many items there are.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(false);

@@ -52,6 +52,16 @@ void PlaceDropDown(QComboBox* pList, const PixelRect& rect, int nLineHeight)
 
 void PlacePicture(CPictureButton* pButton, const PixelPoint& point) { pButton->move(point.x, point.y); }
 
+// The application's font, enlarged until the room between "I Eat" and the bottom of the lists
+// (half a line plus one and a half lines) holds the sort buttons, which sit an icon high above it.
+QFont ChooseViewFont(QFont font, int nIconHeight)
+{
+    const auto clearance = [](int L) { return L / 2 + 3 * L / 2; };
+    while (clearance(QFontMetrics(font).lineSpacing()) < nIconHeight)
+        font.setPixelSize(QFontInfo(font).pixelSize() + 1);
+    return font;
+}
+
 // The mnemonic letter of a control text, 0 when it has none.
 QChar GetMnemonic(const QString& text)
 {
@@ -63,6 +73,7 @@ QChar GetMnemonic(const QString& text)
 CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent) : QWidget(pParent), m_pDay(pDay), m_editor(*pDay)
 {
     setObjectName("tallyView");
+    setFont(ChooseViewFont(font(), style()->pixelMetric(QStyle::PM_LargeIconSize)));
     LoadViewOptions();
 }
 
