@@ -42,11 +42,12 @@ QString FormatIntakeValue(std::int32_t value)
 } // namespace
 
 CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
-    : CTemplateDialog(pParent, "CALORIC NEED and NUTRIENT REQUIREMENTS", 309, 203), m_facts(LoadCaloricNeedFacts())
+    : CTemplateDialog(pParent, "CALORIC NEED and NUTRIENT REQUIREMENTS", 309, 203),
+      m_facts(LoadCaloricNeedFacts())
 {
     AddLabel("Your age:", {9, 11, 46, 8});
-    AddSpinnedFact({&PersonFacts::nAge, MIN_AGE, MAX_AGE, AddNumberText("ageText", {70, 11, 14, 8})}, "ageSpin",
-                   {116, 6, 29, 17}, CSpinButton::DEFAULT_DELAY_MS);
+    AddSpinnedFact({&PersonFacts::nAge, MIN_AGE, MAX_AGE, AddNumberText("ageText", {70, 11, 14, 8})},
+                   "ageSpin", {116, 6, 29, 17}, CSpinButton::DEFAULT_DELAY_MS);
     AddLabel("Ideal weight:", {9, 35, 62, 8});
     const SpinnedFact weight{&PersonFacts::nIdealWeight, MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT,
                              AddNumberText("weightPoundsText", {70, 30, 14, 8})};
@@ -56,8 +57,9 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
     AddSpinnedFact(weight, "weightSpin", {116, 30, 29, 17}, IDEAL_WEIGHT_SPIN_DELAY_MS);
     ShowKilograms();
     AddLabel("Activity level:", {9, 59, 46, 8});
-    AddSpinnedFact({&PersonFacts::nActivity, MIN_ACTIVITY, MAX_ACTIVITY, AddNumberText("activityText", {74, 59, 10, 8})},
-                   "activitySpin", {116, 54, 29, 17}, CSpinButton::DEFAULT_DELAY_MS);
+    AddSpinnedFact(
+        {&PersonFacts::nActivity, MIN_ACTIVITY, MAX_ACTIVITY, AddNumberText("activityText", {74, 59, 10, 8})},
+        "activitySpin", {116, 54, 29, 17}, CSpinButton::DEFAULT_DELAY_MS);
     AddLabel("[ 1 = Sedentary to 10 = Strenuous ]", {9, 74, 116, 8});
 
     auto* pGroupList = AddDropDownList(
@@ -76,14 +78,17 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
 
     // A stored group outside the list selects no item and still counts.
     pGroupList->setCurrentIndex(m_facts.nGroup < PERSON_GROUP_COUNT ? m_facts.nGroup : -1);
-    connect(pGroupList, &QComboBox::activated, this, [this](int nIndex) {
-        m_facts.nGroup = static_cast<std::uint16_t>(nIndex);
-        ShowIntake();
-    });
+    connect(pGroupList, &QComboBox::activated, this,
+            [this](int nIndex)
+            {
+                m_facts.nGroup = static_cast<std::uint16_t>(nIndex);
+                ShowIntake();
+            });
     ShowIntake();
 }
 
-void CCaloricNeedDlg::AddSpinnedFact(SpinnedFact fact, const QString& spinName, const DialogRect& rect, int nDelay)
+void CCaloricNeedDlg::AddSpinnedFact(SpinnedFact fact, const QString& spinName, const DialogRect& rect,
+                                     int nDelay)
 {
     CSpinButton* pSpin = AddSpinButton(spinName, rect);
     pSpin->SetDelay(nDelay);

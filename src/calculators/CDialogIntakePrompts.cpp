@@ -23,6 +23,6 @@ void CDialogIntakePrompts::AskIntakePreference()
 
 void CDialogIntakePrompts::ReportSettingsNotSaved()
 {
-    MessageBox::ShowMessage(m_pParent,
-                            QString::fromStdString(FormatString(IDS_SETTINGS_NOT_SAVED, {GetSettingsFilePath()})));
+    MessageBox::ShowMessage(
+        m_pParent, QString::fromStdString(FormatString(IDS_SETTINGS_NOT_SAVED, {GetSettingsFilePath()})));
 }

@@ -19,10 +19,10 @@ constexpr int SPIN_DELAY_MS = 50;
 
 CFatWarningDlg::CFatWarningDlg(QWidget* pParent)
     : CTemplateDialog(pParent, "SET FAT WARNING LEVEL", 195, 49),
-      m_nLevel(std::min(static_cast<std::uint16_t>(GetSettingInt(LoadString(IDS_SECTION_OPTIONS),
-                                                                 LoadString(IDS_KEY_FAT_WARNING_PERCENT),
-                                                                 DEFAULT_LEVEL)),
-                        MAX_LEVEL))
+      m_nLevel(std::min(
+          static_cast<std::uint16_t>(GetSettingInt(LoadString(IDS_SECTION_OPTIONS),
+                                                   LoadString(IDS_KEY_FAT_WARNING_PERCENT), DEFAULT_LEVEL)),
+          MAX_LEVEL))
 {
     AddLabel("Warn me when percentage of calories", {5, 12, 124, 8});
     AddLabel("from fat exceeds", {6, 27, 55, 8});

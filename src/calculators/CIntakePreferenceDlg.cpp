@@ -31,7 +31,7 @@ struct PreferenceRow
 };
 
 constexpr PreferenceRow kRows[] = {
-    {"energy", "kcal"},   {"protein", "g"},      {"carbohydrate", "g"}, {"total fat", "g"},
+    {"energy", "kcal"},     {"protein", "g"},      {"carbohydrate", "g"}, {"total fat", "g"},
     {"saturated fat", "g"}, {"cholesterol", "mg"}, {"sodium", "mg"},
 };
 
@@ -57,7 +57,8 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* pParent)
         AddLabel("to", 150, y + LABEL_DROP);
         m_highEdits[i] = AddEdit("to" + number, {169, y, FIELD_WIDTH, FIELD_HEIGHT});
         AddLabel(kRows[i].szUnit, 217, y + LABEL_DROP);
-        QPushButton* pUseRda = AddPushButton("useRda" + number, "Use RDA", {245, y, FIELD_WIDTH, FIELD_HEIGHT});
+        QPushButton* pUseRda =
+            AddPushButton("useRda" + number, "Use RDA", {245, y, FIELD_WIDTH, FIELD_HEIGHT});
         connect(pUseRda, &QPushButton::clicked, this, [this, nNutrient] { UseRecommendedIntake(nNutrient); });
     }
     AddOkButton({128, 142, 50, 14});

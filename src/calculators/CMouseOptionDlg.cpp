@@ -26,10 +26,14 @@ constexpr ButtonRow kButtonRows[] = {
 };
 constexpr int LABEL_DROP = 2;
 
-std::string Section() { return LoadString(IDS_SECTION_MOUSE_OPTION); }
+std::string Section()
+{
+    return LoadString(IDS_SECTION_MOUSE_OPTION);
+}
 } // namespace
 
-CMouseOptionDlg::CMouseOptionDlg(QWidget* pParent) : CTemplateDialog(pParent, "Set Mouse Button Option", 195, 120)
+CMouseOptionDlg::CMouseOptionDlg(QWidget* pParent)
+    : CTemplateDialog(pParent, "Set Mouse Button Option", 195, 120)
 {
     AddLabel("For quick food amount input, you can hold down a", 12, 7);
     AddLabel("mouse button and select a choice on screen.", 12, 18);
@@ -37,8 +41,8 @@ CMouseOptionDlg::CMouseOptionDlg(QWidget* pParent) : CTemplateDialog(pParent, "S
     {
         const ButtonRow& row = kButtonRows[i];
         QLabel* pLabel = AddLabel(row.szLabel, 11, row.y + LABEL_DROP);
-        QComboBox* pList = AddDropDownList(row.szListName, {"Off", "Serving portion", "Ounce", "Gram"},
-                                           {97, row.y, 83, 48});
+        QComboBox* pList =
+            AddDropDownList(row.szListName, {"Off", "Serving portion", "Ounce", "Gram"}, {97, row.y, 83, 48});
         pLabel->setBuddy(pList);
         // A stored mode outside the list selects no item but stays the mode until a choice is made.
         m_nModes[i] = GetSettingInt(Section(), LoadString(row.nKeyId), row.nDefaultMode);

@@ -19,7 +19,10 @@ constexpr int DEFAULT_HEIGHT = 68;
 constexpr int SPIN_DELAY_MS = 150;
 const QColor SPIN_ARROW_COLOR(255, 0, 255);
 
-std::string Section() { return LoadString(IDS_SECTION_RECOMMENDED_WEIGHT); }
+std::string Section()
+{
+    return LoadString(IDS_SECTION_RECOMMENDED_WEIGHT);
+}
 } // namespace
 
 CNormalWeightDlg::CNormalWeightDlg(QWidget* pParent) : CTemplateDialog(pParent, "NORMAL WEIGHT", 150, 127)
@@ -51,7 +54,8 @@ CNormalWeightDlg::CNormalWeightDlg(QWidget* pParent) : CTemplateDialog(pParent, 
     ShowHeight();
     m_nSex = ReadStoredPersonFacts().nGroup;
     (m_nSex == SEX_FEMALE ? pFemale : pMale)->setChecked(true);
-    m_nAgeBand = GetSettingInt(Section(), LoadString(IDS_KEY_AGE), AGE_OVER_34) != 0 ? AGE_19_TO_34 : AGE_OVER_34;
+    m_nAgeBand =
+        GetSettingInt(Section(), LoadString(IDS_KEY_AGE), AGE_OVER_34) != 0 ? AGE_19_TO_34 : AGE_OVER_34;
     (m_nAgeBand == AGE_19_TO_34 ? pYoung : pOlder)->setChecked(true);
 
     pSpin->SetDelay(SPIN_DELAY_MS);

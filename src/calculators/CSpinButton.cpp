@@ -44,8 +44,8 @@ void CSpinButton::SetDepth(int nPixels)
 
 QRect CSpinButton::GetArrowRect(Arrow arrow) const
 {
-    const QRect inner = rect().adjusted(m_nBorderThickness, m_nBorderThickness, -m_nBorderThickness,
-                                        -m_nBorderThickness);
+    const QRect inner =
+        rect().adjusted(m_nBorderThickness, m_nBorderThickness, -m_nBorderThickness, -m_nBorderThickness);
     if (m_orientation == Qt::Vertical)
     {
         const int nSplit = inner.top() + inner.height() / 2;
@@ -158,7 +158,8 @@ void CSpinButton::DrawArrowButton(QPainter& painter, Arrow arrow) const
         painter.drawLine(edge.topRight(), edge.bottomRight());
     }
 
-    const QRect area = face.adjusted(m_nDepth, m_nDepth, -m_nDepth, -m_nDepth).translated(bSunk ? 1 : 0, bSunk ? 1 : 0);
+    const QRect area =
+        face.adjusted(m_nDepth, m_nDepth, -m_nDepth, -m_nDepth).translated(bSunk ? 1 : 0, bSunk ? 1 : 0);
     const int nHalf = std::max(1, std::min(area.width(), area.height()) / 4);
     const QPoint c = area.center();
     QPolygon triangle;

@@ -21,8 +21,8 @@ QFont MakeDialogFont()
 {
     QFont font;
     // The designed font first, then substitutes of about its width and line height.
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed", "Liberation Sans", "Arial",
-                      "Nimbus Sans"});
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed", "Liberation Sans",
+                      "Arial", "Nimbus Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(DIALOG_FONT_POINTS);
     return font;
@@ -47,7 +47,8 @@ CTemplateDialog::CTemplateDialog(QWidget* pParent, const QString& caption, int n
 {
     const QFontMetrics metrics(m_dialogFont);
     // The average character width is measured over the letters, as dialog units are defined.
-    const int nLettersWidth = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int nLettersWidth =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     m_nBaseUnitX = (nLettersWidth / 26 + 1) / 2;
     m_nBaseUnitY = metrics.height();
 
@@ -85,7 +86,8 @@ QLabel* CTemplateDialog::AddNumberText(const QString& name, const DialogRect& re
     return pText;
 }
 
-QRadioButton* CTemplateDialog::AddRadioButton(const QString& name, const QString& text, const DialogRect& rect)
+QRadioButton* CTemplateDialog::AddRadioButton(const QString& name, const QString& text,
+                                              const DialogRect& rect)
 {
     auto* pButton = new QRadioButton(text, this);
     pButton->setObjectName(name);
@@ -110,14 +112,16 @@ CSpinButton* CTemplateDialog::AddSpinButton(const QString& name, const DialogRec
     return pSpin;
 }
 
-QComboBox* CTemplateDialog::AddDropDownList(const QString& name, const QStringList& items, const DialogRect& rect)
+QComboBox* CTemplateDialog::AddDropDownList(const QString& name, const QStringList& items,
+                                            const DialogRect& rect)
 {
     auto* pList = new QComboBox(this);
     pList->setObjectName(name);
     pList->addItems(items);
     pList->setMaxVisibleItems(static_cast<int>(items.size()));
     const QRect closed = ToPixels({rect.x, rect.y, rect.cx, DROP_DOWN_LINE_UNITS});
-    pList->setGeometry(closed.x(), closed.y(), closed.width(), std::max(closed.height(), pList->sizeHint().height()));
+    pList->setGeometry(closed.x(), closed.y(), closed.width(),
+                       std::max(closed.height(), pList->sizeHint().height()));
     return pList;
 }
 

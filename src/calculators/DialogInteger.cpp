@@ -4,8 +4,14 @@
 
 namespace
 {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
 std::optional<std::int16_t> ParseDialogInteger(std::string_view text)

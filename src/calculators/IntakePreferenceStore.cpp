@@ -5,7 +5,6 @@
 #include "common/TextFormat.h"
 #include "settings/SettingsStore.h"
 
-#include <optional>
 #include <string>
 
 namespace
@@ -13,8 +12,14 @@ namespace
 constexpr const char* STORED_LOW_DEFAULT = "1";
 constexpr const char* STORED_HIGH_DEFAULT = "9999";
 
-std::string LowKey(int nutrient) { return "F" + std::to_string(nutrient); }
-std::string HighKey(int nutrient) { return "T" + std::to_string(nutrient); }
+std::string LowKey(int nutrient)
+{
+    return "F" + std::to_string(nutrient);
+}
+std::string HighKey(int nutrient)
+{
+    return "T" + std::to_string(nutrient);
+}
 
 std::string ReadBound(const std::string& key, const char* defaultText = "")
 {
@@ -70,7 +75,8 @@ void StoreIntakePreference(const IntakeRange& range)
     for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
     {
         WriteSettingString(INTAKE_PREFERENCE_SECTION, LowKey(nutrient), std::to_string(range.low[nutrient]));
-        WriteSettingString(INTAKE_PREFERENCE_SECTION, HighKey(nutrient), std::to_string(range.high[nutrient]));
+        WriteSettingString(INTAKE_PREFERENCE_SECTION, HighKey(nutrient),
+                           std::to_string(range.high[nutrient]));
     }
     g_intakeLow = range.low;
     g_intakeHigh = range.high;

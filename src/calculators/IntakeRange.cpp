@@ -35,7 +35,8 @@ void NormaliseIntakeRange(IntakeRange& range)
     for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
         if (range.low[nutrient] > range.high[nutrient])
             std::swap(range.low[nutrient], range.high[nutrient]);
-    range.low[NUTRIENT_SATURATED_FAT] = std::min(range.low[NUTRIENT_SATURATED_FAT], range.low[NUTRIENT_TOTAL_FAT]);
+    range.low[NUTRIENT_SATURATED_FAT] =
+        std::min(range.low[NUTRIENT_SATURATED_FAT], range.low[NUTRIENT_TOTAL_FAT]);
     range.high[NUTRIENT_SATURATED_FAT] =
         std::min(range.high[NUTRIENT_SATURATED_FAT], range.high[NUTRIENT_TOTAL_FAT]);
 }

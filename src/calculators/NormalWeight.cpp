@@ -37,8 +37,8 @@ std::string FormatHeight(int nHeight)
     const int nFeet = nHeight / 12;
     const int nInches = nHeight - 12 * nFeet;
     const int nCentimetres = nHeight * 254 / 100;
-    return std::to_string(nFeet) + "'" + std::to_string(nInches) + "\"   or   " + std::to_string(nCentimetres) +
-           " cm.";
+    return std::to_string(nFeet) + "'" + std::to_string(nInches) + "\"   or   " +
+           std::to_string(nCentimetres) + " cm.";
 }
 
 std::string FormatWeightRange(const NormalWeightRange& range)

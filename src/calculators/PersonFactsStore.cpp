@@ -15,7 +15,8 @@ constexpr int DEFAULT_ACTIVITY = 5;
 
 std::uint16_t ReadFact(int nKeyId, int nDefault)
 {
-    return static_cast<std::uint16_t>(GetSettingInt(LoadString(IDS_SECTION_CALORIC_NEED), LoadString(nKeyId), nDefault));
+    return static_cast<std::uint16_t>(
+        GetSettingInt(LoadString(IDS_SECTION_CALORIC_NEED), LoadString(nKeyId), nDefault));
 }
 
 std::uint16_t ReadLimitedFact(int nKeyId, int nDefault, std::uint16_t nMin, std::uint16_t nMax)
@@ -35,7 +36,8 @@ PersonFacts LoadCaloricNeedFacts()
         return *g_unsavedPersonFacts;
     PersonFacts facts;
     facts.nAge = ReadLimitedFact(IDS_KEY_AGE, DEFAULT_AGE, MIN_AGE, MAX_AGE);
-    facts.nIdealWeight = ReadLimitedFact(IDS_KEY_WEIGHT, DEFAULT_IDEAL_WEIGHT, MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT);
+    facts.nIdealWeight =
+        ReadLimitedFact(IDS_KEY_WEIGHT, DEFAULT_IDEAL_WEIGHT, MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT);
     facts.nActivity = ReadLimitedFact(IDS_KEY_ACTIVITY, DEFAULT_ACTIVITY, MIN_ACTIVITY, MAX_ACTIVITY);
     facts.nGroup = ReadFact(IDS_KEY_SEX, PERSON_MALE);
     return facts;

@@ -5,7 +5,8 @@
 TEST(DialogInteger, WholeNumbersWithSignAndBlanks)
 {
     const std::pair<const char*, int> accepted[] = {
-        {"0", 0}, {"  42 ", 42}, {"\t-7", -7}, {"+15", 15}, {"32767", 32767}, {"-32768", -32768}, {"0009999", 9999},
+        {"0", 0},         {"  42 ", 42},      {"\t-7", -7},      {"+15", 15},
+        {"32767", 32767}, {"-32768", -32768}, {"0009999", 9999},
     };
     for (const auto& [text, value] : accepted)
         EXPECT_EQ(ParseDialogInteger(text), value) << text;

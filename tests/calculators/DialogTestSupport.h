@@ -40,8 +40,7 @@ protected:
     std::string SettingsText() const { return m_pSettings->Text(); }
 
     // Runs the dialog modally; the interaction starts once its event loop runs.
-    template <class Dialog>
-    int RunDialog(Dialog& dialog, const std::function<void(Dialog&)>& interact)
+    template <class Dialog> int RunDialog(Dialog& dialog, const std::function<void(Dialog&)>& interact)
     {
         QTimer::singleShot(0, &dialog, [&] { interact(dialog); });
         return dialog.exec();
@@ -54,7 +53,10 @@ protected:
         return pLabel ? pLabel->text() : QString();
     }
 
-    static void ClickOk(QWidget& dialog) { QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton); }
+    static void ClickOk(QWidget& dialog)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    }
     static void PressEscape(QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }
 
     // Chooses an item as a user would with the keyboard.

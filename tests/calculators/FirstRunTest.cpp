@@ -1,6 +1,6 @@
-#include "calculators/CalculatorCommands.h"
 #include "DialogScript.h"
 #include "DialogTestSupport.h"
+#include "calculators/CalculatorCommands.h"
 #include "settings/SettingsStore.h"
 
 namespace
@@ -12,8 +12,8 @@ protected:
     static void Cancel(QDialog& dialog) { PressEscape(dialog); }
 };
 
-const std::vector<std::string> kCancelOnceEach = {"CCaloricNeedDlg", "CCaloricNeedDlg", "CIntakePreferenceDlg",
-                                                  "CIntakePreferenceDlg"};
+const std::vector<std::string> kCancelOnceEach = {"CCaloricNeedDlg", "CCaloricNeedDlg",
+                                                  "CIntakePreferenceDlg", "CIntakePreferenceDlg"};
 } // namespace
 
 TEST_F(FirstRun, EachDialogIsShownAgainUntilConfirmed)

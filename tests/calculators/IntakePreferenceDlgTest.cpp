@@ -1,5 +1,5 @@
-#include "calculators/CIntakePreferenceDlg.h"
 #include "DialogTestSupport.h"
+#include "calculators/CIntakePreferenceDlg.h"
 #include "settings/SettingsStore.h"
 
 #include <QLineEdit>
@@ -55,10 +55,12 @@ const QStringList kDefaultFields = {"2385 to 2915", "58 to 78", "331 to 496", "4
 
 TEST_F(IntakePreferenceDlg, NoStoredPreferenceShowsTheDefaultRange)
 {
-    Run([](CIntakePreferenceDlg& dialog) {
-        EXPECT_EQ(Fields(dialog), kDefaultFields);
-        ClickOk(dialog);
-    });
+    Run(
+        [](CIntakePreferenceDlg& dialog)
+        {
+            EXPECT_EQ(Fields(dialog), kDefaultFields);
+            ClickOk(dialog);
+        });
     EXPECT_EQ(GetSettingString("NIP", "F1"), "2385");
     EXPECT_EQ(GetSettingString("NIP", "T7"), "2400");
     EXPECT_EQ(g_intakeHigh[NUTRIENT_CARBOHYDRATE], 496);
@@ -67,15 +69,17 @@ TEST_F(IntakePreferenceDlg, NoStoredPreferenceShowsTheDefaultRange)
 
 TEST_F(IntakePreferenceDlg, OkOrdersTheBoundsAndKeepsSaturatedFatWithinTotalFat)
 {
-    const int nResult = Run([](CIntakePreferenceDlg& dialog) {
-        Type(dialog, "from", NUTRIENT_ENERGY, "3000");
-        Type(dialog, "to", NUTRIENT_ENERGY, "2000");
-        Type(dialog, "from", NUTRIENT_TOTAL_FAT, "40");
-        Type(dialog, "to", NUTRIENT_TOTAL_FAT, "60");
-        Type(dialog, "from", NUTRIENT_SATURATED_FAT, " +50 ");
-        Type(dialog, "to", NUTRIENT_SATURATED_FAT, "90");
-        ClickOk(dialog);
-    });
+    const int nResult = Run(
+        [](CIntakePreferenceDlg& dialog)
+        {
+            Type(dialog, "from", NUTRIENT_ENERGY, "3000");
+            Type(dialog, "to", NUTRIENT_ENERGY, "2000");
+            Type(dialog, "from", NUTRIENT_TOTAL_FAT, "40");
+            Type(dialog, "to", NUTRIENT_TOTAL_FAT, "60");
+            Type(dialog, "from", NUTRIENT_SATURATED_FAT, " +50 ");
+            Type(dialog, "to", NUTRIENT_SATURATED_FAT, "90");
+            ClickOk(dialog);
+        });
     EXPECT_EQ(nResult, QDialog::Accepted);
     EXPECT_EQ(SettingsText(), std::string(kDefaultFacts) +
                                   "[NIP]\nF1=2000\nT1=3000\nF2=58\nT2=78\nF3=331\nT3=496\nF4=40\nT4=60\n"
@@ -104,17 +108,21 @@ TEST_F(IntakePreferenceDlg, InvalidFieldIsRefusedWithTheFocusOnIt)
     {
         MessageBox::ResetRecord();
         MessageBox::SetAutoAnswer(true);
-        const int nResult = Run([&refusal](CIntakePreferenceDlg& dialog) {
-            // The lower bounds are taken before the upper ones, so the carbohydrate field is the first offender.
-            Type(dialog, "to", NUTRIENT_ENERGY, "abc");
-            Type(dialog, "from", NUTRIENT_CARBOHYDRATE, refusal.szText);
-            ClickOk(dialog);
-            EXPECT_EQ(MessageBox::LastText(), refusal.szMessage) << refusal.szText;
-            EXPECT_EQ(MessageBox::ShownCount(), 1);
-            EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(dialog.focusWidget(), Field(dialog, "from", NUTRIENT_CARBOHYDRATE)) << refusal.szText;
-            PressEscape(dialog);
-        });
+        const int nResult = Run(
+            [&refusal](CIntakePreferenceDlg& dialog)
+            {
+                // The lower bounds are taken before the upper ones, so the carbohydrate field is the first
+                // offender.
+                Type(dialog, "to", NUTRIENT_ENERGY, "abc");
+                Type(dialog, "from", NUTRIENT_CARBOHYDRATE, refusal.szText);
+                ClickOk(dialog);
+                EXPECT_EQ(MessageBox::LastText(), refusal.szMessage) << refusal.szText;
+                EXPECT_EQ(MessageBox::ShownCount(), 1);
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(dialog.focusWidget(), Field(dialog, "from", NUTRIENT_CARBOHYDRATE))
+                    << refusal.szText;
+                PressEscape(dialog);
+            });
         EXPECT_EQ(nResult, QDialog::Rejected);
         EXPECT_EQ(SettingsText(), kDefaultFacts) << refusal.szText;
         EXPECT_EQ(g_intakeLow, NutrientVector{});
@@ -125,25 +133,30 @@ TEST_F(IntakePreferenceDlg, InvalidFieldIsRefusedWithTheFocusOnIt)
 TEST_F(IntakePreferenceDlg, UseRdaRestoresTheRowAndShowsAllMembersAgain)
 {
     UseSettings(std::string(kDefaultFacts) + "[NIP]\nF1=1000\nT3=x\nF7=100\nT7=200\n");
-    Run([](CIntakePreferenceDlg& dialog) {
-        // A stored text wins over the default, and a text that is no number reads as 0.
-        EXPECT_EQ(Fields(dialog).mid(0, 4), QStringList({"1000 to 2915", "58 to 78", "331 to 0", "44 to 88"}));
-        EXPECT_EQ(Fields(dialog)[6], "100 to 200");
-        Type(dialog, "from", NUTRIENT_PROTEIN, "77");
-        QTest::mouseClick(dialog.findChild<QPushButton*>("useRda7"), Qt::LeftButton);
-        EXPECT_EQ(Fields(dialog)[6], "500 to 2400");
-        EXPECT_EQ(Fields(dialog)[1], "58 to 78"); // the typed text gave way to the member
-        PressEscape(dialog);
-    });
+    Run(
+        [](CIntakePreferenceDlg& dialog)
+        {
+            // A stored text wins over the default, and a text that is no number reads as 0.
+            EXPECT_EQ(Fields(dialog).mid(0, 4),
+                      QStringList({"1000 to 2915", "58 to 78", "331 to 0", "44 to 88"}));
+            EXPECT_EQ(Fields(dialog)[6], "100 to 200");
+            Type(dialog, "from", NUTRIENT_PROTEIN, "77");
+            QTest::mouseClick(dialog.findChild<QPushButton*>("useRda7"), Qt::LeftButton);
+            EXPECT_EQ(Fields(dialog)[6], "500 to 2400");
+            EXPECT_EQ(Fields(dialog)[1], "58 to 78"); // the typed text gave way to the member
+            PressEscape(dialog);
+        });
     EXPECT_EQ(GetSettingString("NIP", "F7"), "100");
 }
 
 TEST_F(IntakePreferenceDlg, EscapeAndCloseWriteNothing)
 {
-    EXPECT_EQ(Run([](CIntakePreferenceDlg& dialog) {
-                  Type(dialog, "from", NUTRIENT_ENERGY, "1234");
-                  PressEscape(dialog);
-              }),
+    EXPECT_EQ(Run(
+                  [](CIntakePreferenceDlg& dialog)
+                  {
+                      Type(dialog, "from", NUTRIENT_ENERGY, "1234");
+                      PressEscape(dialog);
+                  }),
               QDialog::Rejected);
     EXPECT_EQ(Run([](CIntakePreferenceDlg& dialog) { dialog.close(); }), QDialog::Rejected);
     EXPECT_EQ(SettingsText(), kDefaultFacts);

@@ -1,5 +1,5 @@
-#include "calculators/IntakePreferenceStore.h"
 #include "calculators/IntakeSequence.h"
+#include "calculators/IntakePreferenceStore.h"
 #include "calculators/IntakeState.h"
 #include "calculators/PersonFactsStore.h"
 #include "settings/SettingsStore.h"
@@ -80,11 +80,11 @@ TEST_F(IntakeSequence, StoredPreferenceIsLoadedWithoutAsking)
     LoadIntakePreference(prompts);
     EXPECT_TRUE(prompts.m_asked.empty());
     EXPECT_EQ(g_intakeLow[NUTRIENT_ENERGY], 2000);
-    EXPECT_EQ(g_intakeHigh[NUTRIENT_ENERGY], 0);           // not a number
+    EXPECT_EQ(g_intakeHigh[NUTRIENT_ENERGY], 0); // not a number
     EXPECT_EQ(g_intakeLow[NUTRIENT_PROTEIN], -5);
     EXPECT_EQ(g_intakeHigh[NUTRIENT_CARBOHYDRATE], 300);
-    EXPECT_EQ(g_intakeLow[NUTRIENT_TOTAL_FAT], 1);         // missing lower bound
-    EXPECT_EQ(g_intakeHigh[NUTRIENT_SODIUM], 9999);        // missing upper bound
+    EXPECT_EQ(g_intakeLow[NUTRIENT_TOTAL_FAT], 1);  // missing lower bound
+    EXPECT_EQ(g_intakeHigh[NUTRIENT_SODIUM], 9999); // missing upper bound
     EXPECT_EQ(g_intakeLow[NUTRIENT_WEIGHT], 0);
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(NormalWeight, SampleTable)
 {
     for (const WeightCell& cell : kSampleTable)

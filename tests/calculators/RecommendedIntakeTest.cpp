@@ -1,5 +1,5 @@
-#include "calculators/IntakeRange.h"
 #include "calculators/RecommendedIntake.h"
+#include "calculators/IntakeRange.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,9 @@ TEST(RecommendedIntake, Cases)
 {
     for (const IntakeCase& c : kCases)
     {
-        SCOPED_TRACE(testing::Message() << "age " << c.facts.nAge << ", " << c.facts.nIdealWeight << " lb, activity "
-                                        << c.facts.nActivity << ", group " << c.facts.nGroup);
+        SCOPED_TRACE(testing::Message()
+                     << "age " << c.facts.nAge << ", " << c.facts.nIdealWeight << " lb, activity "
+                     << c.facts.nActivity << ", group " << c.facts.nGroup);
         const NutrientVector intake = ComputeRecommendedIntake(c.facts);
         EXPECT_EQ(intake[NUTRIENT_WEIGHT], 1);
         EXPECT_EQ(intake[NUTRIENT_ENERGY], c.nEnergy);

@@ -1,6 +1,6 @@
+#include "DialogTestSupport.h"
 #include "calculators/CFatWarningDlg.h"
 #include "calculators/CSpinButton.h"
-#include "DialogTestSupport.h"
 
 #include <QSignalSpy>
 
@@ -95,16 +95,19 @@ TEST_F(HeldSpin, RunsTheNumberToItsLimitAndKeepsItThere)
 {
     UseSettings("[Options]\nFat Warning Percent=90\n");
     CFatWarningDlg dialog;
-    RunDialog<CFatWarningDlg>(dialog, [](CFatWarningDlg& dialog) {
-        auto* pSpin = dialog.findChild<CSpinButton*>("levelSpin");
-        EXPECT_EQ(pSpin->GetDelay(), 50);
-        const QPoint upArrow(pSpin->width() / 2, 2);
-        QTest::mousePress(pSpin, Qt::LeftButton, {}, upArrow);
-        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return TextOf(dialog, "levelText") == "99"; }, 5000));
-        QTest::qWait(10 * pSpin->GetDelay());
-        EXPECT_EQ(TextOf(dialog, "levelText"), "99");
-        QTest::mouseRelease(pSpin, Qt::LeftButton, {}, upArrow);
-        ClickOk(dialog);
-    });
+    RunDialog<CFatWarningDlg>(
+        dialog,
+        [](CFatWarningDlg& dialog)
+        {
+            auto* pSpin = dialog.findChild<CSpinButton*>("levelSpin");
+            EXPECT_EQ(pSpin->GetDelay(), 50);
+            const QPoint upArrow(pSpin->width() / 2, 2);
+            QTest::mousePress(pSpin, Qt::LeftButton, {}, upArrow);
+            EXPECT_TRUE(QTest::qWaitFor([&dialog] { return TextOf(dialog, "levelText") == "99"; }, 5000));
+            QTest::qWait(10 * pSpin->GetDelay());
+            EXPECT_EQ(TextOf(dialog, "levelText"), "99");
+            QTest::mouseRelease(pSpin, Qt::LeftButton, {}, upArrow);
+            ClickOk(dialog);
+        });
     EXPECT_EQ(SettingsText(), "[Options]\nFat Warning Percent=99\n");
 }
