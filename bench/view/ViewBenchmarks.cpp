@@ -51,8 +51,9 @@ struct OpenDay
 int GetLargestGroup()
 {
     const auto ranges = GetFoodGroupRanges();
-    const auto largest = std::max_element(ranges.begin(), ranges.end(),
-                                          [](const FoodGroupRange& a, const FoodGroupRange& b) { return a.count < b.count; });
+    const auto largest =
+        std::max_element(ranges.begin(), ranges.end(),
+                         [](const FoodGroupRange& a, const FoodGroupRange& b) { return a.count < b.count; });
     return static_cast<int>(largest - ranges.begin());
 }
 

@@ -20,11 +20,15 @@ PixelRect ColumnValueArea(const AnalysisLayout& layout, int nValueColumn)
                    layout.valueCells[NUTRIENT_SODIUM][nValueColumn]);
 }
 
-QRgb GetValueTextColour(int nRow) { return nRow == NUTRIENT_ENERGY ? PANE_RED : GetRowTextColour(nRow); }
+QRgb GetValueTextColour(int nRow)
+{
+    return nRow == NUTRIENT_ENERGY ? PANE_RED : GetRowTextColour(nRow);
+}
 
 void DrawShareBar(QPainter& painter, const PixelRect& cell, int nShare, QRgb colour)
 {
-    FillPixelRect(painter, {cell.left, cell.top + BAR_INSET, ShareBarRight(cell, nShare), cell.bottom - BAR_INSET},
+    FillPixelRect(painter,
+                  {cell.left, cell.top + BAR_INSET, ShareBarRight(cell, nShare), cell.bottom - BAR_INSET},
                   colour);
 }
 
@@ -36,7 +40,8 @@ void DrawShareRuler(QPainter& painter, const PixelRect& area)
         const int x = ruler.nFirstLine + n * ruler.nSpacing;
         DrawPixelLine(painter, x, area.top, x, area.bottom - 1, PANE_LIGHT_GREY);
     }
-    FillPixelRect(painter, {ruler.nLastLine + 1, area.top, ruler.nClearRight + 1, area.bottom}, PANE_LIGHT_GREY);
+    FillPixelRect(painter, {ruler.nLastLine + 1, area.top, ruler.nClearRight + 1, area.bottom},
+                  PANE_LIGHT_GREY);
 }
 
 void DrawEnergyShares(QPainter& painter, const AnalysisLayout& layout, int nValueColumn,
@@ -45,7 +50,8 @@ void DrawEnergyShares(QPainter& painter, const AnalysisLayout& layout, int nValu
     const auto& cells = layout.valueCells;
     const int nFatShare = FatShare(nutrients);
     DrawShareBar(painter, cells[NUTRIENT_PROTEIN][nValueColumn], ProteinShare(nutrients), PANE_GREY);
-    DrawShareBar(painter, cells[NUTRIENT_CARBOHYDRATE][nValueColumn], CarbohydrateShare(nutrients), PANE_GREY);
+    DrawShareBar(painter, cells[NUTRIENT_CARBOHYDRATE][nValueColumn], CarbohydrateShare(nutrients),
+                 PANE_GREY);
     DrawShareBar(painter, cells[NUTRIENT_TOTAL_FAT][nValueColumn], nFatShare,
                  nFatWarningPercent <= nFatShare ? PANE_WHITE : PANE_GREY);
     DrawShareRuler(painter,
@@ -86,8 +92,9 @@ void DrawHeaders(QPainter& painter, const AnalysisLayout& layout)
 void DrawNamesAndUnits(QPainter& painter, const AnalysisLayout& layout)
 {
     const QFontMetrics metrics(GetPaneFont(painter.font()));
-    const auto measure = [&metrics](std::string_view text)
-    { return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); };
+    const auto measure = [&metrics](std::string_view text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
     const int nNameWidth = layout.nameCells[0].Width();
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
     {
@@ -120,8 +127,8 @@ void DrawAnalysisColumn(QPainter& painter, const AnalysisLayout& layout, int nVa
     DrawEnergyShares(painter, layout, nValueColumn, nutrients, nFatWarningPercent);
     const int nFirstRow = nValueColumn == VALUE_FOOD ? NUTRIENT_ENERGY : NUTRIENT_WEIGHT;
     for (int i = nFirstRow; i < NUTRIENT_COUNT; ++i)
-        DrawCellText(painter, layout.valueCells[i][nValueColumn], VALUE_FLAGS, FormatNutrientValue(nutrients[i]),
-                     GetValueTextColour(i));
+        DrawCellText(painter, layout.valueCells[i][nValueColumn], VALUE_FLAGS,
+                     FormatNutrientValue(nutrients[i]), GetValueTextColour(i));
 }
 
 void ClearFoodColumn(QPainter& painter, const AnalysisLayout& layout)

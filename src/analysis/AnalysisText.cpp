@@ -17,7 +17,10 @@ std::string FormatNutrientValue(std::int32_t nValue)
     return nValue < 0 ? std::string(kNotAvailable) : std::to_string(nValue);
 }
 
-std::string FormatPercentage(std::int32_t nPercent) { return std::to_string(nPercent) + "%"; }
+std::string FormatPercentage(std::int32_t nPercent)
+{
+    return std::to_string(nPercent) + "%";
+}
 
 std::string ChooseNutrientName(int nNutrient, int nCellWidth,
                                const std::function<int(std::string_view)>& measureWidth)
@@ -31,6 +34,12 @@ std::string ChooseNutrientName(int nNutrient, int nCellWidth,
     return LoadString(kNameIds.back() + nNutrient);
 }
 
-std::string GetColumnHeader(int nColumn) { return "  " + LoadString(IDS_COLUMN_HEADER + nColumn); }
+std::string GetColumnHeader(int nColumn)
+{
+    return "  " + LoadString(IDS_COLUMN_HEADER + nColumn);
+}
 
-std::string GetNutrientUnitWord(int nNutrient) { return LoadString(IDS_UNIT_WORD + nNutrient); }
+std::string GetNutrientUnitWord(int nNutrient)
+{
+    return LoadString(IDS_UNIT_WORD + nNutrient);
+}

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-QRgb GetRowTextColour(int nRow) { return nRow % 2 != 0 ? PANE_BLUE : PANE_BLACK; }
+QRgb GetRowTextColour(int nRow)
+{
+    return nRow % 2 != 0 ? PANE_BLUE : PANE_BLACK;
+}
 
 void FillPixelRect(QPainter& painter, const PixelRect& rect, QRgb colour)
 {
@@ -36,7 +39,8 @@ void DrawCellText(QPainter& painter, const PixelRect& cell, int nFlags, std::str
     painter.setFont(GetPaneFont(painter.font()));
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setPen(QColor(colour));
-    painter.drawText(ToQRect(cell), nFlags, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter.drawText(ToQRect(cell), nFlags,
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     painter.restore();
 }
 

@@ -22,7 +22,10 @@ inline constexpr QRgb PANE_BLUE = qRgb(0, 0, 255);
 inline constexpr QRgb PANE_RED = qRgb(255, 0, 0);
 inline constexpr QRgb PANE_HEADER_TEXT = qRgb(216, 35, 112);
 
-inline QRect ToQRect(const PixelRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
+inline QRect ToQRect(const PixelRect& rect)
+{
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
 
 // Black for even rows, blue for odd ones.
 QRgb GetRowTextColour(int nRow);

@@ -9,10 +9,10 @@
 
 enum RdaBarColour
 {
-    RDA_BELOW_RANGE,  // yellow
-    RDA_IN_RANGE,     // green
-    RDA_ABOVE_RANGE,  // magenta: up to half the range's width above it
-    RDA_FAR_ABOVE,    // red
+    RDA_BELOW_RANGE, // yellow
+    RDA_IN_RANGE,    // green
+    RDA_ABOVE_RANGE, // magenta: up to half the range's width above it
+    RDA_FAR_ABOVE,   // red
 };
 
 // d × 100 / r, truncating; 0 when r is 0.

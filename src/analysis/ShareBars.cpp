@@ -5,7 +5,10 @@ namespace
 constexpr float PERCENT = 0.01f;
 constexpr float FULL_BAR_SHARE = 0.66f;
 
-int FullBarWidth(int nWidth) { return static_cast<int>(static_cast<float>(nWidth) * FULL_BAR_SHARE); }
+int FullBarWidth(int nWidth)
+{
+    return static_cast<int>(static_cast<float>(nWidth) * FULL_BAR_SHARE);
+}
 } // namespace
 
 int ShareBarRight(const PixelRect& cell, int nSharePercent)

@@ -37,8 +37,9 @@ int ByScreen(int nScreenHeight, int nLimit, int nBelow, int nOtherwise)
 
 const ButtonImageSpec& GetButtonImageSpec(int nNumber)
 {
-    const auto found = std::find_if(kImages.begin(), kImages.end(),
-                                    [nNumber](const ButtonImageSpec& spec) { return spec.nNumber == nNumber; });
+    const auto found =
+        std::find_if(kImages.begin(), kImages.end(),
+                     [nNumber](const ButtonImageSpec& spec) { return spec.nNumber == nNumber; });
     return found != kImages.end() ? *found : GetButtonImageSpec(IMAGE_GLOBAL_SEARCH);
 }
 
@@ -66,4 +67,7 @@ int GetReverseOrderImage(bool bReverseActive, int nScreenHeight)
                           : ByScreen(nScreenHeight, SMALL_SCREEN_HEIGHT, 157, 153);
 }
 
-bool IsSmallScreen(int nScreenHeight) { return nScreenHeight < SMALL_SCREEN_HEIGHT; }
+bool IsSmallScreen(int nScreenHeight)
+{
+    return nScreenHeight < SMALL_SCREEN_HEIGHT;
+}

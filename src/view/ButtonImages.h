@@ -4,12 +4,12 @@
 
 enum ButtonImageShape
 {
-    SHAPE_TRIANGLE_WIDENING, // blue right triangle widening downwards (sort ascending)
+    SHAPE_TRIANGLE_WIDENING,  // blue right triangle widening downwards (sort ascending)
     SHAPE_TRIANGLE_NARROWING, // red right triangle narrowing downwards (sort descending)
-    SHAPE_BARS_LEFT,         // five black vertical bars at the left (normal group order)
-    SHAPE_BARS_RIGHT,        // the bars at the right (reverse group order)
-    SHAPE_LINES_BLUE,        // blue lines in a dark-blue frame (global search)
-    SHAPE_LINES_MAGENTA,     // magenta lines in a purple frame (local search)
+    SHAPE_BARS_LEFT,          // five black vertical bars at the left (normal group order)
+    SHAPE_BARS_RIGHT,         // the bars at the right (reverse group order)
+    SHAPE_LINES_BLUE,         // blue lines in a dark-blue frame (global search)
+    SHAPE_LINES_MAGENTA,      // magenta lines in a purple frame (local search)
 };
 
 enum ButtonImageMark

@@ -24,7 +24,8 @@ void CDayEditor::AddFood(FoodId id, std::uint16_t nAmount)
 {
     m_day.SetModified();
     m_entryNutrients = ComputeEntryNutrients(id, nAmount);
-    const auto nStored = nAmount != 0 ? nAmount : static_cast<std::uint16_t>(m_entryNutrients[NUTRIENT_WEIGHT]);
+    const auto nStored =
+        nAmount != 0 ? nAmount : static_cast<std::uint16_t>(m_entryNutrients[NUTRIENT_WEIGHT]);
     m_day.GetMeal(m_nMeal).Append(id, nStored);
     AddToTotals(m_nMeal, m_entryNutrients);
 }

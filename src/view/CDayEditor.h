@@ -39,7 +39,10 @@ public:
     void ClearDay();
 
     const NutrientVector& GetEntryNutrients() const { return m_entryNutrients; }
-    const NutrientVector& GetMealNutrients(int nMeal) const { return m_mealNutrients.at(static_cast<std::size_t>(nMeal)); }
+    const NutrientVector& GetMealNutrients(int nMeal) const
+    {
+        return m_mealNutrients.at(static_cast<std::size_t>(nMeal));
+    }
     const NutrientVector& GetCurrentMealNutrients() const { return GetMealNutrients(m_nMeal); }
     const NutrientVector& GetDayNutrients() const { return m_dayNutrients; }
 

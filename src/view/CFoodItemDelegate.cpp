@@ -16,7 +16,10 @@ constexpr int TEXT_FLAGS = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 const QColor kItemColour(0, 0, 255);
 const QColor kSelectedColour(255, 0, 0);
 
-std::string ItemText(const QModelIndex& index) { return index.data(Qt::DisplayRole).toString().toStdString(); }
+std::string ItemText(const QModelIndex& index)
+{
+    return index.data(Qt::DisplayRole).toString().toStdString();
+}
 
 int ListWidth(const QStyleOptionViewItem& option)
 {
@@ -25,7 +28,8 @@ int ListWidth(const QStyleOptionViewItem& option)
 }
 } // namespace
 
-void CFoodItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CFoodItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const
 {
     if (!index.isValid() || index.row() < 0)
         return;
@@ -51,7 +55,8 @@ QSize CFoodItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     // Measured in the width the text is drawn into, so a wrapped line always has its room.
     const int width = ListWidth(option);
     const std::string text = ItemText(index);
-    const QRect bounds = option.fontMetrics.boundingRect(QRect(0, 0, width - TEXT_INDENT, INT_MAX / 2), TEXT_FLAGS,
-                                                         QString::fromStdString(std::string(GetFoodMeasuredText(text))));
+    const QRect bounds =
+        option.fontMetrics.boundingRect(QRect(0, 0, width - TEXT_INDENT, INT_MAX / 2), TEXT_FLAGS,
+                                        QString::fromStdString(std::string(GetFoodMeasuredText(text))));
     return {width, bounds.height()};
 }

@@ -31,7 +31,10 @@ void CFoodListBox::SetFoodTexts(const std::vector<std::string>& texts)
     setUpdatesEnabled(true);
 }
 
-void CFoodListBox::AddFoodText(const std::string& text) { addItem(QString::fromStdString(text)); }
+void CFoodListBox::AddFoodText(const std::string& text)
+{
+    addItem(QString::fromStdString(text));
+}
 
 int CFoodListBox::GetSelectedIndex() const
 {

@@ -20,7 +20,10 @@ void CPictureButton::SetImage(int nNumber)
     update();
 }
 
-QSize CPictureButton::sizeHint() const { return m_image.size(); }
+QSize CPictureButton::sizeHint() const
+{
+    return m_image.size();
+}
 
 void CPictureButton::paintEvent(QPaintEvent*)
 {

@@ -39,18 +39,28 @@ struct RunGeometry
 };
 std::optional<RunGeometry> g_runGeometry;
 
-QString LoadText(int id) { return QString::fromStdString(LoadString(id)); }
+QString LoadText(int id)
+{
+    return QString::fromStdString(LoadString(id));
+}
 
-void PlaceWidget(QWidget* pWidget, const PixelRect& rect) { pWidget->setGeometry(ToQRect(rect)); }
+void PlaceWidget(QWidget* pWidget, const PixelRect& rect)
+{
+    pWidget->setGeometry(ToQRect(rect));
+}
 
 void PlaceDropDown(QComboBox* pList, const PixelRect& rect, int nLineHeight)
 {
     const int closedHeight = pList->sizeHint().height();
     pList->setGeometry(rect.left, rect.top, rect.Width(), closedHeight);
-    pList->setMaxVisibleItems(std::max(1, (rect.bottom - rect.top - closedHeight) / std::max(1, nLineHeight)));
+    pList->setMaxVisibleItems(
+        std::max(1, (rect.bottom - rect.top - closedHeight) / std::max(1, nLineHeight)));
 }
 
-void PlacePicture(CPictureButton* pButton, const PixelPoint& point) { pButton->move(point.x, point.y); }
+void PlacePicture(CPictureButton* pButton, const PixelPoint& point)
+{
+    pButton->move(point.x, point.y);
+}
 
 // The application's font, enlarged until the room between "I Eat" and the bottom of the lists
 // (half a line plus one and a half lines) holds the sort buttons, which sit an icon high above it.
@@ -143,7 +153,8 @@ void CTallyView::ComputeRunGeometry()
     viewMetrics.nIconHeight = nIconSize;
     viewMetrics.bSmallScreen = IsSmallScreen(m_nScreenHeight);
     const PixelRect client{0, 0, width(), height()};
-    g_runGeometry = RunGeometry{ComputeViewGeometry(viewMetrics), ComputeAnalysisLayout(client, viewMetrics.nLineHeight)};
+    g_runGeometry =
+        RunGeometry{ComputeViewGeometry(viewMetrics), ComputeAnalysisLayout(client, viewMetrics.nLineHeight)};
 }
 
 void CTallyView::CreateControls()
@@ -313,8 +324,9 @@ bool CTallyView::IsCommandEnabled(int nCommand) const
     case ID_FIND_HIGHEST:
         return m_editor.GetDayNutrients()[NUTRIENT_WEIGHT] != 0;
     default:
-        return IsQuickAmountCommand(nCommand) || nCommand == ID_SHOW_FOOD_GROUPS || nCommand == ID_PERSONAL_FOODS ||
-               nCommand == ID_REVERSE_GROUPS || nCommand == ID_SCREEN_COLOR || nCommand == ID_DESIRABLE_WEIGHT ||
+        return IsQuickAmountCommand(nCommand) || nCommand == ID_SHOW_FOOD_GROUPS ||
+               nCommand == ID_PERSONAL_FOODS || nCommand == ID_REVERSE_GROUPS ||
+               nCommand == ID_SCREEN_COLOR || nCommand == ID_DESIRABLE_WEIGHT ||
                nCommand == ID_CALORIC_NEED || nCommand == ID_INTAKE_PREFERENCE || nCommand == ID_FAT_WARNING;
     }
 }
@@ -322,9 +334,9 @@ bool CTallyView::IsCommandEnabled(int nCommand) const
 std::vector<QWidget*> CTallyView::GetTabStops() const
 {
     std::vector<QWidget*> stops;
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pMealList, m_pGroupList, m_pMealEntryList, m_pFoodList,
-                                                            m_pDeleteButton, m_pSearchField, m_pEatButton,
-                                                            m_pAmountField, m_pOkButton})
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pMealList, m_pGroupList, m_pMealEntryList,
+                                                            m_pFoodList, m_pDeleteButton, m_pSearchField,
+                                                            m_pEatButton, m_pAmountField, m_pOkButton})
         if (pWidget && pWidget->isVisibleTo(this) && pWidget->isEnabled())
             stops.push_back(pWidget);
     return stops;

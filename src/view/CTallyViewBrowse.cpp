@@ -121,5 +121,6 @@ void CTallyView::SetSortIndicator(bool bSorted)
     if (bSorted || g_bSortAscending)
         m_pSortAscendingButton->SetImage(GetSortAscendingImage(bSorted && g_bSortAscending, m_nScreenHeight));
     if (bSorted || !g_bSortAscending)
-        m_pSortDescendingButton->SetImage(GetSortDescendingImage(bSorted && !g_bSortAscending, m_nScreenHeight));
+        m_pSortDescendingButton->SetImage(
+            GetSortDescendingImage(bSorted && !g_bSortAscending, m_nScreenHeight));
 }

@@ -47,7 +47,10 @@ void CTallyView::AddSelectedFoodToMeal()
         AddFoodText(m_pFoodList->GetItemText(nSelected), 0, true);
 }
 
-void CTallyView::AddFoodToMeal(FoodId id, std::uint16_t nGrams) { AddFoodText(GetFoodText(id), nGrams, false); }
+void CTallyView::AddFoodToMeal(FoodId id, std::uint16_t nGrams)
+{
+    AddFoodText(GetFoodText(id), nGrams, false);
+}
 
 void CTallyView::AddFoodText(const std::string& text, std::uint16_t nAmount, bool bFromList)
 {
@@ -142,7 +145,8 @@ void CTallyView::mousePressEvent(QMouseEvent* pEvent)
 
 void CTallyView::ShowQuickAmountMenu(int nButton, const QPoint& point)
 {
-    const std::vector<QuickAmountItem> items = GetQuickAmountItems(g_nMouseOption.at(static_cast<std::size_t>(nButton)));
+    const std::vector<QuickAmountItem> items =
+        GetQuickAmountItems(g_nMouseOption.at(static_cast<std::size_t>(nButton)));
     if (items.empty())
         return;
     QMenu menu(this);
@@ -187,7 +191,10 @@ void CTallyView::ClearDay()
     DrawChangedTotals();
 }
 
-std::int32_t CTallyView::GetDayEnergy() const { return m_editor.GetDayNutrients()[NUTRIENT_ENERGY]; }
+std::int32_t CTallyView::GetDayEnergy() const
+{
+    return m_editor.GetDayNutrients()[NUTRIENT_ENERGY];
+}
 
 std::int32_t CTallyView::GetCurrentMealEnergy() const
 {

@@ -23,4 +23,7 @@ std::string GetFoodDisplayText(std::string_view text)
     return display;
 }
 
-std::string_view GetFoodMeasuredText(std::string_view text) { return text.substr(StartBeforeSeparator(text)); }
+std::string_view GetFoodMeasuredText(std::string_view text)
+{
+    return text.substr(StartBeforeSeparator(text));
+}

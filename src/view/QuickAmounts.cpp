@@ -9,15 +9,18 @@ namespace
 {
 constexpr int IDS_UNITS = 20052;
 
-constexpr std::array<const char*, 12> kServingTexts = {".1", ".2", ".25", ".33", ".5", ".75",
-                                                       "1",  "1.5", "2",  "3",   "4",  "5"};
+constexpr std::array<const char*, 12> kServingTexts = {".1", ".2",  ".25", ".33", ".5", ".75",
+                                                       "1",  "1.5", "2",   "3",   "4",  "5"};
 constexpr std::array<float, 12> kServingFactors = {0.1f, 0.2f, 0.25f, 0.33f, 0.5f, 0.75f,
                                                    1.0f, 1.5f, 2.0f,  3.0f,  4.0f, 5.0f};
 constexpr int OUNCE_COUNT = 8;
 constexpr float GRAMS_PER_OUNCE = 28.35f;
 constexpr std::array<std::uint16_t, 10> kGramAmounts = {10, 25, 50, 75, 100, 150, 200, 250, 300, 500};
 
-bool InRange(int nCommand, int nFirst, int nLast) { return nCommand >= nFirst && nCommand <= nLast; }
+bool InRange(int nCommand, int nFirst, int nLast)
+{
+    return nCommand >= nFirst && nCommand <= nLast;
+}
 } // namespace
 
 std::vector<QuickAmountItem> GetQuickAmountItems(int nMode)
@@ -36,7 +39,8 @@ std::vector<QuickAmountItem> GetQuickAmountItems(int nMode)
         break;
     case MOUSE_OPTION_GRAM:
         for (std::size_t i = 0; i < kGramAmounts.size(); ++i)
-            items.push_back({std::to_string(kGramAmounts[i]) + " g", ID_QUICK_GRAM_FIRST + static_cast<int>(i)});
+            items.push_back(
+                {std::to_string(kGramAmounts[i]) + " g", ID_QUICK_GRAM_FIRST + static_cast<int>(i)});
         break;
     default:
         break;
@@ -44,7 +48,10 @@ std::vector<QuickAmountItem> GetQuickAmountItems(int nMode)
     return items;
 }
 
-bool IsServingCommand(int nCommand) { return InRange(nCommand, ID_QUICK_SERVING_FIRST, ID_QUICK_SERVING_LAST); }
+bool IsServingCommand(int nCommand)
+{
+    return InRange(nCommand, ID_QUICK_SERVING_FIRST, ID_QUICK_SERVING_LAST);
+}
 
 bool IsQuickAmountCommand(int nCommand)
 {
@@ -61,7 +68,8 @@ std::optional<std::uint16_t> GetQuickAmountGrams(int nCommand, std::int32_t nSer
         return nGrams == 0 ? std::uint16_t{1} : nGrams;
     }
     if (InRange(nCommand, ID_QUICK_OUNCE_FIRST, ID_QUICK_OUNCE_LAST))
-        return static_cast<std::uint16_t>(static_cast<float>(nCommand - ID_QUICK_OUNCE_FIRST + 1) * GRAMS_PER_OUNCE);
+        return static_cast<std::uint16_t>(static_cast<float>(nCommand - ID_QUICK_OUNCE_FIRST + 1) *
+                                          GRAMS_PER_OUNCE);
     if (InRange(nCommand, ID_QUICK_GRAM_FIRST, ID_QUICK_GRAM_LAST))
         return kGramAmounts[static_cast<std::size_t>(nCommand - ID_QUICK_GRAM_FIRST)];
     return std::nullopt;

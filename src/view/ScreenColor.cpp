@@ -20,7 +20,8 @@ QColor ReadScreenColor()
     const unsigned low = static_cast<unsigned>(GetSettingInt(kSection, kLowKey, DEFAULT_LOW)) & HALF_MASK;
     const unsigned high = static_cast<unsigned>(GetSettingInt(kSection, kHighKey, DEFAULT_HIGH)) & HALF_MASK;
     const unsigned value = high << 16 | low;
-    return {static_cast<int>(value & 0xFF), static_cast<int>(value >> 8 & 0xFF), static_cast<int>(value >> 16 & 0xFF)};
+    return {static_cast<int>(value & 0xFF), static_cast<int>(value >> 8 & 0xFF),
+            static_cast<int>(value >> 16 & 0xFF)};
 }
 
 void WriteScreenColor(const QColor& colour)

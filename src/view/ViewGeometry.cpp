@@ -8,7 +8,10 @@ constexpr int MEAL_DROP_LINES = 9;
 constexpr int GROUP_DROP_LINES = 32;
 constexpr int LIST_BOTTOM_LINES = 10;
 
-PixelRect RectAt(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+PixelRect RectAt(int left, int top, int width, int height)
+{
+    return {left, top, left + width, top + height};
+}
 } // namespace
 
 ViewGeometry ComputeViewGeometry(const ViewMetrics& metrics)

@@ -9,9 +9,9 @@ struct ViewMetrics
 {
     int nClientWidth = 0;
     int nClientHeight = 0;
-    int nLineHeight = 0;       // character height plus external leading
+    int nLineHeight = 0; // character height plus external leading
     int nAverageCharWidth = 0;
-    int nIconWidth = 0;        // the system's standard icon size
+    int nIconWidth = 0; // the system's standard icon size
     int nIconHeight = 0;
     bool bSmallScreen = false; // screen less than 480 pixels high
 };
@@ -26,8 +26,8 @@ struct PixelPoint
 
 struct ViewGeometry
 {
-    PixelRect mealList;      // bottom: where the drop-down area ends
-    PixelRect groupList;     // bottom: where the drop-down area ends
+    PixelRect mealList;  // bottom: where the drop-down area ends
+    PixelRect groupList; // bottom: where the drop-down area ends
     PixelRect searchField;
     PixelRect mealEntryList;
     PixelRect foodList;
@@ -35,11 +35,11 @@ struct ViewGeometry
     PixelRect okButton;
     PixelRect amountField;
     PixelRect eatButton;
-    PixelPoint normalOrderButton;   // also the global search button
-    PixelPoint reverseOrderButton;  // also the local search button
+    PixelPoint normalOrderButton;  // also the global search button
+    PixelPoint reverseOrderButton; // also the local search button
     PixelPoint sortAscendingButton;
     PixelPoint sortDescendingButton;
-    int nAnalysisTop = 0;    // the pane begins here, half a line below the lists
+    int nAnalysisTop = 0; // the pane begins here, half a line below the lists
 };
 
 ViewGeometry ComputeViewGeometry(const ViewMetrics& metrics);

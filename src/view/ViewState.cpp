@@ -28,7 +28,8 @@ int GetGroupAtListPosition(int nPosition)
 void LoadViewOptions()
 {
     const std::string options = LoadString(IDS_SECTION_OPTIONS);
-    g_nFatWarningPercent = GetSettingInt(options, LoadString(IDS_KEY_FAT_WARNING_PERCENT), DEFAULT_FAT_WARNING_PERCENT);
+    g_nFatWarningPercent =
+        GetSettingInt(options, LoadString(IDS_KEY_FAT_WARNING_PERCENT), DEFAULT_FAT_WARNING_PERCENT);
     g_nMenuCalories = GetSettingInt(options, LoadString(IDS_KEY_MENU_CALORIES), 0);
 }
 

@@ -45,12 +45,13 @@ TEST(RdaBars, PercentColourAndBar)
         std::int32_t day, low, high;
         RdaBarColour colour;
     } cases[] = {
-        {99, 100, 200, RDA_BELOW_RANGE}, {100, 100, 200, RDA_IN_RANGE}, {199, 100, 200, RDA_IN_RANGE},
+        {99, 100, 200, RDA_BELOW_RANGE},  {100, 100, 200, RDA_IN_RANGE},    {199, 100, 200, RDA_IN_RANGE},
         {200, 100, 200, RDA_ABOVE_RANGE}, {249, 100, 200, RDA_ABOVE_RANGE}, {250, 100, 200, RDA_FAR_ABOVE},
         {0, 0, 0, RDA_FAR_ABOVE},         {0, 1, 9999, RDA_BELOW_RANGE},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChooseRdaBarColour(c.day, c.low, c.high), c.colour) << c.day << " in " << c.low << ".." << c.high;
+        EXPECT_EQ(ChooseRdaBarColour(c.day, c.low, c.high), c.colour)
+            << c.day << " in " << c.low << ".." << c.high;
     const PixelRect cell{10, 0, 160, 14};
     EXPECT_EQ(RdaBarRight(cell, 100), 60);
     EXPECT_EQ(RdaBarRight(cell, 150), 85);

@@ -24,14 +24,14 @@ class AnalysisPainterTest : public testing::Test
 {
 protected:
     AnalysisPainterTest()
-        : m_layout(ComputeAnalysisLayout({0, 0, 1000, 700}, QFontMetrics(QApplication::font()).lineSpacing())),
+        : m_layout(
+              ComputeAnalysisLayout({0, 0, 1000, 700}, QFontMetrics(QApplication::font()).lineSpacing())),
           m_image(1000, 700, QImage::Format_RGB32)
     {
         m_image.fill(Qt::black);
     }
 
-    template <class Draw>
-    void Render(const Draw& draw)
+    template <class Draw> void Render(const Draw& draw)
     {
         QPainter painter(&m_image);
         painter.setFont(QApplication::font());
@@ -66,13 +66,19 @@ protected:
     static int MiddleOf(const PixelRect& rect) { return (rect.top + rect.bottom) / 2; }
 
     // The right third of a value cell, where its right-aligned text is and no bar reaches.
-    static PixelRect TextPart(const PixelRect& cell) { return {cell.right - cell.Width() / 3, cell.top, cell.right, cell.bottom}; }
+    static PixelRect TextPart(const PixelRect& cell)
+    {
+        return {cell.right - cell.Width() / 3, cell.top, cell.right, cell.bottom};
+    }
 
     const AnalysisLayout m_layout;
     QImage m_image;
 };
 
-NutrientVector Vector(std::array<std::int32_t, NUTRIENT_COUNT> values) { return NutrientVector{values}; }
+NutrientVector Vector(std::array<std::int32_t, NUTRIENT_COUNT> values)
+{
+    return NutrientVector{values};
+}
 } // namespace
 
 TEST_F(AnalysisPainterTest, FrameColumnsAndHeaders)
@@ -122,7 +128,8 @@ TEST_F(AnalysisPainterTest, RowTextColours)
         EXPECT_EQ(InkIn(m_layout.nameCells[i]), Only(rowColour)) << i;
         EXPECT_EQ(InkIn(m_layout.unitCells[i]), Only(rowColour)) << i;
         for (int j = VALUE_FOOD; j <= VALUE_DAY; ++j)
-            EXPECT_EQ(InkIn(TextPart(m_layout.valueCells[i][j])), Only(i == 0 ? PANE_BLACK : valueColour)) << i << "," << j;
+            EXPECT_EQ(InkIn(TextPart(m_layout.valueCells[i][j])), Only(i == 0 ? PANE_BLACK : valueColour))
+                << i << "," << j;
     }
     // The Weight row of the % RDA column stays blank.
     EXPECT_TRUE(InkIn(m_layout.rdaCells[NUTRIENT_WEIGHT]).empty());
@@ -220,12 +227,14 @@ TEST_F(AnalysisPainterTest, EmptyDay)
     content.rda.high.Fill(9999);
     Paint(content);
     const auto& cells = m_layout.valueCells;
-    EXPECT_TRUE(InkIn(UnionOf(cells[NUTRIENT_WEIGHT][VALUE_FOOD], cells[NUTRIENT_SODIUM][VALUE_FOOD])).empty());
+    EXPECT_TRUE(
+        InkIn(UnionOf(cells[NUTRIENT_WEIGHT][VALUE_FOOD], cells[NUTRIENT_SODIUM][VALUE_FOOD])).empty());
     for (const int j : {VALUE_MEAL, VALUE_DAY})
         for (const int row : {NUTRIENT_PROTEIN, NUTRIENT_CARBOHYDRATE, NUTRIENT_TOTAL_FAT})
         {
             const PixelRect& cell = cells[row][j];
-            EXPECT_TRUE(InkIn({cell.left, cell.top, cell.left + cell.Width() / 2, cell.bottom}).empty()) << row;
+            EXPECT_TRUE(InkIn({cell.left, cell.top, cell.left + cell.Width() / 2, cell.bottom}).empty())
+                << row;
         }
     // Every % RDA row has its "0%" and no bar.
     for (int i = NUTRIENT_ENERGY; i < NUTRIENT_COUNT; ++i)
@@ -241,9 +250,10 @@ TEST_F(AnalysisPainterTest, ClearingAndServingsText)
     Paint({});
     const auto& cells = m_layout.valueCells;
     const PixelRect food = UnionOf(cells[NUTRIENT_WEIGHT][VALUE_FOOD], cells[NUTRIENT_SODIUM][VALUE_FOOD]);
-    Render([&](QPainter& painter) {
-        DrawAnalysisColumn(painter, m_layout, VALUE_FOOD, Vector({244, 149, 8, 11, 8, 5, 33, 119}), 30);
-    });
+    Render(
+        [&](QPainter& painter) {
+            DrawAnalysisColumn(painter, m_layout, VALUE_FOOD, Vector({244, 149, 8, 11, 8, 5, 33, 119}), 30);
+        });
     // The Food column leaves its Weight cell to the servings text.
     EXPECT_TRUE(InkIn(cells[NUTRIENT_WEIGHT][VALUE_FOOD]).empty());
     Render([&](QPainter& painter) { DrawServingsText(painter, m_layout, "1.5 units"); });

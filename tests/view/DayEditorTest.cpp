@@ -16,7 +16,8 @@ constexpr FoodId BUTTER = 578;
 void ExpectTotalsMatchDay(const CDayEditor& editor, const CTallyDoc& day)
 {
     for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
-        ASSERT_EQ(editor.GetMealNutrients(nMeal), ComputeMealNutrients(day.GetMeal(nMeal))) << "meal " << nMeal;
+        ASSERT_EQ(editor.GetMealNutrients(nMeal), ComputeMealNutrients(day.GetMeal(nMeal)))
+            << "meal " << nMeal;
     ASSERT_EQ(editor.GetDayNutrients(), ComputeDayNutrients(day));
 }
 } // namespace
@@ -86,7 +87,8 @@ TEST(DayEditor, RandomEditsKeepTheTotalsOfTheDay)
             break;
         case 1:
             // Ids of any kind, also unknown ones; amounts from one serving to the largest.
-            editor.AddFood(static_cast<FoodId>(pick(700)), static_cast<std::uint16_t>(pick(3) == 0 ? 0 : pick(65536)));
+            editor.AddFood(static_cast<FoodId>(pick(700)),
+                           static_cast<std::uint16_t>(pick(3) == 0 ? 0 : pick(65536)));
             nSelected = meal.Count() - 1;
             break;
         case 2:

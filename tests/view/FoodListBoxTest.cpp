@@ -18,7 +18,10 @@ std::set<QRgb> ColoursIn(const QImage& image, const QRect& rect)
     return colours;
 }
 
-bool Has(const std::set<QRgb>& colours, QRgb colour) { return colours.count(colour & 0xFFFFFF) != 0; }
+bool Has(const std::set<QRgb>& colours, QRgb colour)
+{
+    return colours.count(colour & 0xFFFFFF) != 0;
+}
 } // namespace
 
 TEST(FoodListBox, WrapsLongNamesAndMarksTheSelectionInRed)

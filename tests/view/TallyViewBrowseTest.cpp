@@ -80,7 +80,8 @@ TEST_F(TallyViewBrowse, PersonalFoodsAndBackToGroups)
     GroupList()->setCurrentIndex(2);
     const QStringList groupFoods = ItemsOf(*FoodList());
     EXPECT_TRUE(view.HandleCommand(ID_PERSONAL_FOODS));
-    EXPECT_EQ(ItemsOf(*FoodList()), (QStringList{"643;Vegetable juice [1 cup]", "644;Pepper, black [1 tsp]"}));
+    EXPECT_EQ(ItemsOf(*FoodList()),
+              (QStringList{"643;Vegetable juice [1 cup]", "644;Pepper, black [1 tsp]"}));
     EXPECT_EQ(FoodList()->GetSelectedIndex(), 0);
     EXPECT_EQ(MessageBox::ShownCount(), 0);
     EXPECT_TRUE(view.HandleCommand(ID_SHOW_FOOD_GROUPS));

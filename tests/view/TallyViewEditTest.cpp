@@ -23,21 +23,23 @@ using TallyViewEdit = TallyViewTest;
 QStringList PressOnView(CTallyView& view, Qt::MouseButton button, const QString& choice)
 {
     QStringList shown;
-    QTimer::singleShot(0, &view, [&] {
-        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!pMenu)
-            return;
-        for (QAction* pAction : pMenu->actions())
-        {
-            shown.append(pAction->text());
-            if (pAction->text() == choice)
-                pMenu->setActiveAction(pAction);
-        }
-        if (pMenu->activeAction())
-            QTest::keyClick(pMenu, Qt::Key_Return);
-        else
-            pMenu->close();
-    });
+    QTimer::singleShot(0, &view,
+                       [&]
+                       {
+                           auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           if (!pMenu)
+                               return;
+                           for (QAction* pAction : pMenu->actions())
+                           {
+                               shown.append(pAction->text());
+                               if (pAction->text() == choice)
+                                   pMenu->setActiveAction(pAction);
+                           }
+                           if (pMenu->activeAction())
+                               QTest::keyClick(pMenu, Qt::Key_Return);
+                           else
+                               pMenu->close();
+                       });
     QTest::mousePress(&view, button, {}, QPoint(view.width() / 2, 4));
     QTest::mouseRelease(&view, button, {}, QPoint(view.width() / 2, 4));
     QApplication::processEvents();
@@ -204,7 +206,8 @@ TEST_F(TallyViewEdit, RandomEditsKeepTheTotals)
             Click("eatButton");
             break;
         case 2:
-            view.AddFoodToMeal(static_cast<FoodId>(pick(BUILTIN_FOOD_COUNT)), static_cast<std::uint16_t>(pick(400)));
+            view.AddFoodToMeal(static_cast<FoodId>(pick(BUILTIN_FOOD_COUNT)),
+                               static_cast<std::uint16_t>(pick(400)));
             break;
         case 3:
         case 4:

@@ -20,22 +20,27 @@ constexpr int ID_FOOD_PYRAMID = 32942;
 constexpr int ID_FIND_LOWEST = 32936;
 constexpr int ID_FIND_HIGHEST = 32937;
 
-QRgb ViewPixel(CTallyView& view, int x, int y) { return view.grab().toImage().pixel(x, y) & 0xFFFFFF; }
+QRgb ViewPixel(CTallyView& view, int x, int y)
+{
+    return view.grab().toImage().pixel(x, y) & 0xFFFFFF;
+}
 
 // Answers the colour chooser once it is open: the colour, or Cancel when it is not valid.
 void AnswerColorChooser(const QColor& colour)
 {
-    QTimer::singleShot(0, [colour] {
-        auto* pDialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(pDialog, nullptr);
-        EXPECT_TRUE(pDialog->testOption(QColorDialog::DontUseNativeDialog));
-        for (int i = 0; i < QColorDialog::customCount(); ++i)
-            EXPECT_EQ(QColorDialog::customColor(i), QColor(Qt::white));
-        if (!colour.isValid())
-            return pDialog->reject();
-        pDialog->setCurrentColor(colour);
-        pDialog->accept();
-    });
+    QTimer::singleShot(0,
+                       [colour]
+                       {
+                           auto* pDialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                           ASSERT_NE(pDialog, nullptr);
+                           EXPECT_TRUE(pDialog->testOption(QColorDialog::DontUseNativeDialog));
+                           for (int i = 0; i < QColorDialog::customCount(); ++i)
+                               EXPECT_EQ(QColorDialog::customColor(i), QColor(Qt::white));
+                           if (!colour.isValid())
+                               return pDialog->reject();
+                           pDialog->setCurrentColor(colour);
+                           pDialog->accept();
+                       });
 }
 } // namespace
 
@@ -47,11 +52,21 @@ TEST_F(TallyViewLayout, FifteenControlsInTabOrder)
         const char* name;
         bool visible;
     } expected[] = {
-        {"mealList", true},          {"groupList", true},          {"mealEntryList", true},
-        {"foodList", true},          {"deleteButton", true},       {"searchField", false},
-        {"eatButton", true},         {"amountField", true},        {"okButton", true},
-        {"globalSearchButton", false}, {"localSearchButton", false}, {"normalOrderButton", true},
-        {"reverseOrderButton", true}, {"sortAscendingButton", true}, {"sortDescendingButton", true},
+        {"mealList", true},
+        {"groupList", true},
+        {"mealEntryList", true},
+        {"foodList", true},
+        {"deleteButton", true},
+        {"searchField", false},
+        {"eatButton", true},
+        {"amountField", true},
+        {"okButton", true},
+        {"globalSearchButton", false},
+        {"localSearchButton", false},
+        {"normalOrderButton", true},
+        {"reverseOrderButton", true},
+        {"sortAscendingButton", true},
+        {"sortDescendingButton", true},
     };
     QList<QWidget*> controls;
     for (QObject* pChild : view.children())
@@ -90,8 +105,8 @@ TEST_F(TallyViewLayout, GeometryOfTheFirstWindowForAllViews)
     CTallyView& view = OpenView();
     const QFontMetrics metrics(view.font());
     const int nIcon = view.style()->pixelMetric(QStyle::PM_LargeIconSize);
-    const ViewGeometry expected = ComputeViewGeometry({VIEW_WIDTH, VIEW_HEIGHT, metrics.lineSpacing(),
-                                                       metrics.averageCharWidth(), nIcon, nIcon, false});
+    const ViewGeometry expected = ComputeViewGeometry(
+        {VIEW_WIDTH, VIEW_HEIGHT, metrics.lineSpacing(), metrics.averageCharWidth(), nIcon, nIcon, false});
     // A later day of another size gets the same places.
     CTallyDoc secondDay;
     CTallyView second(&secondDay, nullptr);
@@ -99,7 +114,8 @@ TEST_F(TallyViewLayout, GeometryOfTheFirstWindowForAllViews)
     second.show();
     for (CTallyView* pView : {&view, &second})
     {
-        const auto geometryOf = [pView](const char* name) { return pView->findChild<QWidget*>(name)->geometry(); };
+        const auto geometryOf = [pView](const char* name)
+        { return pView->findChild<QWidget*>(name)->geometry(); };
         EXPECT_EQ(geometryOf("foodList"), ToQRect(expected.foodList));
         EXPECT_EQ(geometryOf("mealEntryList"), ToQRect(expected.mealEntryList));
         EXPECT_EQ(geometryOf("eatButton"), ToQRect(expected.eatButton));
@@ -114,7 +130,8 @@ TEST_F(TallyViewLayout, GeometryOfTheFirstWindowForAllViews)
         EXPECT_EQ(geometryOf("sortDescendingButton"),
                   QRect(expected.sortDescendingButton.x, expected.sortDescendingButton.y, 30, 30));
         EXPECT_EQ(pView->GetAnalysisLayout().paneFrame.top, VIEW_HEIGHT - 10 * metrics.lineSpacing() -
-                                                                metrics.lineSpacing() / 2 - metrics.lineSpacing() / 4);
+                                                                metrics.lineSpacing() / 2 -
+                                                                metrics.lineSpacing() / 4);
     }
 }
 
@@ -124,7 +141,8 @@ TEST_F(TallyViewLayout, BackgroundColourFromTheSettings)
     EXPECT_EQ(ViewPixel(view, 2, 2), qRgb(192, 192, 192) & 0xFFFFFF);
     AnswerColorChooser(QColor(10, 20, 30));
     EXPECT_TRUE(view.HandleCommand(ID_SCREEN_COLOR));
-    EXPECT_NE(SettingsText().find("[Color]\nView HW=30\nView LW=5130\n"), std::string::npos) << SettingsText();
+    EXPECT_NE(SettingsText().find("[Color]\nView HW=30\nView LW=5130\n"), std::string::npos)
+        << SettingsText();
     EXPECT_EQ(ViewPixel(view, 2, 2), qRgb(10, 20, 30) & 0xFFFFFF);
     // A colour whose low half reads back as a negative 16-bit number.
     AnswerColorChooser(QColor(200, 210, 220));
@@ -156,7 +174,8 @@ TEST_F(TallyViewLayout, InitialUpdateLoadsTheDayAndTheUsersTargets)
 {
     m_day.GetMeal(0).Append(0, 244);
     m_day.GetMeal(3).Append(578, 28);
-    UseSettings(std::string(kConfirmedUserSettings) + "[Options]\nFat Warning Percent=45\n[Mouse Option]\nLeft=3\n");
+    UseSettings(std::string(kConfirmedUserSettings) +
+                "[Options]\nFat Warning Percent=45\n[Mouse Option]\nLeft=3\n");
     CTallyView& view = OpenView();
     EXPECT_EQ(view.GetEditor().GetDayNutrients(), ComputeDayNutrients(m_day));
     EXPECT_EQ(view.GetEditor().GetMealNutrients(3), ComputeEntryNutrients(578, 28));

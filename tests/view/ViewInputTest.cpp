@@ -12,7 +12,7 @@ TEST(AmountInput, ReadsFourCharactersAndFallsBackTo100)
         const char* text;
         std::uint16_t amount;
     } cases[] = {
-        {"244g", 244}, {"12345", 1234}, {"0", 100},      {"-5", 100},  {"abc", 100},   {"", 100},
+        {"244g", 244}, {"12345", 1234}, {"0", 100},      {"-5", 100},    {"abc", 100},  {"", 100},
         {" 75", 75},   {"+8g", 8},      {"10000", 1000}, {"9999", 9999}, {"1 0000", 1}, {"-1", 100},
     };
     for (const auto& c : cases)
@@ -30,14 +30,10 @@ TEST(QuickAmounts, GramsOfEachCommand)
     } cases[] = {
         {ID_QUICK_SERVING_FIRST + 3, 240, 79}, // .33
         {ID_QUICK_SERVING_FIRST, 3, 1},        // .1 of 3 g is 0, taken as 1
-        {ID_QUICK_SERVING_FIRST + 6, 244, 244},
-        {ID_QUICK_SERVING_LAST, 244, 1220},
-        {ID_QUICK_OUNCE_FIRST, 0, 28},
-        {ID_QUICK_OUNCE_FIRST + 2, 0, 85},
-        {ID_QUICK_OUNCE_FIRST + 4, 0, 141},
-        {ID_QUICK_OUNCE_FIRST + 6, 0, 198},
-        {ID_QUICK_OUNCE_LAST, 0, 226},
-        {ID_QUICK_GRAM_FIRST, 0, 10},
+        {ID_QUICK_SERVING_FIRST + 6, 244, 244}, {ID_QUICK_SERVING_LAST, 244, 1220},
+        {ID_QUICK_OUNCE_FIRST, 0, 28},          {ID_QUICK_OUNCE_FIRST + 2, 0, 85},
+        {ID_QUICK_OUNCE_FIRST + 4, 0, 141},     {ID_QUICK_OUNCE_FIRST + 6, 0, 198},
+        {ID_QUICK_OUNCE_LAST, 0, 226},          {ID_QUICK_GRAM_FIRST, 0, 10},
         {ID_QUICK_GRAM_LAST, 0, 500},
     };
     for (const auto& c : cases)

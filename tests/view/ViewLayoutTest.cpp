@@ -24,7 +24,8 @@ TEST(ViewGeometry, ControlsOfAWindow)
     EXPECT_EQ(g.sortDescendingButton, (PixelPoint{985, 488}));
     EXPECT_EQ(g.nAnalysisTop, 528);
     // A small screen moves the sort buttons down by a third of half a line.
-    EXPECT_EQ(ComputeViewGeometry({1024, 700, 16, 7, 32, 32, true}).sortAscendingButton, (PixelPoint{953, 490}));
+    EXPECT_EQ(ComputeViewGeometry({1024, 700, 16, 7, 32, 32, true}).sortAscendingButton,
+              (PixelPoint{953, 490}));
 }
 
 TEST(ButtonImages, ChosenByStateAndScreenHeight)

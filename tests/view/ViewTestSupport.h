@@ -23,9 +23,10 @@
 #include <memory>
 
 // Personal facts and a confirmed intake preference, so a view opens without asking for them.
-inline constexpr char kConfirmedUserSettings[] = "[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\nSex=0\n"
-                                                 "[NIP]\nF1=1800\nT1=2400\nF2=40\nT2=80\nF3=200\nT3=400\nF4=40\nT4=70\n"
-                                                 "F5=10\nT5=25\nF6=100\nT6=300\nF7=1000\nT7=2400\n";
+inline constexpr char kConfirmedUserSettings[] =
+    "[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\nSex=0\n"
+    "[NIP]\nF1=1800\nT1=2400\nF2=40\nT2=80\nF3=200\nT3=400\nF4=40\nT4=70\n"
+    "F5=10\nT5=25\nF6=100\nT6=300\nF7=1000\nT7=2400\n";
 
 // Personal foods: id 643 has a 240 g serving, id 644 a 3 g one.
 inline constexpr char kPersonalFoods[] = "\"Vegetable juice [1 cup]\",240,50,2,11,0,0,0,650,5\n"
@@ -66,8 +67,7 @@ protected:
         return *m_pView;
     }
 
-    template <class Widget>
-    Widget* Find(const char* name) const
+    template <class Widget> Widget* Find(const char* name) const
     {
         auto* pWidget = m_pView->findChild<Widget*>(name);
         EXPECT_NE(pWidget, nullptr) << name;
@@ -164,7 +164,8 @@ protected:
     }
     std::string SettingsText() const { return m_pSettings->Text(); }
 
-    std::unique_ptr<ScopedSettingsFile> m_pSettings = std::make_unique<ScopedSettingsFile>(kConfirmedUserSettings);
+    std::unique_ptr<ScopedSettingsFile> m_pSettings =
+        std::make_unique<ScopedSettingsFile>(kConfirmedUserSettings);
     TemporaryFolder m_folder;
     CTallyDoc m_day;
     std::unique_ptr<CTallyView> m_pView;
