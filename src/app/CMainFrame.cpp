@@ -148,10 +148,10 @@ QAction* CMainFrame::GetAction(int nCommand) const
 QList<QMenu*> CMainFrame::BuildMenus(std::span<const MenuSpec> menus)
 {
     QList<QMenu*> built;
-    for (const MenuSpec& spec : menus)
+    for (const MenuSpec& menuSpec : menus)
     {
-        auto* pMenu = new QMenu(QString::fromUtf8(spec.pszTitle), this);
-        for (const MenuItemSpec& item : spec.items)
+        auto* pMenu = new QMenu(QString::fromUtf8(menuSpec.pszTitle), this);
+        for (const MenuItemSpec& item : menuSpec.items)
         {
             switch (item.nCommand)
             {

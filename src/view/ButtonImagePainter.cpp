@@ -75,26 +75,26 @@ void DrawMark(QPainter& painter, const QRect& area, ButtonImageMark mark, const 
 }
 } // namespace
 
-void DrawButtonImage(QPainter& painter, const ButtonImageSpec& spec, const QPoint& origin)
+void DrawButtonImage(QPainter& painter, const ButtonImageSpec& imageSpec, const QPoint& origin)
 {
     painter.save();
-    const QRect face(origin, QSize(spec.nWidth, spec.nHeight));
+    const QRect face(origin, QSize(imageSpec.nWidth, imageSpec.nHeight));
     DrawRaisedFace(painter, face);
     const QRect area = face.adjusted(MARGIN, MARGIN, -MARGIN, -MARGIN);
-    switch (spec.shape)
+    switch (imageSpec.shape)
     {
     case SHAPE_TRIANGLE_WIDENING:
-        DrawTriangle(painter, area.adjusted(0, 0, -MARK_SIZE - 1, 0), true, spec.bStriped, kBlue);
-        DrawMark(painter, area, spec.mark, kBlue);
+        DrawTriangle(painter, area.adjusted(0, 0, -MARK_SIZE - 1, 0), true, imageSpec.bStriped, kBlue);
+        DrawMark(painter, area, imageSpec.mark, kBlue);
         break;
     case SHAPE_TRIANGLE_NARROWING:
-        DrawTriangle(painter, area.adjusted(MARK_SIZE + 1, 0, 0, 0), false, spec.bStriped, kRed);
-        DrawMark(painter, area, spec.mark, kRed);
+        DrawTriangle(painter, area.adjusted(MARK_SIZE + 1, 0, 0, 0), false, imageSpec.bStriped, kRed);
+        DrawMark(painter, area, imageSpec.mark, kRed);
         break;
     case SHAPE_BARS_LEFT:
     case SHAPE_BARS_RIGHT:
-        DrawBars(painter, area, spec.shape == SHAPE_BARS_LEFT);
-        DrawMark(painter, area, spec.mark, Qt::black);
+        DrawBars(painter, area, imageSpec.shape == SHAPE_BARS_LEFT);
+        DrawMark(painter, area, imageSpec.mark, Qt::black);
         break;
     case SHAPE_LINES_BLUE:
         DrawLines(painter, area, kBlue, kDarkBlue);
@@ -108,9 +108,9 @@ void DrawButtonImage(QPainter& painter, const ButtonImageSpec& spec, const QPoin
 
 QImage RenderButtonImage(int nNumber)
 {
-    const ButtonImageSpec& spec = GetButtonImageSpec(nNumber);
-    QImage image(spec.nWidth, spec.nHeight, QImage::Format_RGB32);
+    const ButtonImageSpec& imageSpec = GetButtonImageSpec(nNumber);
+    QImage image(imageSpec.nWidth, imageSpec.nHeight, QImage::Format_RGB32);
     QPainter painter(&image);
-    DrawButtonImage(painter, spec, QPoint(0, 0));
+    DrawButtonImage(painter, imageSpec, QPoint(0, 0));
     return image;
 }

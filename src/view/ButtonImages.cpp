@@ -39,7 +39,7 @@ const ButtonImageSpec& GetButtonImageSpec(int nNumber)
 {
     const auto found =
         std::find_if(kImages.begin(), kImages.end(),
-                     [nNumber](const ButtonImageSpec& spec) { return spec.nNumber == nNumber; });
+                     [nNumber](const ButtonImageSpec& imageSpec) { return imageSpec.nNumber == nNumber; });
     return found != kImages.end() ? *found : GetButtonImageSpec(IMAGE_GLOBAL_SEARCH);
 }
 
