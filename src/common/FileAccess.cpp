@@ -26,6 +26,11 @@ FileError ClassifyErrno(int error)
     case ENOSPC:
     case EDQUOT:
         return FileError::DiskFull;
+    case EBUSY:
+    case EAGAIN:
+    case ENOLCK:
+    case EDEADLK:
+        return FileError::Other;
     default:
         return FileError::General;
     }

@@ -10,7 +10,8 @@ enum class FileError
     NotFound,     // no such file, or the path is invalid
     AccessDenied, // permission denied, or the file is read-only
     DiskFull,
-    General,      // any other input/output failure
+    General,      // an input/output failure: device error, too many open files, bad seek, ...
+    Other,        // anything else, such as a lock or sharing conflict
 };
 
 FileError ClassifyErrno(int error);

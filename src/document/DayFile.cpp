@@ -15,7 +15,9 @@ constexpr int IDS_WRITE_DENIED = 61732;
 constexpr int IDS_READ_ERROR = 61733;
 constexpr int IDS_WRITE_ERROR = 61734;
 
-std::string DescribeFileError(FileError error, const std::string& path, bool bWriting)
+} // namespace
+
+std::string DescribeDayFileError(FileError error, const std::string& path, bool bWriting)
 {
     switch (error)
     {
@@ -29,10 +31,11 @@ std::string DescribeFileError(FileError error, const std::string& path, bool bWr
         return LoadString(IDS_DISK_FULL);
     case FileError::General:
         return FormatString(bWriting ? IDS_WRITE_ERROR : IDS_READ_ERROR, {path});
+    case FileError::Other:
+        break;
     }
     return LoadString(bWriting ? IDS_SAVE_FAILED : IDS_OPEN_FAILED);
 }
-} // namespace
 
 std::string StoreDay(CTallyDoc& day)
 {
@@ -51,7 +54,7 @@ std::string ReadDayFile(CTallyDoc& day, const std::string& path)
 {
     const FileContents contents = ReadWholeFile(path);
     if (contents.error != FileError::None)
-        return DescribeFileError(contents.error, path, false);
+        return DescribeDayFileError(contents.error, path, false);
     try
     {
         LoadDay(day, contents.bytes);
@@ -74,5 +77,5 @@ std::string WriteDayFile(CTallyDoc& day, const std::string& path)
     {
         return LoadString(IDS_UNEXPECTED_FORMAT);
     }
-    return DescribeFileError(WriteFileAtomically(path, bytes), path, true);
+    return DescribeDayFileError(WriteFileAtomically(path, bytes), path, true);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace
@@ -145,4 +146,27 @@ TEST(DayFile, AReadOnlyFileIsNotReplaced)
     const std::string badFolder = folder.PathOf("no-such-folder/day.dmy");
     EXPECT_EQ(WriteDayFile(empty, badFolder),
               badFolder + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+}
+
+TEST(DayFile, EveryKindOfFileErrorHasItsMessage)
+{
+    const std::string path = "/days/monday.dmy";
+    const struct
+    {
+        int error;
+        bool bWriting;
+        std::string message;
+    } cases[] = {
+        {ENOENT, false, path + "\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+        {EACCES, false, "Unable to read from " + path + ", it is opened by someone else."},
+        {EROFS, true, "Unable to write to " + path + ", it is read-only or opened by someone else."},
+        {ENOSPC, true, "Destination disk drive is full."},
+        {EIO, false, "An unexpected error occurred while reading " + path + "."},
+        {EMFILE, true, "An unexpected error occurred while writing " + path + "."},
+        {EBUSY, false, "Failed to open document."},
+        {EAGAIN, true, "Failed to save document."},
+        {0, true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeDayFileError(ClassifyErrno(c.error), path, c.bWriting), c.message) << c.error;
 }
