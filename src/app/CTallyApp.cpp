@@ -1,20 +1,62 @@
 #include "app/CTallyApp.h"
 
 #include "app/CMainFrame.h"
+#include "app/COpenRequestServer.h"
 #include "app/CStartupBanner.h"
+#include "app/DayPaths.h"
+#include "app/OpenRequestChannel.h"
+#include "app/ShellRegistration.h"
 #include "app/StartupCommandLine.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "menugen/MenuRandom.h"
 
 #include <QScreen>
 
+#include <chrono>
 #include <vector>
+
+namespace
+{
+// Set to 1, the program neither registers with the desktop nor exchanges open requests (tests).
+constexpr char NO_SHELL_INTEGRATION_VARIABLE[] = "LIPOTRAK_NO_REGISTER";
+
+bool IsShellIntegrationEnabled()
+{
+    return qEnvironmentVariable(NO_SHELL_INTEGRATION_VARIABLE) != "1";
+}
+
+StartupRequest ParseArguments(const QStringList& arguments)
+{
+    std::vector<std::string> commandLine;
+    for (const QString& argument : arguments)
+        commandLine.push_back(argument.toStdString());
+    return ParseStartupCommandLine(commandLine);
+}
+
+void SeedMenuRandomAtStart()
+{
+    using namespace std::chrono;
+    // Linux's steady clock counts from system start.
+    const auto nTicks = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    const auto nSeconds = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    SeedMenuRandom(ComputeStartSeed(static_cast<std::uint32_t>(nTicks), nSeconds));
+}
+} // namespace
 
 CTallyApp::CTallyApp() = default;
 CTallyApp::~CTallyApp() = default;
 
+bool CTallyApp::HandToRunningInstance(const QStringList& arguments)
+{
+    const StartupRequest request = ParseArguments(arguments);
+    return IsShellIntegrationEnabled() && request.action == StartupRequest::Action::OpenFile &&
+           SendOpenRequest(GetOpenRequestServerName(), QString::fromStdString(MakeFullPath(request.path)));
+}
+
 void CTallyApp::InitInstance(const QStringList& arguments)
 {
     OpenPersonalFoodDatabase();
+    SeedMenuRandomAtStart();
     m_recentFiles.Load();
 
     m_pFrame = std::make_unique<CMainFrame>(m_recentFiles);
@@ -23,10 +65,7 @@ void CTallyApp::InitInstance(const QStringList& arguments)
     m_pFrame->showMaximized();
     m_pFrame->repaint();
 
-    std::vector<std::string> commandLine;
-    for (const QString& argument : arguments)
-        commandLine.push_back(argument.toStdString());
-    const StartupRequest request = ParseStartupCommandLine(commandLine);
+    const StartupRequest request = ParseArguments(arguments);
 
     if (!m_pFrame->isMinimized() && request.action == StartupRequest::Action::NewDay)
     {
@@ -34,6 +73,14 @@ void CTallyApp::InitInstance(const QStringList& arguments)
         m_pBanner->ShowBanner();
     }
     m_pFrame->setAcceptDrops(true);
+
+    if (IsShellIntegrationEnabled())
+    {
+        m_pOpenRequests = std::make_unique<COpenRequestServer>(
+            GetOpenRequestServerName(), [this](const QString& path) { OpenRequestedDay(path); });
+        m_pOpenRequests->Listen();
+        RegisterDayFileTypeForUser();
+    }
 
     switch (request.action)
     {
@@ -48,8 +95,17 @@ void CTallyApp::InitInstance(const QStringList& arguments)
     }
 }
 
+void CTallyApp::OpenRequestedDay(const QString& path)
+{
+    m_pFrame->GetDocuments().OpenDay(path);
+    m_pFrame->setWindowState(m_pFrame->windowState() & ~Qt::WindowMinimized);
+    m_pFrame->raise();
+    m_pFrame->activateWindow();
+}
+
 void CTallyApp::ExitInstance()
 {
+    m_pOpenRequests.reset();
     m_recentFiles.Save();
     GetPersonalFoodDatabase().Close();
     m_pFrame.reset();

@@ -9,6 +9,7 @@
 #include <memory>
 
 class CMainFrame;
+class COpenRequestServer;
 
 // The application object: starts the program up to the first day on screen and shuts it down.
 class CTallyApp
@@ -16,6 +17,10 @@ class CTallyApp
 public:
     CTallyApp();
     ~CTallyApp();
+
+    // With a day file on the command line (the arguments after the program name), hands it to the
+    // program already running for this user; true when that one took it and this start should end.
+    static bool HandToRunningInstance(const QStringList& arguments);
 
     // The arguments are those after the program name.
     void InitInstance(const QStringList& arguments);
@@ -27,7 +32,10 @@ public:
     CStartupBanner* GetBanner() const { return m_pBanner; }
 
 private:
+    void OpenRequestedDay(const QString& path);
+
     CRecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_pFrame;
     QPointer<CStartupBanner> m_pBanner;
+    std::unique_ptr<COpenRequestServer> m_pOpenRequests;
 };

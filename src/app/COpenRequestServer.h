@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalSocket;
+
+// Answers the open requests of later starts of the program: each connection of this user may send
+// one line open("<absolute path>"); the path of a well-formed request goes to the handler, anything
+// else is dropped.
+class COpenRequestServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    using OpenHandler = std::function<void(const QString& path)>;
+
+    COpenRequestServer(const QString& name, OpenHandler openDay, QObject* pParent = nullptr);
+
+    // Listens unless another server already answers at the name; a socket file that nobody answers
+    // any more is removed first. False when not listening.
+    bool Listen();
+    bool IsListening() const { return m_server.isListening(); }
+
+private:
+    void AcceptConnections();
+    void TakeRequest(QLocalSocket* pSocket);
+
+    QString m_name;
+    OpenHandler m_openDay;
+    QLocalServer m_server;
+};

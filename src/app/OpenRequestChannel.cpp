@@ -1,0 +1,55 @@
+#include "app/OpenRequestChannel.h"
+
+#include "app/OpenRequest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocalSocket>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr int SEND_TIMEOUT_MS = 3000;
+} // namespace
+
+QString GetOpenRequestServerName()
+{
+    const QString name = QCoreApplication::applicationName() + "-system-" +
+                         QString::number(static_cast<qulonglong>(::getuid()));
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtimeFolder.isEmpty() ? name : QDir(runtimeFolder).filePath(name);
+}
+
+bool SendOpenRequest(const QString& serverName, const QString& path)
+{
+    const std::optional<std::string> request = FormatOpenRequest(path.toStdString());
+    if (!request)
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(SEND_TIMEOUT_MS) || !IsPeerSameUser(socket.socketDescriptor()))
+        return false;
+    socket.write(QByteArray::fromStdString(*request + '\n'));
+    const bool bSent = socket.waitForBytesWritten(SEND_TIMEOUT_MS) || socket.bytesToWrite() == 0;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(SEND_TIMEOUT_MS);
+    return bSent;
+}
+
+bool IsPeerSameUser(qintptr nSocketDescriptor)
+{
+#ifdef Q_OS_LINUX
+    ucred peer{};
+    socklen_t nSize = sizeof(peer);
+    if (::getsockopt(static_cast<int>(nSocketDescriptor), SOL_SOCKET, SO_PEERCRED, &peer, &nSize) != 0)
+        return false;
+    return peer.uid == ::getuid();
+#else
+    // Elsewhere the server's user-only access option is the check.
+    Q_UNUSED(nSocketDescriptor);
+    return true;
+#endif
+}

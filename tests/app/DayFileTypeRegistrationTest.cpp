@@ -1,0 +1,133 @@
+#include "app/DayFileTypeRegistration.h"
+
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+const char kMimePackage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-dwdmy">
+    <comment>Lipotrak Counter</comment>
+    <glob pattern="*.dmy"/>
+  </mime-type>
+</mime-info>
+)";
+
+const char kDesktopEntry[] = R"([Desktop Entry]
+Type=Application
+Name=Lipotrak Counter
+Exec="/opt/lipotrak/bin/tally" %f
+MimeType=application/x-dwdmy;
+Icon=lipotrak-counter
+Terminal=false
+NoDisplay=true
+)";
+
+class DayFileTypeRegistrationTest : public testing::Test
+{
+protected:
+    DayFileTypeRegistrationTest()
+    {
+        m_setup.dataHome = m_folder.PathOf("home");
+        m_setup.programPath = "/opt/lipotrak/bin/tally";
+        m_setup.iconPng = "\x89PNG icon";
+        m_setup.globFiles = {m_folder.PathOf("home/mime/globs2"), m_folder.PathOf("system/globs2")};
+    }
+
+    std::string Read(const std::filesystem::path& path) const { return ReadFileBytes(path.string()); }
+    static bool Exists(const std::filesystem::path& path) { return std::filesystem::exists(path); }
+
+    TemporaryFolder m_folder;
+    DayFileTypeSetup m_setup;
+};
+} // namespace
+
+TEST_F(DayFileTypeRegistrationTest, WritesPackageEntryAndIconOnceInTheDataFolder)
+{
+    std::filesystem::create_directories(m_folder.PathOf("system"));
+    m_folder.Write("system/globs2", "# comment\n50:text/plain:*.txt\n50:application/x-other:*.dmz\n");
+
+    const DayFileTypeChanges first = RegisterDayFileType(m_setup);
+    EXPECT_TRUE(first.bMimePackage && first.bDesktopEntry && first.bIcon);
+    EXPECT_EQ(GetDayMimePackagePath(m_setup.dataHome),
+              m_folder.PathOf("home/mime/packages/lipotrak-dwdmy.xml"));
+    EXPECT_EQ(GetDayDesktopEntryPath(m_setup.dataHome),
+              m_folder.PathOf("home/applications/lipotrak-counter.desktop"));
+    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), kMimePackage);
+    EXPECT_EQ(Read(GetDayDesktopEntryPath(m_setup.dataHome)), kDesktopEntry);
+    EXPECT_EQ(Read(m_folder.PathOf("home/icons/hicolor/32x32/apps/lipotrak-counter.png")), m_setup.iconPng);
+
+    // Once the desktop's database knows our type, the next start finds everything as it should be.
+    m_folder.Write("home/mime/globs2", "50:application/x-dwdmy:*.dmy\n");
+    const DayFileTypeChanges second = RegisterDayFileType(m_setup);
+    EXPECT_FALSE(second.bMimePackage || second.bDesktopEntry || second.bIcon);
+    // Our own type in the database does not keep a lost package from being written again.
+    std::filesystem::remove(GetDayMimePackagePath(m_setup.dataHome));
+    EXPECT_TRUE(RegisterDayFileType(m_setup).bMimePackage);
+    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), kMimePackage);
+
+    // A program that moved points the entry at its new place; the package stays.
+    m_setup.programPath = "/home/ann/bin/tally";
+    const DayFileTypeChanges moved = RegisterDayFileType(m_setup);
+    EXPECT_FALSE(moved.bMimePackage);
+    EXPECT_TRUE(moved.bDesktopEntry);
+    EXPECT_NE(Read(GetDayDesktopEntryPath(m_setup.dataHome)).find("\nExec=\"/home/ann/bin/tally\" %f\n"),
+              std::string::npos);
+    EXPECT_FALSE(Exists(GetDayDesktopEntryPath(m_setup.dataHome).string() + ".new"));
+}
+
+TEST_F(DayFileTypeRegistrationTest, AnotherTypeKeepsTheExtension)
+{
+    for (const char* pszGlobs : {"50:application/x-dmy-maker:*.dmy\n", "10:text/x-other:*.DMY:\n"})
+    {
+        TemporaryFolder folder;
+        m_setup.dataHome = folder.PathOf("home");
+        m_setup.globFiles = {folder.Write("globs2", pszGlobs)};
+
+        const DayFileTypeChanges changes = RegisterDayFileType(m_setup);
+        EXPECT_FALSE(changes.bMimePackage) << pszGlobs;
+        EXPECT_FALSE(Exists(GetDayMimePackagePath(m_setup.dataHome))) << pszGlobs;
+        // The program is still registered as a handler of its own type.
+        EXPECT_TRUE(changes.bDesktopEntry) << pszGlobs;
+    }
+}
+
+TEST(DayFileTypeTexts, GlobOwner)
+{
+    const char kGlobs[] = "# generated\n"
+                          "80:text/x-readme:README*\n"
+                          "50:application/x-cs-only:*.Dmy:cs\n"
+                          "50:application/x-day:*.dmy\n"
+                          "50:application/x-later:*.dmy\n";
+    EXPECT_EQ(FindGlobOwner(kGlobs, "*.dmy"), "application/x-day");
+    EXPECT_EQ(FindGlobOwner(kGlobs, "*.Dmy"), "application/x-cs-only");
+    EXPECT_EQ(FindGlobOwner(kGlobs, "README*"), "text/x-readme");
+    EXPECT_EQ(FindGlobOwner(kGlobs, "*.dm"), "");
+    EXPECT_EQ(FindGlobOwner("malformed line\n50:no-glob\n", "*.dmy"), "");
+    EXPECT_EQ(FindGlobOwner("", "*.dmy"), "");
+}
+
+TEST(DayFileTypeTexts, ExecArgumentQuoting)
+{
+    struct Case
+    {
+        const char* pszPath;
+        const char* pszExec;
+    };
+    const Case cases[] = {
+        {"/usr/bin/tally", R"("/usr/bin/tally")"},
+        {"/home/ann/my programs/tally", R"("/home/ann/my programs/tally")"},
+        {"/opt/a\"b/tally", R"("/opt/a\\"b/tally")"},
+        {"/opt/$HOME/tally", R"("/opt/\\$HOME/tally")"},
+        {"/opt/`x`/tally", R"("/opt/\\`x\\`/tally")"},
+        {"/opt/back\\slash/tally", R"("/opt/back\\\\slash/tally")"},
+        {"/opt/100%/tally", R"("/opt/100%%/tally")"},
+        {"/opt/new\nline/tally", R"("/opt/new\nline/tally")"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuoteDesktopExecArgument(c.pszPath), c.pszExec) << c.pszPath;
+}
