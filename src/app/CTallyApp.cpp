@@ -10,6 +10,7 @@
 #include "fooddb/PersonalFoodDatabase.h"
 #include "menugen/MenuRandom.h"
 
+#include <QApplication>
 #include <QScreen>
 
 #include <chrono>
@@ -19,6 +20,8 @@ namespace
 {
 // Set to 1, the program neither registers with the desktop nor exchanges open requests (tests).
 constexpr char NO_SHELL_INTEGRATION_VARIABLE[] = "LIPOTRAK_NO_REGISTER";
+// How often requested days look again whether the modal dialog that holds them back has closed.
+constexpr int PENDING_DAY_RETRY_MS = 200;
 
 bool IsShellIntegrationEnabled()
 {
@@ -43,7 +46,13 @@ void SeedMenuRandomAtStart()
 }
 } // namespace
 
-CTallyApp::CTallyApp() = default;
+CTallyApp::CTallyApp()
+{
+    m_pendingDayTimer.setSingleShot(true);
+    m_pendingDayTimer.setInterval(PENDING_DAY_RETRY_MS);
+    m_pendingDayTimer.callOnTimeout([this] { OpenPendingDays(); });
+}
+
 CTallyApp::~CTallyApp() = default;
 
 bool CTallyApp::HandToRunningInstance(const QStringList& arguments)
@@ -97,7 +106,21 @@ void CTallyApp::InitInstance(const QStringList& arguments)
 
 void CTallyApp::OpenRequestedDay(const QString& path)
 {
-    m_pFrame->GetDocuments().OpenDay(path);
+    m_pendingDays.append(path);
+    OpenPendingDays();
+}
+
+void CTallyApp::OpenPendingDays()
+{
+    // A day opened inside a modal dialog's loop would build its view, and perhaps its own dialogs,
+    // in the middle of that dialog.
+    if (QApplication::activeModalWidget() != nullptr)
+    {
+        m_pendingDayTimer.start();
+        return;
+    }
+    while (!m_pendingDays.isEmpty())
+        m_pFrame->GetDocuments().OpenDay(m_pendingDays.takeFirst());
     m_pFrame->setWindowState(m_pFrame->windowState() & ~Qt::WindowMinimized);
     m_pFrame->raise();
     m_pFrame->activateWindow();
@@ -106,6 +129,7 @@ void CTallyApp::OpenRequestedDay(const QString& path)
 void CTallyApp::ExitInstance()
 {
     m_pOpenRequests.reset();
+    m_pendingDayTimer.stop();
     m_recentFiles.Save();
     GetPersonalFoodDatabase().Close();
     m_pFrame.reset();

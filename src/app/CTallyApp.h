@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -33,9 +34,13 @@ public:
 
 private:
     void OpenRequestedDay(const QString& path);
+    void OpenPendingDays();
 
     CRecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_pFrame;
     QPointer<CStartupBanner> m_pBanner;
     std::unique_ptr<COpenRequestServer> m_pOpenRequests;
+    // Requested days wait here while a modal dialog runs.
+    QStringList m_pendingDays;
+    QTimer m_pendingDayTimer;
 };

@@ -8,6 +8,7 @@
 #include "document/DayFile.h"
 #include "settings/SettingsStore.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QMdiArea>
@@ -250,6 +251,18 @@ TEST(ShellIntegration, StartRegistersAndLaterStartsHandOverTheirDay)
     CDayDocuments& days = pApp->GetMainFrame()->GetDocuments();
     EXPECT_TRUE(QTest::qWaitFor([&] { return days.CountDays() == 1; }, 3000));
     EXPECT_EQ(pApp->GetMainFrame()->windowTitle(), "Lipotrak Counter - friday.dmy");
+
+    // While a modal dialog runs, a requested day waits for it to close.
+    const std::string monday = folder.Write("monday.dmy", StoreDay(day));
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    EXPECT_TRUE(CTallyApp::HandToRunningInstance({ToQString(monday)}));
+    QTest::qWait(500);
+    EXPECT_EQ(days.CountDays(), 1);
+    dialog.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return days.CountDays() == 2; }, 3000));
+    EXPECT_EQ(pApp->GetMainFrame()->windowTitle(), "Lipotrak Counter - monday.dmy");
 
     pApp.reset();
     EXPECT_FALSE(CTallyApp::HandToRunningInstance({ToQString(friday)}));
