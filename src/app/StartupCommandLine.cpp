@@ -8,8 +8,11 @@ StartupRequest ParseStartupCommandLine(const std::vector<std::string>& arguments
 
     if (commandLine.empty())
         return {StartupRequest::Action::NewDay, {}};
-    const bool bShellSwitch = commandLine.size() >= 2 && (commandLine[0] == '-' || commandLine[0] == '/') &&
-                              (commandLine[1] == 'e' || commandLine[1] == 'E');
+    // "-e..." in either case is the shell's switch; "/e" only standing alone, since here a slash
+    // also starts every absolute path ("/etc/day.dmy").
+    const std::string& first = arguments.front();
+    const bool bSwitchLetter = first.size() >= 2 && (first[1] == 'e' || first[1] == 'E');
+    const bool bShellSwitch = bSwitchLetter && (first[0] == '-' || (first[0] == '/' && first.size() == 2));
     if (bShellSwitch)
         return {StartupRequest::Action::Nothing, {}};
     return {StartupRequest::Action::OpenFile, commandLine};

@@ -9,7 +9,7 @@ struct StartupRequest
     enum class Action
     {
         NewDay,   // no arguments: an empty day
-        Nothing,  // "-e" or "/e" in either case first: the shell opens the file later
+        Nothing,  // "-e..." or a lone "/e", either case, first: the shell opens the file later
         OpenFile, // anything else: the whole command line is one day file's path
     };
 

@@ -23,6 +23,9 @@ TEST(StartupCommandLine, EmptySwitchOrPath)
         {{"/home/ann/my", "days/monday.dmy"}, Action::OpenFile, "/home/ann/my days/monday.dmy"},
         {{"monday.dmy", "-e"}, Action::OpenFile, "monday.dmy -e"},
         {{"e"}, Action::OpenFile, "e"},
+        {{"/etc/days/monday.dmy"}, Action::OpenFile, "/etc/days/monday.dmy"},
+        {{"/Eve's days.dmy"}, Action::OpenFile, "/Eve's days.dmy"},
+        {{"/E", "x"}, Action::Nothing, ""},
     };
     for (const Case& c : cases)
     {
