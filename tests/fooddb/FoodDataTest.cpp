@@ -126,7 +126,7 @@ const std::vector<ChoiceList> kChoiceLists = {
     {58, "lasagna", {287, 288}},
     {59, "liver", {218, 115, 116, 117}},
     {60, "lobster|oyster|scallop", {169, 170, 171}},
-    {61, "salad", {216, 219}},
+    {61, "salad & chicken|turkey|ham|beef|meat|lobster", {216, 219}},
     {65, "taco|enchilada", {302, 283, 284}},
     {66, "milk", {0}},
     {67, "milk|yogurt|cheese", {0, 7, 26}},
