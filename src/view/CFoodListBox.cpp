@@ -59,3 +59,11 @@ std::string CFoodListBox::GetItemText(int nIndex) const
     const QListWidgetItem* pItem = item(nIndex);
     return pItem ? pItem->text().toStdString() : std::string();
 }
+
+QItemSelectionModel::SelectionFlags CFoodListBox::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* pEvent) const
+{
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, pEvent);
+    return !index.isValid() || flags.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate
+                                                                             : flags;
+}

@@ -22,4 +22,9 @@ public:
     int GetSelectedIndex() const;
     void SelectIndex(int nIndex);
     std::string GetItemText(int nIndex) const;
+
+protected:
+    // Once an item is selected, the user can only select another one, never none.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* pEvent) const override;
 };

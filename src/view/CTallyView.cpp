@@ -72,6 +72,13 @@ QFont ChooseViewFont(QFont font, int nIconHeight)
     return font;
 }
 
+// Return or Enter with no other modifier.
+bool IsEnterKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // The mnemonic letter of a control text, 0 when it has none.
 QChar GetMnemonic(const QString& text)
 {
@@ -344,7 +351,8 @@ std::vector<QWidget*> CTallyView::GetTabStops() const
 
 bool CTallyView::focusNextPrevChild(bool bNext)
 {
-    // Tab and Shift+Tab cycle through the view's tab stops as in a dialog.
+    // Tab and Shift+Tab, and the arrow keys on a button, cycle through the view's tab stops as in a
+    // dialog; the picture buttons are no tab stops.
     const std::vector<QWidget*> stops = GetTabStops();
     if (stops.empty())
         return false;
@@ -372,16 +380,18 @@ QAbstractButton* CTallyView::FindMnemonicButton(const QKeyEvent& event) const
 
 bool CTallyView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    // Alt+mnemonic presses the view's control before any menu of the frame sees the key.
-    if (pEvent->type() == QEvent::ShortcutOverride || pEvent->type() == QEvent::KeyPress)
-    {
-        if (QAbstractButton* pButton = FindMnemonicButton(*static_cast<QKeyEvent*>(pEvent)))
-        {
-            pEvent->accept();
-            if (pEvent->type() == QEvent::KeyPress)
-                pButton->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
+    if (pEvent->type() != QEvent::ShortcutOverride && pEvent->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(pWatched, pEvent);
+    const auto& key = *static_cast<QKeyEvent*>(pEvent);
+    // Alt+mnemonic presses the view's control before any menu of the frame sees the key; Enter
+    // presses the button that has the focus, as in a dialog.
+    QAbstractButton* pButton = FindMnemonicButton(key);
+    if (!pButton && IsEnterKey(key))
+        pButton = qobject_cast<QAbstractButton*>(pWatched);
+    if (!pButton)
+        return QWidget::eventFilter(pWatched, pEvent);
+    pEvent->accept();
+    if (pEvent->type() == QEvent::KeyPress)
+        pButton->click();
+    return true;
 }

@@ -22,6 +22,26 @@ namespace
 {
 constexpr int IDS_ONE_UNIT = 20050;
 constexpr int IDS_UNITS = 20052;
+constexpr int LEFT_BUTTON = 0;
+constexpr int RIGHT_BUTTON = 1;
+
+// Keeps every mouse button but the left one away from a popup: the left button's popup is chosen
+// from with the left button only.
+class CLeftButtonOnly : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        const QEvent::Type type = pEvent->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick)
+            return static_cast<QMouseEvent*>(pEvent)->button() != Qt::LeftButton;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
 } // namespace
 
 void CTallyView::ShowMealEntries()
@@ -138,7 +158,8 @@ std::string CTallyView::GetSelectedServingsText() const
 void CTallyView::mousePressEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::LeftButton || pEvent->button() == Qt::RightButton)
-        ShowQuickAmountMenu(pEvent->button() == Qt::LeftButton ? 0 : 1, pEvent->position().toPoint());
+        ShowQuickAmountMenu(pEvent->button() == Qt::LeftButton ? LEFT_BUTTON : RIGHT_BUTTON,
+                            pEvent->position().toPoint());
     else
         QWidget::mousePressEvent(pEvent);
 }
@@ -153,6 +174,9 @@ void CTallyView::ShowQuickAmountMenu(int nButton, const QPoint& point)
     menu.setObjectName("quickAmountMenu");
     for (const QuickAmountItem& item : items)
         menu.addAction(QString::fromStdString(item.text))->setData(item.nCommand);
+    CLeftButtonOnly leftButtonOnly;
+    if (nButton == LEFT_BUTTON)
+        menu.installEventFilter(&leftButtonOnly);
     // Top edge at the point, centred on it.
     const QPoint origin(point.x() - menu.sizeHint().width() / 2, point.y());
     const QAction* pChosen = menu.exec(mapToGlobal(origin));

@@ -21,6 +21,12 @@ bool InRange(int nCommand, int nFirst, int nLast)
 {
     return nCommand >= nFirst && nCommand <= nLast;
 }
+
+// Grams as a whole number, truncated, of which a 16-bit amount keeps the low 16 bits.
+std::uint16_t TruncateGrams(float grams)
+{
+    return static_cast<std::uint16_t>(static_cast<std::int32_t>(grams));
+}
 } // namespace
 
 std::vector<QuickAmountItem> GetQuickAmountItems(int nMode)
@@ -64,12 +70,11 @@ std::optional<std::uint16_t> GetQuickAmountGrams(int nCommand, std::int32_t nSer
     if (IsServingCommand(nCommand))
     {
         const float factor = kServingFactors[static_cast<std::size_t>(nCommand - ID_QUICK_SERVING_FIRST)];
-        const auto nGrams = static_cast<std::uint16_t>(static_cast<float>(nServingWeight) * factor);
+        const std::uint16_t nGrams = TruncateGrams(static_cast<float>(nServingWeight) * factor);
         return nGrams == 0 ? std::uint16_t{1} : nGrams;
     }
     if (InRange(nCommand, ID_QUICK_OUNCE_FIRST, ID_QUICK_OUNCE_LAST))
-        return static_cast<std::uint16_t>(static_cast<float>(nCommand - ID_QUICK_OUNCE_FIRST + 1) *
-                                          GRAMS_PER_OUNCE);
+        return TruncateGrams(static_cast<float>(nCommand - ID_QUICK_OUNCE_FIRST + 1) * GRAMS_PER_OUNCE);
     if (InRange(nCommand, ID_QUICK_GRAM_FIRST, ID_QUICK_GRAM_LAST))
         return kGramAmounts[static_cast<std::size_t>(nCommand - ID_QUICK_GRAM_FIRST)];
     return std::nullopt;

@@ -50,3 +50,24 @@ TEST(FoodListBox, WrapsLongNamesAndMarksTheSelectionInRed)
     // No highlight: the selected item's corner keeps the list's background.
     EXPECT_EQ(image.pixel(shortItem.right() - 1, shortItem.center().y()), image.pixel(5, image.height() - 5));
 }
+
+TEST(FoodListBox, TheUserCannotLeaveItWithoutASelection)
+{
+    CFoodListBox list(nullptr);
+    list.resize(300, 300);
+    list.show();
+    list.SetFoodTexts({"0;Milk [1 cup]", "1;Milk, reduced fat, 2% [1 cup]"});
+    const QPoint second = list.visualItemRect(list.item(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(list.GetSelectedIndex(), 1);
+    // Neither Ctrl+click on the selected item nor a click below the items unselects it.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    EXPECT_EQ(list.GetSelectedIndex(), 1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, 250));
+    EXPECT_EQ(list.GetSelectedIndex(), 1);
+    QTest::keyClick(list.viewport(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list.GetSelectedIndex(), 1);
+    // The program itself still can.
+    list.SelectIndex(-1);
+    EXPECT_EQ(list.GetSelectedIndex(), -1);
+}

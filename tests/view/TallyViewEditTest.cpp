@@ -19,8 +19,10 @@ constexpr int ID_EIGHTH_OUNCE = 32822;
 using TallyViewEdit = TallyViewTest;
 
 // Presses a mouse button on a free spot of the view and returns the texts of the popup shown,
-// choosing the item with the given text (or none).
-QStringList PressOnView(CTallyView& view, Qt::MouseButton button, const QString& choice)
+// choosing the item with the given text (or none) with the keyboard or, when given, by clicking it
+// with a mouse button.
+QStringList PressOnView(CTallyView& view, Qt::MouseButton button, const QString& choice,
+                        Qt::MouseButton chooseWith = Qt::NoButton)
 {
     QStringList shown;
     QTimer::singleShot(0, &view,
@@ -35,9 +37,12 @@ QStringList PressOnView(CTallyView& view, Qt::MouseButton button, const QString&
                                if (pAction->text() == choice)
                                    pMenu->setActiveAction(pAction);
                            }
-                           if (pMenu->activeAction())
+                           if (pMenu->activeAction() && chooseWith != Qt::NoButton)
+                               QTest::mouseClick(pMenu, chooseWith, {},
+                                                 pMenu->actionGeometry(pMenu->activeAction()).center());
+                           else if (pMenu->activeAction())
                                QTest::keyClick(pMenu, Qt::Key_Return);
-                           else
+                           if (pMenu->isVisible())
                                pMenu->close();
                        });
     QTest::mousePress(&view, button, {}, QPoint(view.width() / 2, 4));
@@ -130,6 +135,21 @@ TEST_F(TallyViewEdit, MouseButtonsShowTheirQuickAmounts)
     EXPECT_TRUE(PressOnView(view, Qt::LeftButton, ".33").isEmpty());
     EXPECT_EQ(PressOnView(view, Qt::RightButton, "1 oz.").size(), 8);
     EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 28);
+}
+
+TEST_F(TallyViewEdit, OnlyTheRightButtonsPopupTakesTheRightButton)
+{
+    CTallyView& view = OpenView();
+    EatPersonalFood(PERSONAL_240_G);
+    g_nMouseOption = {MOUSE_OPTION_GRAM, MOUSE_OPTION_GRAM};
+    PressOnView(view, Qt::LeftButton, "50 g", Qt::RightButton);
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 240);
+    PressOnView(view, Qt::LeftButton, "50 g", Qt::LeftButton);
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 50);
+    PressOnView(view, Qt::RightButton, "75 g", Qt::RightButton);
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 75);
+    PressOnView(view, Qt::RightButton, "25 g", Qt::LeftButton);
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 25);
 }
 
 TEST_F(TallyViewEdit, DeleteEmptiesTheFoodColumn)

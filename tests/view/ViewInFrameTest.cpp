@@ -1,0 +1,180 @@
+#include "ViewTestSupport.h"
+
+#include "app/CDayWindow.h"
+#include "app/CMainFrame.h"
+#include "app/CRecentFileList.h"
+#include "app/DayViewFactory.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace
+{
+// A real main frame with a real day view in it, as the program shows a day.
+class ViewInFrame : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_bNormalGroupOrder = true;
+        MessageBox::ResetRecord();
+        MessageBox::SetAutoAnswer(true, QMessageBox::No);
+        SetDayViewFactory({});
+        m_pFrame = std::make_unique<CMainFrame>(m_recentFiles);
+        m_pFrame->show();
+        m_pFrame->GetDocuments().NewDay();
+        QApplication::setActiveWindow(m_pFrame.get());
+        m_pView = qobject_cast<CTallyView*>(m_pFrame->GetDocuments().GetActiveWindow()->widget());
+        ASSERT_NE(m_pView, nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_pFrame.reset();
+        MessageBox::ResetRecord();
+        MessageBox::SetAutoAnswer(false);
+    }
+
+    template <class Widget> Widget* Find(const char* name) const
+    {
+        auto* pWidget = m_pView->findChild<Widget*>(name);
+        EXPECT_NE(pWidget, nullptr) << name;
+        return pWidget;
+    }
+
+    // Presses the keys where the focus is, as the user would.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    static QString OpenMenuTitle()
+    {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return pMenu ? pMenu->title() : QString();
+    }
+
+    ScopedSettingsFile m_settings{kConfirmedUserSettings};
+    CRecentFileList m_recentFiles;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    CTallyView* m_pView = nullptr;
+};
+} // namespace
+
+TEST_F(ViewInFrame, AcceleratorsOfTheFramesBeforeTheAmountField)
+{
+    Find<QAbstractButton>("eatButton")->click();
+    QLineEdit* pAmount = Find<QLineEdit>("amountField");
+    ASSERT_EQ(pAmount->text(), "244g");
+    pAmount->setFocus();
+    pAmount->selectAll();
+    QApplication::clipboard()->setText("77");
+
+    // The meal clipboard's keys and Undo belong to the frames; the field neither copies, cuts,
+    // pastes nor undoes.
+    for (const auto& [key, modifiers] : std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_C, Qt::ControlModifier},
+             {Qt::Key_Insert, Qt::ControlModifier},
+             {Qt::Key_X, Qt::ControlModifier},
+             {Qt::Key_Delete, Qt::ShiftModifier},
+             {Qt::Key_V, Qt::ControlModifier},
+             {Qt::Key_Insert, Qt::ShiftModifier},
+             {Qt::Key_Z, Qt::ControlModifier},
+             {Qt::Key_Backspace, Qt::AltModifier}})
+    {
+        Press(key, modifiers);
+        EXPECT_EQ(pAmount->text(), "244g") << QKeySequence(key | modifiers).toString().toStdString();
+        EXPECT_EQ(QApplication::clipboard()->text(), "77");
+    }
+    // Other keys still edit the field.
+    Press(Qt::Key_End);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(pAmount->text(), "244");
+
+    // Ctrl+N and F4 are the frame's: a new day, then closing it.
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(m_pFrame->GetDocuments().CountDays(), 2);
+    Press(Qt::Key_F4);
+    EXPECT_EQ(m_pFrame->GetDocuments().CountDays(), 1);
+}
+
+TEST_F(ViewInFrame, AltLettersPressTheViewsButtonsAndOpenTheOtherMenus)
+{
+    ASSERT_EQ(QApplication::focusWidget(), Find<QWidget>("eatButton"));
+    // "I &Eat" claims Alt+E.
+    Press(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(m_pView->GetEditor().GetDay().GetMeal(0).Count(), 1);
+    EXPECT_TRUE(OpenMenuTitle().isEmpty());
+    Press(Qt::Key_R, Qt::AltModifier);
+    EXPECT_FALSE(g_bNormalGroupOrder);
+
+    // The letters no control of the view carries open the frame's menus.
+    for (const auto& [title, key] :
+         std::initializer_list<std::pair<const char*, Qt::Key>>{{"&File", Qt::Key_F},
+                                                                {"&Tools", Qt::Key_T},
+                                                                {"&Options", Qt::Key_O},
+                                                                {"&Window", Qt::Key_W},
+                                                                {"&Help", Qt::Key_H}})
+    {
+        Press(key, Qt::AltModifier);
+        EXPECT_EQ(OpenMenuTitle(), title);
+        if (QWidget* pPopup = QApplication::activePopupWidget())
+            pPopup->close();
+    }
+    // "&Global" and "&Local" are hidden in browse mode, so their letters are not claimed.
+    Press(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(OpenMenuTitle().isEmpty());
+    EXPECT_EQ(m_pView->GetEditor().GetDay().GetMeal(0).Count(), 1);
+}
+
+TEST_F(ViewInFrame, ArrowsMoveBetweenTheButtonsAndEnterPressesThem)
+{
+    const auto focusName = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    // From a button the arrows go to the previous or the next tab stop, as Tab does.
+    const struct
+    {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    } moves[] = {
+        {"eatButton", Qt::Key_Up, "deleteButton"},
+        {"eatButton", Qt::Key_Left, "deleteButton"},
+        {"eatButton", Qt::Key_Down, "amountField"},
+        {"eatButton", Qt::Key_Right, "amountField"},
+        {"deleteButton", Qt::Key_Up, "foodList"},
+        {"deleteButton", Qt::Key_Down, "eatButton"},
+        {"okButton", Qt::Key_Down, "mealList"},
+        {"okButton", Qt::Key_Left, "amountField"},
+        {"reverseOrderButton", Qt::Key_Right, "mealList"},
+        {"reverseOrderButton", Qt::Key_Left, "okButton"},
+    };
+    for (const auto& move : moves)
+    {
+        Find<QWidget>(move.from)->setFocus();
+        Press(move.key);
+        EXPECT_EQ(focusName(), move.to)
+            << move.from << " " << QKeySequence(move.key).toString().toStdString();
+    }
+    // A list keeps its arrows.
+    CFoodListBox* pFoods = Find<CFoodListBox>("foodList");
+    pFoods->setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "foodList");
+    EXPECT_EQ(pFoods->GetSelectedIndex(), 1);
+
+    // Enter presses the button with the focus: "I Eat" adds the selected food, "Delete" removes it.
+    const CMeal& breakfast = m_pView->GetEditor().GetDay().GetMeal(0);
+    Find<QWidget>("eatButton")->setFocus();
+    Press(Qt::Key_Return);
+    ASSERT_EQ(breakfast.Count(), 1);
+    EXPECT_EQ(breakfast.At(0).GetId(), 1);
+    Find<QWidget>("deleteButton")->setFocus();
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(breakfast.Count(), 0);
+    // Elsewhere Enter does nothing.
+    Find<QWidget>("foodList")->setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(breakfast.Count(), 0);
+}
