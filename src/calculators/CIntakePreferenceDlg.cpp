@@ -63,6 +63,9 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* pParent)
     }
     AddOkButton({128, 142, 50, 14});
     ShowFields();
+    // The dialog opens on the first field with its number selected, so that typing replaces it.
+    m_lowEdits.front()->setFocus();
+    m_lowEdits.front()->selectAll();
 }
 
 void CIntakePreferenceDlg::UseRecommendedIntake(int nNutrient)
@@ -99,6 +102,8 @@ std::optional<IntakeRange> CIntakePreferenceDlg::TakeFields()
                                          {std::to_string(MIN_BOUND), std::to_string(MAX_BOUND)})
                           : LoadString(IDS_ENTER_INTEGER);
                 MessageBox::ShowMessage(this, QString::fromStdString(message));
+                // Without a window manager nothing hands the activation back once the box is gone.
+                activateWindow();
                 pEdit->setFocus();
                 pEdit->selectAll();
                 return std::nullopt;

@@ -138,7 +138,6 @@ QPushButton* CTemplateDialog::AddPushButton(const QString& name, const QString& 
     auto* pButton = new QPushButton(text, this);
     pButton->setObjectName(name);
     pButton->setGeometry(ToPixels(rect));
-    pButton->setAutoDefault(false);
     return pButton;
 }
 

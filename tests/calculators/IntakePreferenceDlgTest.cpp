@@ -2,6 +2,7 @@
 #include "calculators/CIntakePreferenceDlg.h"
 #include "settings/SettingsStore.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace
@@ -59,6 +60,10 @@ TEST_F(IntakePreferenceDlg, NoStoredPreferenceShowsTheDefaultRange)
         [](CIntakePreferenceDlg& dialog)
         {
             EXPECT_EQ(Fields(dialog), kDefaultFields);
+            // The first field has the keyboard, its number selected so that typing replaces it.
+            QLineEdit* pFirst = Field(dialog, "from", NUTRIENT_ENERGY);
+            EXPECT_TRUE(QTest::qWaitFor([pFirst] { return QApplication::focusWidget() == pFirst; }, 2000));
+            EXPECT_EQ(pFirst->selectedText(), "2385");
             ClickOk(dialog);
         });
     EXPECT_EQ(GetSettingString("NIP", "F1"), "2385");
@@ -130,6 +135,27 @@ TEST_F(IntakePreferenceDlg, InvalidFieldIsRefusedWithTheFocusOnIt)
     }
 }
 
+TEST_F(IntakePreferenceDlg, RefusedOkHandsTheKeyboardBackToTheField)
+{
+    Run(
+        [](CIntakePreferenceDlg& dialog)
+        {
+            QLineEdit* pProtein = Field(dialog, "from", NUTRIENT_PROTEIN);
+            pProtein->setText("12x");
+            // Where no window manager re-activates the owner, a closed message box leaves the keyboard
+            // nowhere: a window takes the activation and goes, as the box does.
+            QWidget box;
+            box.show();
+            box.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            box.hide();
+            ClickOk(dialog);
+            EXPECT_TRUE(QTest::qWaitFor([pProtein] { return QApplication::focusWidget() == pProtein; }, 2000));
+            EXPECT_EQ(QApplication::activeWindow(), &dialog);
+            PressEscape(dialog);
+        });
+}
+
 TEST_F(IntakePreferenceDlg, UseRdaRestoresTheRowAndShowsAllMembersAgain)
 {
     UseSettings(std::string(kDefaultFacts) + "[NIP]\nF1=1000\nT3=x\nF7=100\nT7=200\n");
@@ -147,6 +173,25 @@ TEST_F(IntakePreferenceDlg, UseRdaRestoresTheRowAndShowsAllMembersAgain)
             PressEscape(dialog);
         });
     EXPECT_EQ(GetSettingString("NIP", "F7"), "100");
+}
+
+TEST_F(IntakePreferenceDlg, EnterPressesTheFocusedButtonElseOk)
+{
+    const int nResult = Run(
+        [](CIntakePreferenceDlg& dialog)
+        {
+            Type(dialog, "from", NUTRIENT_SODIUM, "100");
+            auto* pUseRda = dialog.findChild<QPushButton*>("useRda7");
+            pUseRda->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pUseRda, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(Fields(dialog)[6], "500 to 2400");
+            QLineEdit* pEdit = Field(dialog, "to", NUTRIENT_SODIUM);
+            pEdit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pEdit, Qt::Key_Return);
+        });
+    EXPECT_EQ(nResult, QDialog::Accepted);
+    EXPECT_EQ(GetSettingString("NIP", "F7"), "500");
 }
 
 TEST_F(IntakePreferenceDlg, EscapeAndCloseWriteNothing)
