@@ -150,7 +150,8 @@ TEST_F(IntakePreferenceDlg, RefusedOkHandsTheKeyboardBackToTheField)
             EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
             box.hide();
             ClickOk(dialog);
-            EXPECT_TRUE(QTest::qWaitFor([pProtein] { return QApplication::focusWidget() == pProtein; }, 2000));
+            EXPECT_TRUE(
+                QTest::qWaitFor([pProtein] { return QApplication::focusWidget() == pProtein; }, 2000));
             EXPECT_EQ(QApplication::activeWindow(), &dialog);
             PressEscape(dialog);
         });
