@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -49,12 +50,31 @@ void PlaceWidget(QWidget* pWidget, const PixelRect& rect)
     pWidget->setGeometry(ToQRect(rect));
 }
 
-void PlaceDropDown(QComboBox* pList, const PixelRect& rect, int nLineHeight)
+// The application's style, except that drop-down lists open below their box and show no more
+// lines than they are told to.
+class CDropDownStyle : public QProxyStyle
 {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* pOption, const QWidget* pWidget,
+                  QStyleHintReturn* pReturnData) const override
+    {
+        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, pOption, pWidget, pReturnData);
+    }
+};
+
+// A drop-down list whose open list ends where its rectangle does, with as many lines as fit there.
+// It must hold its items already.
+void PlaceDropDown(QComboBox* pList, const PixelRect& rect)
+{
+    auto* pStyle = new CDropDownStyle;
+    pStyle->setParent(pList);
+    pList->setStyle(pStyle);
     const int closedHeight = pList->sizeHint().height();
     pList->setGeometry(rect.left, rect.top, rect.Width(), closedHeight);
-    pList->setMaxVisibleItems(
-        std::max(1, (rect.bottom - rect.top - closedHeight) / std::max(1, nLineHeight)));
+    const auto* pContainer = qobject_cast<const QFrame*>(pList->view()->parentWidget());
+    const int frames = pList->view()->frameWidth() + (pContainer ? pContainer->frameWidth() : 0);
+    const int room = rect.Height() - closedHeight - 2 * frames;
+    pList->setMaxVisibleItems(std::max(1, room / std::max(1, pList->view()->sizeHintForRow(0))));
 }
 
 void PlacePicture(CPictureButton* pButton, const PixelPoint& point)
@@ -119,12 +139,11 @@ void CTallyView::OnInitialUpdate()
     m_paneImage = QImage(m_layout.paneFrame.Width(), m_layout.paneFrame.Height(), QImage::Format_RGB32);
 
     CreateControls();
+    FillMealList();
+    FillGroupList();
     PlaceControls();
     ConnectControls();
     PaintAnalysisPane();
-
-    FillMealList();
-    FillGroupList();
     ShowGroupFoods();
     ShowMealEntries();
     m_pEatButton->setFocus();
@@ -230,8 +249,8 @@ void CTallyView::CreateControls()
 void CTallyView::PlaceControls()
 {
     const ViewGeometry& g = m_geometry;
-    PlaceDropDown(m_pMealList, g.mealList, m_layout.nLineHeight);
-    PlaceDropDown(m_pGroupList, g.groupList, m_layout.nLineHeight);
+    PlaceDropDown(m_pMealList, g.mealList);
+    PlaceDropDown(m_pGroupList, g.groupList);
     PlaceWidget(m_pSearchField, g.searchField);
     PlaceWidget(m_pMealEntryList, g.mealEntryList);
     PlaceWidget(m_pFoodList, g.foodList);

@@ -206,6 +206,20 @@ TEST_F(TallyViewEdit, SelectingAnEntryShowsItsAmountAndServings)
     EXPECT_EQ(view.GetDayEnergy(), view.GetCurrentMealEnergy());
 }
 
+TEST_F(TallyViewEdit, AnEntryOfADeletedPersonalFoodStays)
+{
+    // The personal database has two lines: food 645 is gone.
+    m_day.GetMeal(0).Append(PERSONAL_3_G + 1, 50);
+    CTallyView& view = OpenView();
+    ASSERT_EQ(EntryList()->count(), 1);
+    EXPECT_EQ(EntryList()->GetItemText(0), "9999;Food has been deleted from personal database!");
+    SelectEntry(0);
+    EXPECT_EQ(AmountField()->text(), "50g");
+    TypeAmount("80");
+    EXPECT_EQ(m_day.GetMeal(0).At(0), CFood(PERSONAL_3_G + 1, 80));
+    EXPECT_EQ(view.GetEditor().GetDayNutrients(), ComputeDayNutrients(m_day));
+}
+
 TEST_F(TallyViewEdit, RandomEditsKeepTheTotals)
 {
     CTallyView& view = OpenView();

@@ -190,3 +190,30 @@ TEST_F(TallyViewLayout, InitialUpdateLoadsTheDayAndTheUsersTargets)
     EXPECT_FALSE(m_day.IsModified());
     EXPECT_EQ(MessageBox::ShownCount(), 0);
 }
+
+TEST_F(TallyViewLayout, DropDownsOpenBelowTheirBoxesAndEndWithTheirAreas)
+{
+    CTallyView& view = OpenView();
+    const int L = view.GetAnalysisLayout().nLineHeight;
+    const struct
+    {
+        const char* name;
+        int areaBottom;
+        bool showsAll; // all six meals fit; of the thirty groups, as many as the area holds
+    } lists[] = {{"mealList", 9 * L, true}, {"groupList", 32 * L, false}};
+    for (const auto& list : lists)
+    {
+        auto* pList = Find<QComboBox>(list.name);
+        pList->showPopup();
+        const QWidget* pPopup = pList->view()->window();
+        ASSERT_TRUE(pPopup->isVisible()) << list.name;
+        const QRect popup(view.mapFromGlobal(pPopup->geometry().topLeft()), pPopup->size());
+        EXPECT_GE(popup.top(), pList->geometry().bottom()) << list.name;
+        EXPECT_LE(popup.bottom() + 1, list.areaBottom) << list.name;
+        if (list.showsAll)
+            EXPECT_GE(pList->maxVisibleItems(), pList->count()) << list.name;
+        else
+            EXPECT_GT(popup.bottom() + 1 + pList->view()->sizeHintForRow(0), list.areaBottom) << list.name;
+        pList->hidePopup();
+    }
+}

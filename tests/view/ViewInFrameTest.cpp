@@ -103,12 +103,22 @@ TEST_F(ViewInFrame, AcceleratorsOfTheFramesBeforeTheAmountField)
 TEST_F(ViewInFrame, AltLettersPressTheViewsButtonsAndOpenTheOtherMenus)
 {
     ASSERT_EQ(QApplication::focusWidget(), Find<QWidget>("eatButton"));
-    // "I &Eat" claims Alt+E.
+    const CMeal& breakfast = m_pView->GetEditor().GetDay().GetMeal(0);
+    // "I &Eat" claims Alt+E, "Amt. O&K" Alt+K, "&Delete" Alt+D, also from the amount field.
     Press(Qt::Key_E, Qt::AltModifier);
-    EXPECT_EQ(m_pView->GetEditor().GetDay().GetMeal(0).Count(), 1);
+    ASSERT_EQ(breakfast.Count(), 1);
     EXPECT_TRUE(OpenMenuTitle().isEmpty());
+    QLineEdit* pAmount = Find<QLineEdit>("amountField");
+    pAmount->setFocus();
+    pAmount->setText("50");
+    Press(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(breakfast.At(0).GetAmount(), 50);
+    Press(Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(breakfast.Count(), 0);
     Press(Qt::Key_R, Qt::AltModifier);
     EXPECT_FALSE(g_bNormalGroupOrder);
+    Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(g_bNormalGroupOrder);
 
     // The letters no control of the view carries open the frame's menus.
     for (const auto& [title, key] :
@@ -126,7 +136,7 @@ TEST_F(ViewInFrame, AltLettersPressTheViewsButtonsAndOpenTheOtherMenus)
     // "&Global" and "&Local" are hidden in browse mode, so their letters are not claimed.
     Press(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(OpenMenuTitle().isEmpty());
-    EXPECT_EQ(m_pView->GetEditor().GetDay().GetMeal(0).Count(), 1);
+    EXPECT_EQ(breakfast.Count(), 0);
 }
 
 TEST_F(ViewInFrame, ArrowsMoveBetweenTheButtonsAndEnterPressesThem)
