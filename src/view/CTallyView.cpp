@@ -13,7 +13,9 @@
 #include "view/ScreenColor.h"
 #include "view/ViewState.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
