@@ -118,9 +118,10 @@ CDayWindow* CDayDocuments::OpenWindow(CTallyDoc* pDay)
     m_pArea->addSubWindow(pWindow);
     pEntry->windows.push_back(pWindow);
     UpdateWindowTitles(pDay);
+    // The frame switches its menus before the view is first shown, which may open dialogs.
+    emit DaysChanged();
     pWindow->showMaximized();
     m_pArea->setActiveSubWindow(pWindow);
-    emit DaysChanged();
     return pWindow;
 }
 

@@ -6,24 +6,55 @@
 #include "app/CommandIds.h"
 #include "app/FrameCommand.h"
 #include "app/FrameToolbar.h"
+#include "app/SharedPrinter.h"
 #include "document/DayFile.h"
 #include "settings/SettingsStore.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <utility>
+
 namespace
 {
 const QStringList kNoDayFileMenu = {"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "E&xit"};
+const QStringList kDayMenuTitles = {"&File", "&Edit", "&Tools", "&Options", "&Window", "&Help"};
+
+// A day view that calls back when it is first shown, the moment a real view runs its first-run
+// dialogs.
+class CShowRecordingView : public QWidget
+{
+public:
+    CShowRecordingView(QWidget* pParent, std::function<void()> onShow)
+        : QWidget(pParent), m_onShow(std::move(onShow))
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* pEvent) override
+    {
+        QWidget::showEvent(pEvent);
+        if (m_onShow)
+            std::exchange(m_onShow, nullptr)();
+    }
+
+private:
+    std::function<void()> m_onShow;
+};
 } // namespace
 
 TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
@@ -35,7 +66,7 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
 
     CTallyDoc* pFirst = Days().NewDay();
     CTallyDoc* pSecond = Days().NewDay();
-    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&Tools", "&Options", "&Window", "&Help"}));
+    EXPECT_EQ(MenuTitles(), kDayMenuTitles);
     EXPECT_EQ(MenuItems("&File"),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
                            "&Print...\tCtrl+P", "P&rint Setup...", "-", "E&xit"}));
@@ -67,6 +98,27 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Tools", "&Help"}));
     ProcessEvents();
     EXPECT_TRUE(m_pFrame->GetMdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(FrameTest, DayMenusAndCaptionAreUpWhenTheViewIsFirstShown)
+{
+    // A first view may open dialogs as it is first shown: the frame already shows the day then.
+    QStringList titlesAtShow;
+    QString captionAtShow;
+    SetDayViewFactory(
+        [&](CTallyDoc*, QWidget* pParent)
+        {
+            return new CShowRecordingView(pParent,
+                                          [&]
+                                          {
+                                              titlesAtShow = MenuTitles();
+                                              captionAtShow = Caption();
+                                          });
+        });
+    Days().NewDay();
+    EXPECT_EQ(titlesAtShow, kDayMenuTitles);
+    EXPECT_EQ(captionAtShow, "Lipotrak Counter - DW1");
+    EXPECT_TRUE(Days().GetWindows(Days().GetActiveDay()).front()->widget()->isVisible());
 }
 
 TEST_F(FrameTest, AcceleratorsReachTheViewBeforeAnEditField)
@@ -176,6 +228,32 @@ TEST(FrameToolbar, ButtonSizeAndOrderByScreenHeight)
         const QImage image = actions.at(ID_FILE_SAVE)->icon().pixmap(QSize(16, 15)).toImage();
         EXPECT_EQ(image.size(), QSize(16, 15));
         EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::black)) << "the floppy's outline";
+    }
+}
+
+TEST(FrameToolbar, EveryButtonHasAPictureOfItsOwn)
+{
+    QToolBar toolBar;
+    std::map<int, QAction*> actions;
+    FillToolbar(&toolBar, 600,
+                [&](int nCommand)
+                {
+                    auto* pAction = new QAction(&toolBar);
+                    return actions[nCommand] = pAction;
+                });
+    ASSERT_EQ(actions.size(), 22u);
+    std::map<int, QImage> pictures;
+    for (const auto& [nCommand, pAction] : actions)
+    {
+        const QImage picture = pAction->icon().pixmap(QSize(16, 15)).toImage();
+        int nOpaque = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                nOpaque += picture.pixelColor(x, y).alpha() == 255;
+        EXPECT_GT(nOpaque, 16 * 15 / 5) << nCommand;
+        for (const auto& [nOther, other] : pictures)
+            EXPECT_NE(picture, other) << nCommand << " looks like " << nOther;
+        pictures[nCommand] = picture;
     }
 }
 
@@ -452,6 +530,35 @@ TEST_F(FrameTest, StatusTextsSentToTheFrame)
     WriteSettingInt("Options", "Culino calories", 1600);
     SendCommandToMainFrame(ID_SHOW_MENU_GENERATION);
     EXPECT_EQ(pStatus->GetMessageText(), "Generating a 1600-calorie menu...");
+}
+
+TEST_F(FrameTest, PrintSetupShowsThePageSetupOfTheProgramsPrinter)
+{
+    // Offered with and without a day; the dialog works on the printer every print job uses.
+    for (bool bWithDay : {false, true})
+    {
+        if (bWithDay)
+            Days().NewDay();
+        ProcessEvents();
+        QAction* pPrintSetup = m_pFrame->GetAction(ID_FILE_PRINT_SETUP);
+        ASSERT_TRUE(pPrintSetup->isEnabled()) << bWithDay;
+        EXPECT_TRUE(MenuItems("&File").contains("P&rint Setup...")) << bWithDay;
+
+        QPageSetupDialog* pShown = nullptr;
+        QPrinter* pPrinter = nullptr;
+        QTimer::singleShot(0, m_pFrame.get(),
+                           [&]
+                           {
+                               pShown = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+                               if (pShown == nullptr)
+                                   return;
+                               pPrinter = pShown->printer();
+                               pShown->reject();
+                           });
+        pPrintSetup->trigger();
+        ASSERT_NE(pShown, nullptr) << bWithDay;
+        EXPECT_EQ(pPrinter, &GetSharedPrinter()) << bWithDay;
+    }
 }
 
 TEST_F(FrameTest, HelpWithoutAHelpFileSaysSo)
