@@ -8,6 +8,7 @@
 #include "app/CaloricEquivalence.h"
 #include "app/CommandIds.h"
 #include "app/FrameToolbar.h"
+#include "app/HelpFile.h"
 #include "app/ICommandTarget.h"
 #include "app/MenuGenerationText.h"
 #include "app/MessageBox.h"
@@ -34,11 +35,13 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace
 {
 constexpr int IDS_FRAME_TITLE = 2;
 constexpr int IDS_HELP_FAILED = 61703;
-constexpr char HELP_FILE_EXTENSION[] = ".HLP";
 
 QString LoadQString(int nStringId)
 {
@@ -413,9 +416,13 @@ void CMainFrame::ArrangeMinimizedWindows()
 
 void CMainFrame::LaunchHelp()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString helpFile = program.dir().filePath(program.completeBaseName() + HELP_FILE_EXTENSION);
-    if (!QFileInfo::exists(helpFile) || !QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
+    const std::vector<std::filesystem::path> candidates =
+        GetHelpFileCandidates(QCoreApplication::applicationFilePath().toStdString());
+    const auto found =
+        std::ranges::find_if(candidates, [](const std::filesystem::path& path)
+                             { return QFileInfo(QString::fromStdString(path.string())).isFile(); });
+    if (found == candidates.end() ||
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(found->string()))))
         MessageBox::ShowMessage(this, LoadQString(IDS_HELP_FAILED));
 }
 

@@ -91,6 +91,8 @@ std::string MakeDayMimePackageText()
     return JoinLines({
         R"(<?xml version="1.0" encoding="UTF-8"?>)",
         R"(<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">)",
+        "  <!-- file type " + GetDocumentTypeField(DocumentTypeField::FileTypeId) + ": days of " +
+            LoadString(IDS_APP_TITLE) + " -->",
         R"(  <mime-type type=")" + GetDayMimeType() + R"(">)",
         "    <comment>" + GetDocumentTypeField(DocumentTypeField::FileTypeName) + "</comment>",
         R"(    <glob pattern=")" + GetDayGlob() + R"("/>)",

@@ -16,7 +16,9 @@ void FillToolbar(QToolBar* pToolbar, int nScreenHeight,
     pToolbar->clear();
     pToolbar->setProperty("layoutName", QString(QChar(layout.chName)));
     pToolbar->setIconSize(QSize(TOOLBAR_IMAGE_WIDTH, TOOLBAR_IMAGE_HEIGHT));
-    pToolbar->setStyleSheet(QString("QToolBar::separator { width: %1px; }").arg(TOOLBAR_SEPARATOR_WIDTH));
+    // A separator is a blank gap between button groups, as on the classic toolbar.
+    pToolbar->setStyleSheet(QString("QToolBar::separator { width: %1px; background: transparent; }")
+                                .arg(TOOLBAR_SEPARATOR_WIDTH));
     for (const ToolbarPosition& position : *layout.pPositions)
     {
         if (position.IsSeparator())

@@ -10,6 +10,7 @@ namespace
 {
 const char kMimePackage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <!-- file type DWDMY: days of Lipotrak Counter -->
   <mime-type type="application/x-dwdmy">
     <comment>Lipotrak Counter</comment>
     <glob pattern="*.dmy"/>

@@ -1,3 +1,4 @@
+#include "CUrlRecorder.h"
 #include "FrameTestSupport.h"
 
 #include "app/CDayWindow.h"
@@ -6,6 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/FrameCommand.h"
 #include "app/FrameToolbar.h"
+#include "app/HelpFile.h"
 #include "app/SharedPrinter.h"
 #include "document/DayFile.h"
 #include "settings/SettingsStore.h"
@@ -25,6 +27,8 @@
 #include <QWindow>
 
 #include <sys/stat.h>
+
+#include <filesystem>
 
 #include <functional>
 #include <utility>
@@ -255,6 +259,24 @@ TEST(FrameToolbar, EveryButtonHasAPictureOfItsOwn)
             EXPECT_NE(picture, other) << nCommand << " looks like " << nOther;
         pictures[nCommand] = picture;
     }
+}
+
+TEST(FrameToolbar, SeparatorsAreBlankGapsOfSixPixels)
+{
+    QToolBar toolBar;
+    FillToolbar(&toolBar, 600, [&](int) { return new QAction(&toolBar); });
+    toolBar.resize(toolBar.sizeHint());
+    QImage image(toolBar.size(), QImage::Format_RGB32);
+    toolBar.render(&image);
+
+    QAction* pSeparator = toolBar.actions().at(3);
+    ASSERT_TRUE(pSeparator->isSeparator());
+    const QRect gap = toolBar.actionGeometry(pSeparator);
+    EXPECT_EQ(gap.width(), 6);
+    const QColor face = image.pixelColor(gap.left(), gap.top());
+    for (int y = gap.top(); y <= gap.bottom(); ++y)
+        for (int x = gap.left(); x <= gap.right(); ++x)
+            ASSERT_EQ(image.pixelColor(x, y), face) << x << "," << y;
 }
 
 TEST_F(FrameTest, ToolbarButtonsShowTheirPrompts)
@@ -561,9 +583,31 @@ TEST_F(FrameTest, PrintSetupShowsThePageSetupOfTheProgramsPrinter)
     }
 }
 
-TEST_F(FrameTest, HelpWithoutAHelpFileSaysSo)
+TEST_F(FrameTest, HelpCommandsOpenTheHelpPageBesideTheProgram)
 {
     MessageBox::SetAutoAnswer(true);
+    const std::filesystem::path page =
+        GetHelpFileCandidates(QCoreApplication::applicationFilePath().toStdString()).front();
+    ASSERT_FALSE(std::filesystem::exists(page)) << page;
     QTest::keyClick(m_pFrame.get(), Qt::Key_F1);
     EXPECT_EQ(MessageBox::LastText(), "Failed to launch help.");
+
+    // The page the program ships, beside this program.
+    std::filesystem::copy_file(LIPOTRAK_HELP_PAGE, page);
+    struct RemovedAtEnd
+    {
+        std::filesystem::path path;
+        ~RemovedAtEnd() { std::filesystem::remove(path); }
+    } const removePage{page};
+    EXPECT_NE(ReadFileBytes(page.string()).find("<title>Lipotrak Counter Help</title>"), std::string::npos);
+
+    CUrlRecorder browser("file");
+    MessageBox::ResetRecord();
+    QTest::keyClick(m_pFrame.get(), Qt::Key_F1);
+    QTest::keyClick(m_pFrame.get(), Qt::Key_F1, Qt::ShiftModifier);
+    m_pFrame->GetAction(ID_HELP_INDEX)->trigger();
+    m_pFrame->GetAction(ID_HELP_USING)->trigger();
+    const QUrl pageUrl = QUrl::fromLocalFile(QString::fromStdString(page.string()));
+    EXPECT_EQ(browser.m_opened, (QList<QUrl>{pageUrl, pageUrl, pageUrl, pageUrl}));
+    EXPECT_EQ(MessageBox::ShownCount(), 0);
 }
