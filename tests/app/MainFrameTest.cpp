@@ -127,25 +127,39 @@ TEST_F(FrameTest, DayMenusAndCaptionAreUpWhenTheViewIsFirstShown)
 
 TEST_F(FrameTest, AcceleratorsReachTheViewBeforeAnEditField)
 {
-    m_viewCommands = {ID_EDIT_CUT_MEAL, ID_EDIT_COPY_MEAL, ID_EDIT_PASTE_MEAL};
-    Days().NewDay();
-    m_pFrame->activateWindow();
-    QLineEdit* pEdit = m_views.back()->m_pEdit;
-    pEdit->setFocus();
-    pEdit->selectAll();
-
     struct Case
     {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         int nCommand;
     };
-    for (const Case& c : {Case{Qt::Key_X, Qt::ControlModifier, ID_EDIT_CUT_MEAL},
-                          Case{Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT_MEAL},
-                          Case{Qt::Key_C, Qt::ControlModifier, ID_EDIT_COPY_MEAL},
-                          Case{Qt::Key_Insert, Qt::ControlModifier, ID_EDIT_COPY_MEAL},
-                          Case{Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE_MEAL},
-                          Case{Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE_MEAL}})
+    // The whole accelerator table but Ctrl+N and F4, which are tried on the frame below.
+    const std::vector<Case> cases = {
+        {Qt::Key_X, Qt::ControlModifier, ID_EDIT_CUT_MEAL},
+        {Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT_MEAL},
+        {Qt::Key_C, Qt::ControlModifier, ID_EDIT_COPY_MEAL},
+        {Qt::Key_Insert, Qt::ControlModifier, ID_EDIT_COPY_MEAL},
+        {Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE_MEAL},
+        {Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE_MEAL},
+        {Qt::Key_O, Qt::ControlModifier, ID_FILE_OPEN},
+        {Qt::Key_S, Qt::ControlModifier, ID_FILE_SAVE},
+        {Qt::Key_P, Qt::ControlModifier, ID_FILE_PRINT},
+        {Qt::Key_Z, Qt::ControlModifier, ID_EDIT_UNDO},
+        {Qt::Key_Backspace, Qt::AltModifier, ID_EDIT_UNDO},
+        {Qt::Key_F6, Qt::NoModifier, ID_NEXT_PANE},
+        {Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE},
+        {Qt::Key_F1, Qt::ShiftModifier, ID_CONTEXT_HELP},
+        {Qt::Key_F1, Qt::NoModifier, ID_HELP},
+    };
+    for (const Case& c : cases)
+        m_viewCommands.insert(c.nCommand);
+    Days().NewDay();
+    m_pFrame->activateWindow();
+    QLineEdit* pEdit = m_views.back()->m_pEdit;
+    pEdit->setFocus();
+    pEdit->selectAll();
+
+    for (const Case& c : cases)
     {
         m_views.back()->m_received.clear();
         QTest::keyClick(pEdit, c.key, c.modifiers);
