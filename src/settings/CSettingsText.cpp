@@ -8,6 +8,7 @@
 namespace
 {
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view text)
 {
@@ -52,6 +53,12 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line)
 
 CSettingsText::CSettingsText(std::string_view text)
 {
+    // Editors may start a UTF-8 file with a byte order mark; it must not hide the first heading.
+    if (text.starts_with(kByteOrderMark))
+    {
+        m_byteOrderMark = kByteOrderMark;
+        text.remove_prefix(kByteOrderMark.size());
+    }
     if (text.find("\r\n") != std::string_view::npos)
         m_newline = "\r\n";
     m_bEndsWithNewline = text.empty() || text.back() == '\n';
@@ -123,7 +130,7 @@ void CSettingsText::SetValue(std::string_view section, std::string_view key, std
 
 std::string CSettingsText::ToText() const
 {
-    std::string text;
+    std::string text = m_byteOrderMark;
     for (std::size_t i = 0; i < m_lines.size(); ++i)
     {
         text += m_lines[i];

@@ -32,6 +32,7 @@ private:
     std::optional<std::size_t> FindKeyLine(const Range& range, std::string_view key) const;
     std::size_t FindSectionInsertPoint(const Range& range) const;
 
+    std::string m_byteOrderMark;
     std::vector<std::string> m_lines;
     bool m_bEndsWithNewline = true;
     std::string m_newline = "\n";

@@ -78,6 +78,26 @@ TEST(SettingsStore, NewKeysGoToTheEndOfTheirSectionAndNewSectionsToTheEnd)
     EXPECT_EQ(GetSettingString("recent file list", "file1"), "/home/ann/monday.dmy");
 }
 
+TEST(SettingsStore, HandEditedFilesAreReadAndWrittenAsTheyStand)
+{
+    // A byte order mark, a heading with a remark after it, comment lines, a value holding '='
+    // and Windows line ends.
+    ScopedSettingsFile settings("\xEF\xBB\xBF[Printer Font] ; from the old machine\r\n"
+                                "; FaceName=Courier\r\n"
+                                "FaceName = Font=Odd \r\n"
+                                "Height=-13\r\n");
+    EXPECT_EQ(GetSettingString("Printer Font", "FaceName"), "Font=Odd");
+    EXPECT_EQ(GetSettingInt("Printer Font", "Height", 0), -13);
+
+    WriteSettingInt("Printer Font", "Height", 16);
+    WriteSettingInt("Printer Font", "Weight", 700);
+    EXPECT_EQ(settings.Text(), "\xEF\xBB\xBF[Printer Font] ; from the old machine\r\n"
+                               "; FaceName=Courier\r\n"
+                               "FaceName = Font=Odd \r\n"
+                               "Height=16\r\n"
+                               "Weight=700\r\n");
+}
+
 TEST(SettingsStore, StringsAreCutTo259Characters)
 {
     ScopedSettingsFile settings;
@@ -87,6 +107,7 @@ TEST(SettingsStore, StringsAreCutTo259Characters)
 
 TEST(SettingsStore, FileLocation)
 {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     ::unsetenv("TALLY_INI");
     ::setenv("XDG_CONFIG_HOME", "/tmp/lipotrak-config", 1);
     EXPECT_EQ(GetSettingsFilePath(), "/tmp/lipotrak-config/TALLY.INI");
@@ -96,6 +117,7 @@ TEST(SettingsStore, FileLocation)
     ::setenv("TALLY_INI", "/tmp/portable/TALLY.INI", 1);
     EXPECT_EQ(GetSettingsFilePath(), "/tmp/portable/TALLY.INI");
     ::unsetenv("TALLY_INI");
+    ::setenv("HOME", home.c_str(), 1);
 }
 
 TEST(SettingsStore, AnUnusableFileReadsDefaultsAndWritesFailSilently)
