@@ -57,8 +57,8 @@ std::string GetFoodText(FoodId id)
             return LoadString(IDS_NAME_MISSING);
         return std::to_string(id) + ";" + food.name + " [" + food.serving + "]";
     }
-    if (IsPersonalFood(id))
-        return std::to_string(id) + ";" + PersonalFoodName(id);
+    if (const std::optional<std::string> name = PersonalFoodName(id))
+        return std::to_string(id) + ";" + *name;
     return LoadString(IDS_PERSONAL_FOOD_DELETED);
 }
 

@@ -44,8 +44,8 @@ NutrientVector ComputeEntryNutrients(FoodId id, std::uint16_t amount)
 {
     if (IsBuiltinFood(id))
         return ComputeBuiltinNutrients(id, amount);
-    if (IsPersonalFood(id))
-        return ComputePersonalNutrients(PersonalFoodValues(id), amount);
+    if (const std::optional<PersonalFoodRecord> record = PersonalFoodValues(id))
+        return ComputePersonalNutrients(*record, amount);
     return NoFoodNutrients();
 }
 
@@ -58,8 +58,8 @@ double ComputeServingCount(FoodId id, std::uint16_t amount)
 {
     if (IsBuiltinFood(id))
         return static_cast<double>(amount) / GetFoodNutrientRecord(id)[NUTRIENT_WEIGHT];
-    if (IsPersonalFood(id))
-        return static_cast<double>(amount) / PersonalFoodValues(id).values[NUTRIENT_WEIGHT];
+    if (const std::optional<PersonalFoodRecord> record = PersonalFoodValues(id))
+        return static_cast<double>(amount) / record->values[NUTRIENT_WEIGHT];
     return 1.0;
 }
 
@@ -73,12 +73,11 @@ PyramidServings ComputeEntryPyramidServings(FoodId id, std::uint16_t amount)
             if (const auto grams = portions[static_cast<std::size_t>(g)]; grams != 0)
                 servings[g] = static_cast<float>(static_cast<double>(amount) / grams);
     }
-    else if (IsPersonalFood(id))
+    else if (const std::optional<PersonalFoodRecord> record = PersonalFoodValues(id))
     {
-        const PersonalFoodRecord record = PersonalFoodValues(id);
-        if (record.nPyramidGroup != NO_PYRAMID_GROUP)
-            servings[record.nPyramidGroup] =
-                static_cast<float>(static_cast<double>(amount) / record.values[NUTRIENT_WEIGHT]);
+        if (record->nPyramidGroup != NO_PYRAMID_GROUP)
+            servings[record->nPyramidGroup] =
+                static_cast<float>(static_cast<double>(amount) / record->values[NUTRIENT_WEIGHT]);
     }
     return servings;
 }

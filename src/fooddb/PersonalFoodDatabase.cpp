@@ -61,16 +61,16 @@ const std::string* CPersonalFoodDatabase::Line(FoodId id)
     return index < m_lines.size() ? &m_lines[index] : nullptr;
 }
 
-std::string CPersonalFoodDatabase::Name(FoodId id)
+std::optional<std::string> CPersonalFoodDatabase::Name(FoodId id)
 {
     const std::string* line = Line(id);
-    return line ? std::string(ParsePersonalFoodName(*line)) : std::string();
+    return line ? std::optional<std::string>(ParsePersonalFoodName(*line)) : std::nullopt;
 }
 
-PersonalFoodRecord CPersonalFoodDatabase::Values(FoodId id)
+std::optional<PersonalFoodRecord> CPersonalFoodDatabase::Values(FoodId id)
 {
     const std::string* line = Line(id);
-    return line ? ParsePersonalFoodValues(*line) : PersonalFoodRecord{};
+    return line ? std::optional<PersonalFoodRecord>(ParsePersonalFoodValues(*line)) : std::nullopt;
 }
 
 std::vector<std::string> CPersonalFoodDatabase::AllNames()
@@ -79,12 +79,10 @@ std::vector<std::string> CPersonalFoodDatabase::AllNames()
     if (m_nCount == 0)
         return names;
     Refresh();
-    names.reserve(static_cast<std::size_t>(m_nCount));
-    for (int k = 0; k < m_nCount; ++k)
-    {
-        const std::size_t index = static_cast<std::size_t>(k);
-        names.emplace_back(index < m_lines.size() ? ParsePersonalFoodName(m_lines[index]) : std::string_view{});
-    }
+    const std::size_t count = std::min(static_cast<std::size_t>(m_nCount), m_lines.size());
+    names.reserve(count);
+    for (std::size_t index = 0; index < count; ++index)
+        names.emplace_back(ParsePersonalFoodName(m_lines[index]));
     return names;
 }
 
@@ -97,6 +95,5 @@ CPersonalFoodDatabase& GetPersonalFoodDatabase()
 void OpenPersonalFoodDatabase(const std::string& path) { GetPersonalFoodDatabase().Open(path); }
 int PersonalFoodCount() { return GetPersonalFoodDatabase().Count(); }
 bool PersonalFoodOpened() { return GetPersonalFoodDatabase().IsOpened(); }
-bool IsPersonalFood(FoodId id) { return GetPersonalFoodDatabase().Contains(id); }
-std::string PersonalFoodName(FoodId id) { return GetPersonalFoodDatabase().Name(id); }
-PersonalFoodRecord PersonalFoodValues(FoodId id) { return GetPersonalFoodDatabase().Values(id); }
+std::optional<std::string> PersonalFoodName(FoodId id) { return GetPersonalFoodDatabase().Name(id); }
+std::optional<PersonalFoodRecord> PersonalFoodValues(FoodId id) { return GetPersonalFoodDatabase().Values(id); }

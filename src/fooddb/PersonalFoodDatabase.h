@@ -3,6 +3,7 @@
 #include "fooddb/PersonalFoodLine.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ inline constexpr int MAX_PERSONAL_FOOD_COUNT = 65536 - BUILTIN_FOOD_COUNT;
 
 // The user's food file: line k is food 643 + k. The number of foods N is counted once, when the
 // file is opened; later lookups read the file's current content (re-read whenever its size or
-// modification time changes) but keep N, so ids stay stable while the program runs.
+// modification time changes) but keep N, so ids stay stable while the program runs. A food whose
+// line is no longer in the file (it got shorter meanwhile) names no food, like an id past N.
 class CPersonalFoodDatabase
 {
 public:
@@ -23,15 +25,18 @@ public:
 
     bool IsOpened() const { return m_bOpened; }
     int Count() const { return m_nCount; }
-    bool Contains(FoodId id) const;
 
-    std::string Name(FoodId id);
-    PersonalFoodRecord Values(FoodId id);
+    // The food's name and values, or nothing when the id names no personal food.
+    std::optional<std::string> Name(FoodId id);
+    std::optional<PersonalFoodRecord> Values(FoodId id);
 
-    // The names of all N foods with one freshness check, for filling a list.
+    // The names of the foods 643.. in order, with one freshness check, for filling a list: all N,
+    // or fewer when the file has lost lines since it was opened.
     std::vector<std::string> AllNames();
 
 private:
+    bool Contains(FoodId id) const;
+    // The id's line in the file's current content, or null when the id names no personal food.
     const std::string* Line(FoodId id);
     void Refresh();
     bool Load();
@@ -50,6 +55,5 @@ void OpenPersonalFoodDatabase(const std::string& path = PERSONAL_FOOD_FILE_NAME)
 
 int PersonalFoodCount();
 bool PersonalFoodOpened();
-bool IsPersonalFood(FoodId id);
-std::string PersonalFoodName(FoodId id);
-PersonalFoodRecord PersonalFoodValues(FoodId id);
+std::optional<std::string> PersonalFoodName(FoodId id);
+std::optional<PersonalFoodRecord> PersonalFoodValues(FoodId id);

@@ -1,4 +1,5 @@
 #include "fooddb/FoodTable.h"
+#include "fooddb/NutrientMath.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "support/TemporaryFolder.h"
 
@@ -59,7 +60,7 @@ TEST_F(PersonalFoodDatabaseTest, LinesAreFoodsFrom643)
     EXPECT_EQ(GetFoodText(643), "643;Apple pie, mine");
     EXPECT_EQ(GetFoodText(644), "644;"); // the empty line is a food with an empty name
     EXPECT_EQ(GetFoodText(645), "645;" + longName);
-    EXPECT_EQ(PersonalFoodValues(645).values[NUTRIENT_WEIGHT], 10);
+    EXPECT_EQ(PersonalFoodValues(645)->values[NUTRIENT_WEIGHT], 10);
     EXPECT_EQ(GetFoodText(646), "646;Last");
     EXPECT_EQ(GetFoodText(647), "9999;Food has been deleted from personal database!");
     EXPECT_EQ(GetPersonalFoodDatabase().AllNames(), (std::vector<std::string>{"Apple pie, mine", "", longName, "Last"}));
@@ -87,8 +88,16 @@ TEST_F(PersonalFoodDatabaseTest, AnEditedFileIsReadAnewWithTheCountOfTheStart)
     m_folder.Write("userfood.txt", "\"Soup, thick\",250,150\n\"Rye bread\",30,70\n\"Cake\",80,300\n");
     EXPECT_EQ(PersonalFoodCount(), 2);
     EXPECT_EQ(GetFoodText(643), "643;Soup, thick");
-    EXPECT_EQ(PersonalFoodValues(643).values[NUTRIENT_ENERGY], 150);
+    EXPECT_EQ(PersonalFoodValues(643)->values[NUTRIENT_ENERGY], 150);
     EXPECT_EQ(GetFoodText(645), "9999;Food has been deleted from personal database!");
+
+    // Shortened while the program runs: the count stays, but a line that is gone names no food.
+    m_folder.Write("userfood.txt", "\"Soup\",250,90\n");
+    EXPECT_EQ(PersonalFoodCount(), 2);
+    EXPECT_EQ(GetFoodText(644), "9999;Food has been deleted from personal database!");
+    EXPECT_EQ(ComputeEntryNutrients(644, 30), (NutrientVector{{1, 0, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_DOUBLE_EQ(ComputeServingCount(644, 30), 1.0);
+    EXPECT_EQ(GetPersonalFoodDatabase().AllNames(), std::vector<std::string>{"Soup"});
 }
 
 TEST_F(PersonalFoodDatabaseTest, LinesBeyondTheLastFoodIdAreNotCounted)
