@@ -52,6 +52,17 @@ TEST(TallyReport, PrintsEntriesAndTotals)
         EXPECT_NE(out.find(line), std::string::npos) << line << "\nin\n" << out;
 }
 
+TEST(TallyReport, LongFoodNamesArePrintedWhole)
+{
+    TemporaryFolder folder;
+    const std::string name = "Grandmother's vegetable and barley soup with dumplings [1 large bowl]";
+    folder.Write("userfood.txt", "\"" + name + "\",400,320,12,40,11,4,30,600,4\n");
+    const RunResult result = RunTallyReport(folder, "'" + kExample + "'");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(Squeezed(result.out).find(" " + name + "\n 100g 100 80 3 10 2 1 7 150\n"), std::string::npos)
+        << result.out;
+}
+
 TEST(TallyReport, JsonTotalsEqualTheSumOfTheEntries)
 {
     TemporaryFolder folder;

@@ -11,7 +11,7 @@
 namespace
 {
 constexpr int IDS_NUTRIENT_SHORT_NAME = 1200;
-constexpr int kNameWidth = 48;
+constexpr std::size_t kNameWidth = 48;
 constexpr int kValueWidth = 7;
 
 // The food text without its "id;" prefix.
@@ -23,10 +23,14 @@ std::string FoodName(FoodId id)
 
 std::string FormatNutrient(std::int32_t value) { return value < 0 ? "NA " : std::to_string(value); }
 
+// A label too wide for its column gets a line of its own, the numbers go on the next.
 void WriteTextRow(std::ostream& out, const std::string& label, const std::string& amount,
                   const NutrientVector& nutrients)
 {
-    out << "  " << std::left << std::setw(kNameWidth) << label.substr(0, kNameWidth) << std::right
+    const bool bWide = label.size() > kNameWidth;
+    if (bWide)
+        out << "  " << label << '\n';
+    out << "  " << std::left << std::setw(kNameWidth) << (bWide ? "" : label) << std::right
         << std::setw(kValueWidth) << amount;
     for (std::int32_t value : nutrients.values)
         out << std::setw(kValueWidth) << FormatNutrient(value);
