@@ -1,9 +1,11 @@
 #include "common/FileAccess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,7 +38,7 @@ FileError ClassifyErrno(int error)
     }
 }
 
-FileContents ReadWholeFile(const std::string& path)
+FileContents ReadFileStart(const std::string& path, std::size_t nMaxBytes)
 {
     FileContents contents;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -47,12 +49,18 @@ FileContents ReadWholeFile(const std::string& path)
     }
     char buffer[65536];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    while (contents.bytes.size() < nMaxBytes &&
+           (count = std::fread(buffer, 1, std::min(sizeof buffer, nMaxBytes - contents.bytes.size()), file)) > 0)
         contents.bytes.append(buffer, count);
     if (std::ferror(file))
         contents.error = ClassifyErrno(errno ? errno : EIO);
     std::fclose(file);
     return contents;
+}
+
+FileContents ReadWholeFile(const std::string& path)
+{
+    return ReadFileStart(path, std::numeric_limits<std::size_t>::max());
 }
 
 namespace
@@ -65,9 +73,20 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
-bool IsReadOnly(const std::string& path, const struct stat& status)
+bool IsReadOnly(const std::filesystem::path& path, const struct stat& status)
 {
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+// The file a symbolic link names, so that replacing it keeps the link (a link to nothing is
+// replaced itself).
+std::filesystem::path FollowLinks(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target;
 }
 
 FileError WriteAll(int descriptor, std::string_view bytes)
@@ -89,17 +108,17 @@ FileError WriteAll(int descriptor, std::string_view bytes)
 
 FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = FollowLinks(path);
     if (target.filename().empty())
         return FileError::NotFound;
 
     mode_t mode = NewFileMode();
     struct stat status{};
-    if (::stat(path.c_str(), &status) == 0)
+    if (::stat(target.c_str(), &status) == 0)
     {
         if (!S_ISREG(status.st_mode))
             return FileError::NotFound;
-        if (IsReadOnly(path, status))
+        if (IsReadOnly(target, status))
             return FileError::AccessDenied;
         mode = status.st_mode & 07777;
     }
@@ -115,7 +134,7 @@ FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
         error = ClassifyErrno(errno);
     if (::close(descriptor) != 0 && error == FileError::None)
         error = ClassifyErrno(errno);
-    if (error == FileError::None && std::rename(temporary.c_str(), path.c_str()) != 0)
+    if (error == FileError::None && std::rename(temporary.c_str(), target.c_str()) != 0)
         error = ClassifyErrno(errno);
     if (error != FileError::None)
         ::unlink(temporary.c_str());

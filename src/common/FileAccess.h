@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,12 @@ struct FileContents
     FileError error = FileError::None;
 };
 
+// The file's bytes, or only its first nMaxBytes when it is longer.
+FileContents ReadFileStart(const std::string& path, std::size_t nMaxBytes);
 FileContents ReadWholeFile(const std::string& path);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target only
 // when every byte reached the disk, so a failed write leaves the old file as it was.
-// A read-only target is refused even when the process could override its permissions.
+// A read-only target is refused even when the process could override its permissions. A target
+// that is a symbolic link is followed: the file it names is replaced and the link stays.
 FileError WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -15,6 +15,10 @@ constexpr int IDS_WRITE_DENIED = 61732;
 constexpr int IDS_READ_ERROR = 61733;
 constexpr int IDS_WRITE_ERROR = 61734;
 
+// No day the reader accepts is longer than its six meal counts and one 15-byte record (with a
+// class description of its own) for every two object indices; the rest of a longer file is never
+// looked at, so a large file opened by mistake is not read whole.
+constexpr std::size_t kLargestDayFileBytes = 2 * MEAL_COUNT + 15 * (CArchive::MAX_OBJECT_INDEX / 2);
 } // namespace
 
 std::string DescribeDayFileError(FileError error, const std::string& path, bool bWriting)
@@ -52,7 +56,7 @@ void LoadDay(CTallyDoc& day, std::string_view bytes)
 
 std::string ReadDayFile(CTallyDoc& day, const std::string& path)
 {
-    const FileContents contents = ReadWholeFile(path);
+    const FileContents contents = ReadFileStart(path, kLargestDayFileBytes);
     if (contents.error != FileError::None)
         return DescribeDayFileError(contents.error, path, false);
     try

@@ -103,6 +103,25 @@ TEST(DayFile, ReadFailuresGiveTheUserMessages)
     EXPECT_EQ(ReadDayFile(day, folder.Write("ok.dmy", kThreeEntries)), "");
 }
 
+TEST(DayFile, ReadingStopsWhereNoDayCanReach)
+{
+    CTallyDoc day; // an endless stream of zeros starts like an empty day
+    EXPECT_EQ(ReadDayFile(day, "/dev/zero"), "");
+    EXPECT_EQ(day.CountEntries(), 0);
+}
+
+TEST(DayFile, SavingThroughASymbolicLinkKeepsTheLink)
+{
+    TemporaryFolder folder;
+    const std::string target = folder.Write("monday.dmy", std::string(12, '\0'));
+    const std::string link = folder.PathOf("today.dmy");
+    std::filesystem::create_symlink(target, link);
+    CTallyDoc day = MakeThreeEntryDay();
+    EXPECT_EQ(WriteDayFile(day, link), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(target), kThreeEntries);
+}
+
 TEST(DayFile, WritesAndReadsBackAFile)
 {
     TemporaryFolder folder;
