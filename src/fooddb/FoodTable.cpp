@@ -1,10 +1,11 @@
 #include "fooddb/FoodTable.h"
 
+#include "common/TextFormat.h"
 #include "fooddb/FoodAssetParser.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "strings/StringTable.h"
 
-#include <charconv>
+#include <algorithm>
 
 extern const char g_szFoodAsset[];
 
@@ -64,9 +65,7 @@ std::string GetFoodText(FoodId id)
 
 FoodId GetFoodIdFromText(std::string_view text)
 {
-    unsigned id = 0;
-    std::from_chars(text.data(), text.data() + text.size(), id);
-    return static_cast<FoodId>(id);
+    return static_cast<FoodId>(ParseLeadingInteger(text, true));
 }
 
 std::uint16_t GetMenuPortion(FoodId id, int level)

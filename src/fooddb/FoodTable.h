@@ -50,7 +50,8 @@ const FoodPortionRecord& GetFoodPortionRecord(FoodId id);
 // "id;Name [serving]" for every id; never fails (see the 9999 texts).
 std::string GetFoodText(FoodId id);
 
-// Reads the id back from a food text: the number before the first ';'.
+// Reads the id back from a food text: the number before the first ';' (leading blanks and a sign
+// allowed), cut to 16 bits.
 FoodId GetFoodIdFromText(std::string_view text);
 
 // Grams the menu generator gives the food at level 0..3 (3 reads as 2); 0 for other ids.

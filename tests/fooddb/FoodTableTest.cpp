@@ -17,7 +17,21 @@ TEST(FoodTable, TextsOfBuiltinAndUnknownFoods)
 TEST(FoodTable, IdIsReadBackFromText)
 {
     EXPECT_EQ(GetFoodIdFromText(GetFoodText(642)), 642);
-    EXPECT_EQ(GetFoodIdFromText("9999;Food has been deleted from personal database!"), 9999);
+    // The number before the first ';', read with leading blanks and a sign, cut to 16 bits.
+    const struct
+    {
+        const char* text;
+        FoodId id;
+    } cases[] = {
+        {"9999;Food has been deleted from personal database!", 9999},
+        {"65535;Last", 65535},
+        {" \t+700;Spaced", 700},
+        {"-1;Negative", 65535},
+        {"65579;Wrapped", 43},
+        {"4294967339;Wrapped twice", 43},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetFoodIdFromText(c.text), c.id) << c.text;
 }
 
 TEST(FoodTable, MenuPortionReadsLevelThreeAsTwo)
