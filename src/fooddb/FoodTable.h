@@ -36,7 +36,6 @@ struct BuiltinFood
 inline constexpr std::array<std::int32_t, NUTRIENT_COUNT> g_nutrientDivisors = {1, 10, 100, 100, 100, 100, 10, 1};
 
 inline constexpr int FOOD_GROUP_NAME_ID = 706;
-inline constexpr int FOOD_TEXT_ID = 2000;
 
 // The 30 groups as contiguous runs of built-in ids covering 0..642.
 std::span<const FoodGroupRange, FOOD_GROUP_COUNT> GetFoodGroupRanges();
