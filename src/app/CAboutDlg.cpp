@@ -1,5 +1,6 @@
 #include "app/CAboutDlg.h"
 
+#include "app/AppText.h"
 #include "app/CIconButton.h"
 #include "app/SystemInfo.h"
 #include "strings/StringTable.h"
@@ -14,14 +15,8 @@
 namespace
 {
 constexpr int IDS_ABOUT_CAPTION = 401;
-constexpr int IDS_PRODUCT_LINE = 400;
 constexpr int IDS_DISK_FREE = 19;
 constexpr int IDS_MEMORY_FREE = 22;
-
-QString LoadQString(int nStringId)
-{
-    return QString::fromStdString(LoadString(nStringId));
-}
 
 void AddSystemLine(QGridLayout* pGrid, const QString& label, const std::string& value, const char* pszName)
 {

@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/AppImages.h"
+#include "app/AppText.h"
 #include "app/CAboutDlg.h"
 #include "app/CDayWindow.h"
 #include "app/CFrameStatusBar.h"
@@ -40,13 +41,7 @@
 
 namespace
 {
-constexpr int IDS_FRAME_TITLE = 2;
 constexpr int IDS_HELP_FAILED = 61703;
-
-QString LoadQString(int nStringId)
-{
-    return QString::fromStdString(LoadString(nStringId));
-}
 
 ICommandTarget* GetCommandTarget(const CDayWindow* pWindow)
 {
@@ -346,7 +341,7 @@ void CMainFrame::UpdateCaption()
     const bool bDayWindow = pWindow != nullptr && m_documents.GetActiveDay() != nullptr;
     const QString windowTitle = bDayWindow ? m_documents.GetWindowTitle(pWindow) : QString();
     m_caption =
-        QString::fromStdString(FormatFrameCaption(LoadString(IDS_FRAME_TITLE), windowTitle.toStdString()));
+        QString::fromStdString(FormatFrameCaption(LoadString(IDS_PROGRAM_TITLE), windowTitle.toStdString()));
     setWindowTitle(m_caption);
 }
 

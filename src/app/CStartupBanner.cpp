@@ -1,5 +1,6 @@
 #include "app/CStartupBanner.h"
 
+#include "app/AppText.h"
 #include "app/BannerTiming.h"
 #include "app/CIconButton.h"
 #include "strings/StringTable.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr int IDS_PRODUCT_LINE = 400;
 // Place and size in dialog units: a quarter of the average character width across, an eighth
 // of the character height down.
 constexpr int BANNER_LEFT_DU = 80;
@@ -40,7 +40,7 @@ CStartupBanner::CStartupBanner(QWidget* pFrame) : QWidget(pFrame, Qt::Tool | Qt:
 
     auto* pLayout = new QHBoxLayout(this);
     pLayout->addWidget(new CIconButton(this));
-    auto* pProduct = new QLabel(QString::fromStdString(LoadString(IDS_PRODUCT_LINE)), this);
+    auto* pProduct = new QLabel(LoadQString(IDS_PRODUCT_LINE), this);
     pProduct->setObjectName("productLine");
     pLayout->addWidget(pProduct, 1, Qt::AlignCenter);
 

@@ -1,12 +1,11 @@
 #include "app/MenuGenerationText.h"
 
+#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
 #include "strings/StringTable.h"
 
 namespace
 {
-constexpr int IDS_SECTION_OPTIONS = 20088;
-constexpr int IDS_KEY_CULINO_CALORIES = 20111;
 constexpr int IDS_GENERATING_LEVEL_MENU = 511;
 constexpr int IDS_GENERATING_RANDOM_MENU = 512;
 } // namespace
@@ -21,5 +20,5 @@ std::string FormatMenuGenerationText(int nCalories)
 std::string BuildMenuGenerationText()
 {
     return FormatMenuGenerationText(
-        GetSettingInt(LoadString(IDS_SECTION_OPTIONS), LoadString(IDS_KEY_CULINO_CALORIES), 0));
+        GetSettingInt(LoadString(IDS_SECTION_OPTIONS), LoadString(IDS_KEY_MENU_CALORIES), 0));
 }

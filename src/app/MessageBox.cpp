@@ -1,11 +1,10 @@
 #include "app/MessageBox.h"
 
+#include "app/AppText.h"
 #include "strings/StringTable.h"
 
 namespace
 {
-constexpr int IDS_PROGRAM_TITLE = 2;
-
 struct Record
 {
     bool bHasNextAnswer = false;
@@ -40,7 +39,7 @@ QMessageBox::StandardButton Show(QWidget* pParent, QMessageBox::Icon icon, const
     if (record.bAutoAnswer)
         return record.autoAnswer;
 
-    QMessageBox box(icon, QString::fromStdString(LoadString(IDS_PROGRAM_TITLE)), text, buttons, pParent);
+    QMessageBox box(icon, LoadQString(IDS_PROGRAM_TITLE), text, buttons, pParent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -2,7 +2,7 @@
 
 #include "calculators/CSpinButton.h"
 #include "calculators/IntakeState.h"
-#include "calculators/SettingNames.h"
+#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
 #include "strings/StringTable.h"
 

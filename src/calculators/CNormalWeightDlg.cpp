@@ -3,7 +3,7 @@
 #include "calculators/CSpinButton.h"
 #include "calculators/NormalWeight.h"
 #include "calculators/PersonFactsStore.h"
-#include "calculators/SettingNames.h"
+#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
 #include "strings/StringTable.h"
 

@@ -1,8 +1,8 @@
 #include "calculators/IntakePreferenceStore.h"
 
 #include "calculators/IntakeState.h"
-#include "calculators/SettingNames.h"
 #include "common/TextFormat.h"
+#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
 
 #include <string>

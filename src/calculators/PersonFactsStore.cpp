@@ -1,7 +1,7 @@
 #include "calculators/PersonFactsStore.h"
 
 #include "calculators/IntakeState.h"
-#include "calculators/SettingNames.h"
+#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
 #include "strings/StringTable.h"
 

@@ -1,6 +1,7 @@
 #include "view/CTallyView.h"
 
 #include "analysis/PaneDrawing.h"
+#include "app/AppText.h"
 #include "app/CommandIds.h"
 #include "calculators/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
@@ -41,11 +42,6 @@ struct RunGeometry
     AnalysisLayout pane;
 };
 std::optional<RunGeometry> g_runGeometry;
-
-QString LoadText(int id)
-{
-    return QString::fromStdString(LoadString(id));
-}
 
 void PlaceWidget(QWidget* pWidget, const PixelRect& rect)
 {
@@ -192,11 +188,11 @@ void CTallyView::CreateControls()
     m_pGroupList = new QComboBox(this);
     m_pMealEntryList = new CFoodListBox(this);
     m_pFoodList = new CFoodListBox(this);
-    m_pDeleteButton = new QPushButton(LoadText(IDS_DELETE), this);
+    m_pDeleteButton = new QPushButton(LoadQString(IDS_DELETE), this);
     m_pSearchField = new QLineEdit(this);
-    m_pEatButton = new QPushButton(LoadText(IDS_EAT), this);
+    m_pEatButton = new QPushButton(LoadQString(IDS_EAT), this);
     m_pAmountField = new QLineEdit(this);
-    m_pOkButton = new QPushButton(LoadText(IDS_AMOUNT_OK), this);
+    m_pOkButton = new QPushButton(LoadQString(IDS_AMOUNT_OK), this);
     m_pGlobalSearchButton = new CPictureButton("&Global", this);
     m_pLocalSearchButton = new CPictureButton("&Local", this);
     m_pNormalOrderButton = new CPictureButton("&Normal", this);

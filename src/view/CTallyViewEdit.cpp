@@ -21,7 +21,6 @@
 namespace
 {
 constexpr int IDS_ONE_UNIT = 20050;
-constexpr int IDS_UNITS = 20052;
 constexpr int LEFT_BUTTON = 0;
 constexpr int RIGHT_BUTTON = 1;
 

@@ -7,8 +7,6 @@
 
 namespace
 {
-constexpr int IDS_UNITS = 20052;
-
 constexpr std::array<const char*, 12> kServingTexts = {".1", ".2",  ".25", ".33", ".5", ".75",
                                                        "1",  "1.5", "2",   "3",   "4",  "5"};
 constexpr std::array<float, 12> kServingFactors = {0.1f, 0.2f, 0.25f, 0.33f, 0.5f, 0.75f,

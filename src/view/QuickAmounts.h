@@ -8,6 +8,9 @@
 // The quick amounts a mouse button offers in the view's popup, per quick-input mode (Off,
 // serving portion, ounce, gram), and the grams each of their commands sets.
 
+// " units", the word after a number of servings.
+inline constexpr int IDS_UNITS = 20052;
+
 inline constexpr int ID_QUICK_SERVING_FIRST = 32795;
 inline constexpr int ID_QUICK_SERVING_LAST = 32806;
 inline constexpr int ID_QUICK_OUNCE_FIRST = 32815;

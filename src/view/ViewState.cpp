@@ -1,14 +1,13 @@
 #include "view/ViewState.h"
 
 #include "calculators/IntakeState.h"
-#include "calculators/SettingNames.h"
 #include "fooddb/FoodId.h"
+#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
 #include "strings/StringTable.h"
 
 namespace
 {
-constexpr int IDS_KEY_MENU_CALORIES = 20111;
 constexpr int DEFAULT_FAT_WARNING_PERCENT = 30;
 constexpr int DEFAULT_LEFT_MOUSE_OPTION = MOUSE_OPTION_SERVING;
 constexpr int DEFAULT_RIGHT_MOUSE_OPTION = MOUSE_OPTION_OUNCE;

@@ -1,6 +1,6 @@
 #pragma once
 
-// String ids of the settings sections and keys the calculators read and write.
+// String ids of the settings sections and keys that the program reads and writes.
 inline constexpr int IDS_SECTION_CALORIC_NEED = 20032;
 inline constexpr int IDS_SECTION_RECOMMENDED_WEIGHT = 20065;
 inline constexpr int IDS_SECTION_OPTIONS = 20088;
@@ -15,6 +15,7 @@ inline constexpr int IDS_KEY_IDEAL_WEIGHT = 20067;
 inline constexpr int IDS_KEY_FAT_WARNING_PERCENT = 20091;
 inline constexpr int IDS_KEY_LEFT = 20103;
 inline constexpr int IDS_KEY_RIGHT = 20104;
+inline constexpr int IDS_KEY_MENU_CALORIES = 20111;
 
 // The preferred intake ranges live under a fixed section name, keys "F1".."F7" and "T1".."T7".
 inline constexpr const char* INTAKE_PREFERENCE_SECTION = "NIP";
