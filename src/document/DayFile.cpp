@@ -1,6 +1,7 @@
 #include "document/DayFile.h"
 
 #include "common/FileAccess.h"
+#include "strings/FileErrorText.h"
 #include "strings/StringTable.h"
 
 namespace
@@ -8,12 +9,6 @@ namespace
 constexpr int IDS_OPEN_FAILED = 61697;
 constexpr int IDS_SAVE_FAILED = 61698;
 constexpr int IDS_UNEXPECTED_FORMAT = 61728;
-constexpr int IDS_FILE_NOT_FOUND = 61729;
-constexpr int IDS_DISK_FULL = 61730;
-constexpr int IDS_READ_DENIED = 61731;
-constexpr int IDS_WRITE_DENIED = 61732;
-constexpr int IDS_READ_ERROR = 61733;
-constexpr int IDS_WRITE_ERROR = 61734;
 
 // No day the reader accepts is longer than its six meal counts and one 15-byte record (with a
 // class description of its own) for every two object indices; the rest of a longer file is never
@@ -23,22 +18,10 @@ constexpr std::size_t kLargestDayFileBytes = 2 * MEAL_COUNT + 15 * (CArchive::MA
 
 std::string DescribeDayFileError(FileError error, const std::string& path, bool bWriting)
 {
-    switch (error)
-    {
-    case FileError::None:
-        return {};
-    case FileError::NotFound:
-        return FormatString(IDS_FILE_NOT_FOUND, {path});
-    case FileError::AccessDenied:
-        return FormatString(bWriting ? IDS_WRITE_DENIED : IDS_READ_DENIED, {path});
-    case FileError::DiskFull:
-        return LoadString(IDS_DISK_FULL);
-    case FileError::General:
-        return FormatString(bWriting ? IDS_WRITE_ERROR : IDS_READ_ERROR, {path});
-    case FileError::Other:
-        break;
-    }
-    return LoadString(bWriting ? IDS_SAVE_FAILED : IDS_OPEN_FAILED);
+    // A lock or sharing conflict: the framework's general message for the document.
+    if (error == FileError::Other)
+        return LoadString(bWriting ? IDS_SAVE_FAILED : IDS_OPEN_FAILED);
+    return DescribeFileError(error, path, bWriting);
 }
 
 std::string StoreDay(CTallyDoc& day)
