@@ -12,7 +12,8 @@ constexpr int kPersonalFoods = 100000;
 void FillDay(CTallyDoc& day, int nEntries)
 {
     for (int i = 0; i < nEntries; ++i)
-        day.GetMeal(i % MEAL_COUNT).Append(static_cast<FoodId>(i % BUILTIN_FOOD_COUNT), static_cast<std::uint16_t>(i % 500));
+        day.GetMeal(i % MEAL_COUNT)
+            .Append(static_cast<FoodId>(i % BUILTIN_FOOD_COUNT), static_cast<std::uint16_t>(i % 500));
 }
 
 void WriteLargestDay(benchmark::State& state)
@@ -57,12 +58,16 @@ std::string MakePersonalFoodFile(const TemporaryFolder& folder)
     return folder.Write("userfood.txt", text);
 }
 
+// Each iteration is one command: one look at the file, then every name.
 void ListAllPersonalFoodNames(benchmark::State& state)
 {
     TemporaryFolder folder;
     OpenPersonalFoodDatabase(MakePersonalFoodFile(folder));
     for (auto _ : state)
+    {
+        GetPersonalFoodDatabase().BeginCommand();
         benchmark::DoNotOptimize(GetPersonalFoodDatabase().AllNames());
+    }
     GetPersonalFoodDatabase().Close();
 }
 BENCHMARK(ListAllPersonalFoodNames)->Unit(benchmark::kMillisecond);
@@ -74,9 +79,29 @@ void LookUpEveryPersonalFoodName(benchmark::State& state)
     TemporaryFolder folder;
     OpenPersonalFoodDatabase(MakePersonalFoodFile(folder));
     for (auto _ : state)
+    {
+        GetPersonalFoodDatabase().BeginCommand();
         for (int k = 0; k < PersonalFoodCount(); ++k)
             benchmark::DoNotOptimize(PersonalFoodName(static_cast<FoodId>(BUILTIN_FOOD_COUNT + k)));
+    }
     GetPersonalFoodDatabase().Close();
 }
 BENCHMARK(LookUpEveryPersonalFoodName)->Unit(benchmark::kMillisecond);
+
+// The totals of the largest day made of personal foods, as opening such a day computes them.
+void ComputePersonalDayTotals(benchmark::State& state)
+{
+    TemporaryFolder folder;
+    OpenPersonalFoodDatabase(MakePersonalFoodFile(folder));
+    CTallyDoc day;
+    for (int i = 0; i < kLargestDay; ++i)
+        day.GetMeal(i % MEAL_COUNT).Append(static_cast<FoodId>(BUILTIN_FOOD_COUNT + i), 100);
+    for (auto _ : state)
+    {
+        GetPersonalFoodDatabase().BeginCommand();
+        benchmark::DoNotOptimize(ComputeDayNutrients(day));
+    }
+    GetPersonalFoodDatabase().Close();
+}
+BENCHMARK(ComputePersonalDayTotals)->Unit(benchmark::kMillisecond);
 } // namespace

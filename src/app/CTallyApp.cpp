@@ -5,6 +5,7 @@
 #include "app/CStartupBanner.h"
 #include "app/DayPaths.h"
 #include "app/OpenRequestChannel.h"
+#include "app/PersonalFoodChecks.h"
 #include "app/ShellRegistration.h"
 #include "app/StartupCommandLine.h"
 #include "fooddb/PersonalFoodDatabase.h"
@@ -65,6 +66,7 @@ bool CTallyApp::HandToRunningInstance(const QStringList& arguments)
 void CTallyApp::InitInstance(const QStringList& arguments)
 {
     OpenPersonalFoodDatabase();
+    CheckPersonalFoodsOncePerEventLoopTurn();
     SeedMenuRandomAtStart();
     m_recentFiles.Load();
 

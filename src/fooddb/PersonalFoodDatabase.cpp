@@ -1,11 +1,30 @@
 #include "fooddb/PersonalFoodDatabase.h"
 
-#include "common/FileAccess.h"
-#include "common/TextLines.h"
-
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// Reads the file's lines that have food ids; false when the file cannot be read.
+bool ReadFoodLines(int descriptor, CLineBuffer& lines)
+{
+    char chunk[65536];
+    while (!lines.IsFull())
+    {
+        const ssize_t nRead = ::read(descriptor, chunk, sizeof chunk);
+        if (nRead == 0)
+            return true;
+        if (nRead < 0 && errno != EINTR)
+            return false;
+        if (nRead > 0)
+            lines.Append({chunk, static_cast<std::size_t>(nRead)});
+    }
+    return true;
+}
+} // namespace
 
 void CPersonalFoodDatabase::Open(const std::string& path)
 {
@@ -13,12 +32,20 @@ void CPersonalFoodDatabase::Open(const std::string& path)
     std::error_code ignored;
     m_path = std::filesystem::absolute(path, ignored).string();
     m_bOpened = Load();
-    m_nCount = m_bOpened ? static_cast<int>(std::min<std::size_t>(m_lines.size(), MAX_PERSONAL_FOOD_COUNT)) : 0;
+    m_nCount = m_bOpened ? static_cast<int>(m_lines.Count()) : 0;
 }
 
 void CPersonalFoodDatabase::Close()
 {
+    const std::uint64_t nGeneration = m_nGeneration;
     *this = CPersonalFoodDatabase();
+    m_nGeneration = nGeneration + 1;
+}
+
+std::uint64_t CPersonalFoodDatabase::GetGeneration()
+{
+    CheckFileIfDue();
+    return m_nGeneration;
 }
 
 bool CPersonalFoodDatabase::Contains(FoodId id) const
@@ -28,49 +55,55 @@ bool CPersonalFoodDatabase::Contains(FoodId id) const
 
 bool CPersonalFoodDatabase::Load()
 {
-    struct stat status{};
-    if (::stat(m_path.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+    const int descriptor = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return false;
-    const FileContents contents = ReadWholeFile(m_path);
-    if (contents.error != FileError::None)
+    // The stamp is taken before reading, so a change made while the file is read is seen next time.
+    const std::optional<FileStamp> stamp = ReadFileStamp(descriptor);
+    CLineBuffer lines(MAX_PERSONAL_FOOD_COUNT);
+    const bool bRead = stamp && ReadFoodLines(descriptor, lines);
+    ::close(descriptor);
+    if (!bRead)
         return false;
-    const std::vector<std::string_view> lines = SplitLines(contents.bytes);
-    m_lines.assign(lines.begin(), lines.end());
-    m_nFileSize = status.st_size;
-    m_modified = status.st_mtim;
+    if (!lines.HasSameText(m_lines))
+    {
+        m_lines = std::move(lines);
+        ++m_nGeneration;
+    }
+    m_stamp = *stamp;
     return true;
 }
 
-void CPersonalFoodDatabase::Refresh()
+void CPersonalFoodDatabase::CheckFileIfDue()
 {
-    struct stat status{};
-    if (::stat(m_path.c_str(), &status) != 0)
-        return; // the file went away: keep what was read last
-    const bool bUnchanged = status.st_size == m_nFileSize && status.st_mtim.tv_sec == m_modified.tv_sec &&
-                            status.st_mtim.tv_nsec == m_modified.tv_nsec;
-    if (!bUnchanged)
+    if (!m_bCheckDue)
+        return;
+    m_bCheckDue = false;
+    // A file that went away or cannot be read keeps what was read last.
+    const std::optional<FileStamp> stamp = ReadFileStamp(m_path);
+    if (stamp && *stamp != m_stamp)
         Load();
 }
 
-const std::string* CPersonalFoodDatabase::Line(FoodId id)
+std::optional<std::string_view> CPersonalFoodDatabase::Line(FoodId id)
 {
     if (!Contains(id))
-        return nullptr;
-    Refresh();
+        return std::nullopt;
+    CheckFileIfDue();
     const std::size_t index = id - BUILTIN_FOOD_COUNT;
-    return index < m_lines.size() ? &m_lines[index] : nullptr;
+    return index < m_lines.Count() ? std::optional(m_lines.Line(index)) : std::nullopt;
 }
 
 std::optional<std::string> CPersonalFoodDatabase::Name(FoodId id)
 {
-    const std::string* line = Line(id);
+    const std::optional<std::string_view> line = Line(id);
     return line ? std::optional<std::string>(ParsePersonalFoodName(*line)) : std::nullopt;
 }
 
 std::optional<PersonalFoodRecord> CPersonalFoodDatabase::Values(FoodId id)
 {
-    const std::string* line = Line(id);
-    return line ? std::optional<PersonalFoodRecord>(ParsePersonalFoodValues(*line)) : std::nullopt;
+    const std::optional<std::string_view> line = Line(id);
+    return line ? std::optional(ParsePersonalFoodValues(*line)) : std::nullopt;
 }
 
 std::vector<std::string> CPersonalFoodDatabase::AllNames()
@@ -78,11 +111,11 @@ std::vector<std::string> CPersonalFoodDatabase::AllNames()
     std::vector<std::string> names;
     if (m_nCount == 0)
         return names;
-    Refresh();
-    const std::size_t count = std::min(static_cast<std::size_t>(m_nCount), m_lines.size());
+    CheckFileIfDue();
+    const std::size_t count = std::min(static_cast<std::size_t>(m_nCount), m_lines.Count());
     names.reserve(count);
     for (std::size_t index = 0; index < count; ++index)
-        names.emplace_back(ParsePersonalFoodName(m_lines[index]));
+        names.emplace_back(ParsePersonalFoodName(m_lines.Line(index)));
     return names;
 }
 
@@ -92,8 +125,23 @@ CPersonalFoodDatabase& GetPersonalFoodDatabase()
     return database;
 }
 
-void OpenPersonalFoodDatabase(const std::string& path) { GetPersonalFoodDatabase().Open(path); }
-int PersonalFoodCount() { return GetPersonalFoodDatabase().Count(); }
-bool PersonalFoodOpened() { return GetPersonalFoodDatabase().IsOpened(); }
-std::optional<std::string> PersonalFoodName(FoodId id) { return GetPersonalFoodDatabase().Name(id); }
-std::optional<PersonalFoodRecord> PersonalFoodValues(FoodId id) { return GetPersonalFoodDatabase().Values(id); }
+void OpenPersonalFoodDatabase(const std::string& path)
+{
+    GetPersonalFoodDatabase().Open(path);
+}
+int PersonalFoodCount()
+{
+    return GetPersonalFoodDatabase().Count();
+}
+bool PersonalFoodOpened()
+{
+    return GetPersonalFoodDatabase().IsOpened();
+}
+std::optional<std::string> PersonalFoodName(FoodId id)
+{
+    return GetPersonalFoodDatabase().Name(id);
+}
+std::optional<PersonalFoodRecord> PersonalFoodValues(FoodId id)
+{
+    return GetPersonalFoodDatabase().Values(id);
+}

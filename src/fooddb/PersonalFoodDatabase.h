@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/CLineBuffer.h"
+#include "common/FileStamp.h"
 #include "fooddb/PersonalFoodLine.h"
 
-#include <ctime>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +15,13 @@ inline constexpr char PERSONAL_FOOD_FILE_NAME[] = "userfood.txt";
 inline constexpr int MAX_PERSONAL_FOOD_COUNT = 65536 - BUILTIN_FOOD_COUNT;
 
 // The user's food file: line k is food 643 + k. The number of foods N is counted once, when the
-// file is opened; later lookups read the file's current content (re-read whenever its size or
-// modification time changes) but keep N, so ids stay stable while the program runs. A food whose
-// line is no longer in the file (it got shorter meanwhile) names no food, like an id past N.
+// file is opened; later reads see the file's current content but keep N, so ids stay stable while
+// the program runs. A food whose line is no longer in the file (it got shorter meanwhile) names no
+// food, like an id past N.
+//
+// The file is looked at again at most once per user command: BeginCommand, which the event loop
+// calls each turn, makes the next read check whether the file changed (and re-read it if so); all
+// other reads use the lines already held. Only the lines that have ids are held.
 class CPersonalFoodDatabase
 {
 public:
@@ -26,27 +32,35 @@ public:
     bool IsOpened() const { return m_bOpened; }
     int Count() const { return m_nCount; }
 
+    // A new command starts: the file may have changed since it was last looked at.
+    void BeginCommand() { m_bCheckDue = m_bOpened; }
+
+    // A number that grows whenever the foods' content changes (a re-read found other lines, or the
+    // database was opened or closed), after the check the current command is due.
+    std::uint64_t GetGeneration();
+
     // The food's name and values, or nothing when the id names no personal food.
     std::optional<std::string> Name(FoodId id);
     std::optional<PersonalFoodRecord> Values(FoodId id);
 
-    // The names of the foods 643.. in order, with one freshness check, for filling a list: all N,
-    // or fewer when the file has lost lines since it was opened.
+    // The names of the foods 643.. in order, for filling a list: all N, or fewer when the file has
+    // lost lines since it was opened.
     std::vector<std::string> AllNames();
 
 private:
     bool Contains(FoodId id) const;
-    // The id's line in the file's current content, or null when the id names no personal food.
-    const std::string* Line(FoodId id);
-    void Refresh();
+    // The id's line in the file's current content, or nothing when the id names no personal food.
+    std::optional<std::string_view> Line(FoodId id);
+    void CheckFileIfDue();
     bool Load();
 
     std::string m_path;
     bool m_bOpened = false;
+    bool m_bCheckDue = false;
     int m_nCount = 0;
-    std::vector<std::string> m_lines;
-    long long m_nFileSize = -1;
-    struct timespec m_modified{};
+    CLineBuffer m_lines{MAX_PERSONAL_FOOD_COUNT};
+    FileStamp m_stamp;
+    std::uint64_t m_nGeneration = 0;
 };
 
 // The process-wide database, opened at program start from "userfood.txt" in the current folder.

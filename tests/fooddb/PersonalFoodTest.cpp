@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 using Values = std::array<std::int32_t, NUTRIENT_COUNT>;
@@ -19,8 +21,10 @@ TEST(PersonalFoodLine, ValueRules)
         Values values;
         int group;
     } cases[] = {
-        {"\"Oatmeal cookie, homemade [1 cookie]\",18,80,1,12,3,1,5,60,6", "Oatmeal cookie, homemade [1 cookie]",
-         {18, 80, 1, 12, 3, 1, 5, 60}, PYRAMID_BREAD},
+        {"\"Oatmeal cookie, homemade [1 cookie]\",18,80,1,12,3,1,5,60,6",
+         "Oatmeal cookie, homemade [1 cookie]",
+         {18, 80, 1, 12, 3, 1, 5, 60},
+         PYRAMID_BREAD},
         {"\"Only a name\"", "Only a name", {100, 0, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
         {"\"X\",abc,5", "X", {100, 5, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
         {"\"X\",-5,5", "X", {100, 5, 0, 0, 0, 0, 0, 0}, NO_PYRAMID_GROUP},
@@ -53,8 +57,8 @@ protected:
 TEST_F(PersonalFoodDatabaseTest, LinesAreFoodsFrom643)
 {
     const std::string longName(500, 'L');
-    OpenPersonalFoodDatabase(
-        m_folder.Write("userfood.txt", "\"Apple pie, mine\",120,300\r\n\n\"" + longName + "\",10\n\"Last\",5"));
+    OpenPersonalFoodDatabase(m_folder.Write("userfood.txt", "\"Apple pie, mine\",120,300\r\n\n\"" + longName +
+                                                                "\",10\n\"Last\",5"));
     EXPECT_TRUE(PersonalFoodOpened());
     EXPECT_EQ(PersonalFoodCount(), 4);
     EXPECT_EQ(GetFoodText(643), "643;Apple pie, mine");
@@ -63,7 +67,8 @@ TEST_F(PersonalFoodDatabaseTest, LinesAreFoodsFrom643)
     EXPECT_EQ(PersonalFoodValues(645)->values[NUTRIENT_WEIGHT], 10);
     EXPECT_EQ(GetFoodText(646), "646;Last");
     EXPECT_EQ(GetFoodText(647), "9999;Food has been deleted from personal database!");
-    EXPECT_EQ(GetPersonalFoodDatabase().AllNames(), (std::vector<std::string>{"Apple pie, mine", "", longName, "Last"}));
+    EXPECT_EQ(GetPersonalFoodDatabase().AllNames(),
+              (std::vector<std::string>{"Apple pie, mine", "", longName, "Last"}));
 }
 
 TEST_F(PersonalFoodDatabaseTest, MissingAndEmptyFiles)
@@ -78,14 +83,18 @@ TEST_F(PersonalFoodDatabaseTest, MissingAndEmptyFiles)
     EXPECT_EQ(GetFoodText(643), "9999;Food has been deleted from personal database!");
 }
 
-TEST_F(PersonalFoodDatabaseTest, AnEditedFileIsReadAnewWithTheCountOfTheStart)
+TEST_F(PersonalFoodDatabaseTest, AFileEditedBetweenTwoCommandsIsSeenByTheSecondWithTheCountOfTheStart)
 {
+    CPersonalFoodDatabase& database = GetPersonalFoodDatabase();
     const std::string path = m_folder.Write("userfood.txt", "\"Soup\",250,90\n\"Bread\",30,80\n");
     OpenPersonalFoodDatabase(path);
     EXPECT_EQ(PersonalFoodName(644), "Bread");
 
-    // The new content has another size, so it is seen even where time stamps are coarse.
+    // The new content has another size, so it is seen even where time stamps are coarse. The
+    // command that is running goes on with the foods it started with.
     m_folder.Write("userfood.txt", "\"Soup, thick\",250,150\n\"Rye bread\",30,70\n\"Cake\",80,300\n");
+    EXPECT_EQ(GetFoodText(643), "643;Soup");
+    database.BeginCommand();
     EXPECT_EQ(PersonalFoodCount(), 2);
     EXPECT_EQ(GetFoodText(643), "643;Soup, thick");
     EXPECT_EQ(PersonalFoodValues(643)->values[NUTRIENT_ENERGY], 150);
@@ -93,11 +102,41 @@ TEST_F(PersonalFoodDatabaseTest, AnEditedFileIsReadAnewWithTheCountOfTheStart)
 
     // Shortened while the program runs: the count stays, but a line that is gone names no food.
     m_folder.Write("userfood.txt", "\"Soup\",250,90\n");
+    database.BeginCommand();
     EXPECT_EQ(PersonalFoodCount(), 2);
     EXPECT_EQ(GetFoodText(644), "9999;Food has been deleted from personal database!");
     EXPECT_EQ(ComputeEntryNutrients(644, 30), (NutrientVector{{1, 0, 0, 0, 0, 0, 0, 0}}));
     EXPECT_DOUBLE_EQ(ComputeServingCount(644, 30), 1.0);
-    EXPECT_EQ(GetPersonalFoodDatabase().AllNames(), std::vector<std::string>{"Soup"});
+    EXPECT_EQ(database.AllNames(), std::vector<std::string>{"Soup"});
+
+    // A file that went away keeps the foods read last.
+    std::filesystem::remove(path);
+    database.BeginCommand();
+    EXPECT_EQ(PersonalFoodName(643), "Soup");
+}
+
+TEST_F(PersonalFoodDatabaseTest, TheGenerationGrowsWhenTheFoodsChange)
+{
+    CPersonalFoodDatabase& database = GetPersonalFoodDatabase();
+    const std::uint64_t nClosed = database.GetGeneration();
+    const std::string path = m_folder.Write("userfood.txt", "\"Soup\",250,90\n");
+    OpenPersonalFoodDatabase(path);
+    const std::uint64_t nOpened = database.GetGeneration();
+    EXPECT_GT(nOpened, nClosed);
+
+    // Written again with the same bytes (new time stamps): still the same foods.
+    m_folder.Write("userfood.txt", "\"Soup\",250,90\n");
+    database.BeginCommand();
+    EXPECT_EQ(database.GetGeneration(), nOpened);
+
+    m_folder.Write("userfood.txt", "\"Soup\",250,95\n");
+    EXPECT_EQ(database.GetGeneration(), nOpened); // not before the next command
+    database.BeginCommand();
+    const std::uint64_t nEdited = database.GetGeneration();
+    EXPECT_GT(nEdited, nOpened);
+
+    database.Close();
+    EXPECT_GT(database.GetGeneration(), nEdited);
 }
 
 TEST_F(PersonalFoodDatabaseTest, LinesBeyondTheLastFoodIdAreNotCounted)
