@@ -1,0 +1,62 @@
+#pragma once
+
+#include "calculators/IntakeRange.h"
+#include "summary/DayFigures.h"
+
+#include <array>
+#include <ctime>
+#include <string>
+#include <vector>
+
+// What the days are measured against: the recommended daily intake and the preferred ranges.
+struct SummaryIntake
+{
+    NutrientVector recommended;
+    IntakeRange preferred;
+};
+
+struct SummaryDay
+{
+    std::string path;
+    std::string fileName;
+    std::time_t modified = 0; // the file's modification time, seconds since the epoch
+    DayFigures figures;
+};
+
+struct UnreadableDayFile
+{
+    std::string path;
+    std::string message; // what opening the day would have said
+};
+
+struct FigureStatistics
+{
+    double mean = 0;
+    double minimum = 0;
+    double maximum = 0;
+};
+
+// Many days at a glance: each readable day's figures, and over all of them the mean, minimum and
+// maximum of every figure and, per nutrient, how many days reached the top of the preferred range
+// (their % RDA bar shows magenta or red). Days that could not be read are listed apart and count
+// nowhere.
+struct DaySummary
+{
+    SummaryIntake intake;
+    std::vector<SummaryDay> days;
+    std::vector<UnreadableDayFile> unreadable;
+    std::array<FigureStatistics, FIGURE_COUNT> statistics{};
+    std::array<int, NUTRIENT_COUNT> daysAbovePreferredRange{}; // Energy .. Sodium; Weight stays 0
+};
+
+// Reads the day files and summarises them, days and unreadable files both in the natural order
+// of their file names ("day2" before "day10").
+DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const SummaryIntake& intake);
+
+// The intake of the stored settings, for a summary made without asking the user: the caloric-need
+// dialog's first values stand in for personal facts never confirmed, and the default range of the
+// recommended intake for a preference never confirmed.
+SummaryIntake ReadStoredSummaryIntake();
+
+// The time as local "YYYY-MM-DD HH:MM".
+std::string FormatModifiedTime(std::time_t time);

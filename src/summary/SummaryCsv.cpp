@@ -1,0 +1,47 @@
+#include "summary/SummaryCsv.h"
+
+#include "common/Utf8Text.h"
+#include "strings/StringTable.h"
+
+namespace
+{
+constexpr int IDS_DAY_HEADER = 21702;
+constexpr int IDS_MODIFIED_HEADER = 21703;
+} // namespace
+
+std::string QuoteCsvField(std::string_view field)
+{
+    std::string text = ToValidUtf8(field);
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+    {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out << (i ? "," : "") << QuoteCsvField(fields[i]);
+    out << "\r\n";
+}
+
+void WriteSummaryCsv(std::ostream& out, const DaySummary& summary)
+{
+    std::vector<std::string> fields = {LoadString(IDS_DAY_HEADER), LoadString(IDS_MODIFIED_HEADER)};
+    for (int figure = 0; figure < FIGURE_COUNT; ++figure)
+        fields.push_back(GetFigureTitle(figure));
+    WriteCsvRow(out, fields);
+    for (const SummaryDay& day : summary.days)
+    {
+        fields = {day.fileName, FormatModifiedTime(day.modified)};
+        for (int figure = 0; figure < FIGURE_COUNT; ++figure)
+            fields.push_back(FormatFigure(figure, GetFigure(day.figures, figure)));
+        WriteCsvRow(out, fields);
+    }
+}
