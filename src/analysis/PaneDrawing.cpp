@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 QRgb GetRowTextColour(int nRow)
 {
     return nRow % 2 != 0 ? PANE_BLUE : PANE_BLACK;
@@ -28,8 +30,8 @@ void OutlinePixelRect(QPainter& painter, const PixelRect& rect, QRgb colour)
 void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colour)
 {
     // Lines are always horizontal or vertical here; a filled one-pixel rectangle has no
-    // pen-width rounding.
-    const QRect line = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+    // pen-width rounding. (QRect::normalized would drop both end pixels of a reversed line.)
+    const QRect line(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     painter.fillRect(line, QColor(colour));
 }
 

@@ -327,6 +327,9 @@ bool CTallyView::HandleCommand(int nCommand)
     case ID_FAT_WARNING:
         ShowFatWarningDialog(this);
         return true;
+    case ID_FOOD_PYRAMID:
+        ShowFoodPyramid();
+        return true;
     default:
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisLayout.h"
 #include "app/ICommandTarget.h"
+#include "pyramid/FoodPyramid.h"
 #include "view/CDayEditor.h"
 #include "view/IMealEditor.h"
 #include "view/ViewGeometry.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class CFoodListBox;
@@ -69,11 +71,16 @@ public:
     void DrawServingsText(const std::string& text);
     void DrawRdaColumn();
 
+    // Tools: the food pyramid of the day, drawn in the Food column until it is next painted over.
+    void ShowFoodPyramid();
+    void DrawFoodPyramid();
+
     const CDayEditor& GetEditor() const { return m_editor; }
     const QImage& GetPaneImage() const { return m_paneImage; }
     const AnalysisLayout& GetAnalysisLayout() const { return m_layout; }
 
 protected:
+    bool event(QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
@@ -106,6 +113,13 @@ private:
     ViewGeometry m_geometry;
     AnalysisLayout m_layout;
     QImage m_paneImage;
+    // The pyramid on the pane, for the tips of its bands; none once the Food column is redrawn.
+    struct ShownPyramid
+    {
+        PyramidBands bands;
+        PyramidServings servings;
+    };
+    std::optional<ShownPyramid> m_shownPyramid;
 
     QComboBox* m_pMealList = nullptr;
     QComboBox* m_pGroupList = nullptr;

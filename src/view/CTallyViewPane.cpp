@@ -31,6 +31,7 @@ void CTallyView::RefreshRecommendedIntake()
 
 void CTallyView::PaintAnalysisPane()
 {
+    m_shownPyramid.reset();
     RefreshRecommendedIntake();
     AnalysisPaneContent content;
     if (m_pMealEntryList->GetSelectedIndex() >= 0)
@@ -46,12 +47,15 @@ void CTallyView::PaintAnalysisPane()
 
 void CTallyView::DrawAnalysisColumn(int nValueColumn, const NutrientVector& nutrients)
 {
+    if (nValueColumn == VALUE_FOOD)
+        m_shownPyramid.reset();
     DrawOnPane([&](QPainter& painter)
                { ::DrawAnalysisColumn(painter, m_layout, nValueColumn, nutrients, g_nFatWarningPercent); });
 }
 
 void CTallyView::ClearFoodColumn()
 {
+    m_shownPyramid.reset();
     DrawOnPane([&](QPainter& painter) { ::ClearFoodColumn(painter, m_layout); });
 }
 

@@ -1,0 +1,43 @@
+#include "view/CTallyView.h"
+
+#include "analysis/PaneDrawing.h"
+#include "document/CTallyDoc.h"
+#include "pyramid/PyramidPainter.h"
+#include "pyramid/PyramidTip.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+void CTallyView::ShowFoodPyramid()
+{
+    ClearEntryDisplay();
+    DrawFoodPyramid();
+}
+
+void CTallyView::DrawFoodPyramid()
+{
+    const PyramidServings servings =
+        CountFatAsSweets(ComputeDayPyramidServings(*m_pDay), m_editor.GetDayNutrients()[NUTRIENT_TOTAL_FAT]);
+    const PyramidBands bands = ComputePyramidBands(m_layout, servings);
+    DrawOnPane([&](QPainter& painter) { ::DrawFoodPyramid(painter, bands); });
+    m_shownPyramid = ShownPyramid{bands, servings};
+}
+
+bool CTallyView::event(QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::ToolTip)
+        return QWidget::event(pEvent);
+    const auto* pHelp = static_cast<QHelpEvent*>(pEvent);
+    const int nGroup =
+        m_shownPyramid ? FindPyramidBand(m_shownPyramid->bands, pHelp->pos().x(), pHelp->pos().y()) : -1;
+    if (nGroup < 0)
+    {
+        QToolTip::hideText();
+        pEvent->ignore();
+        return true;
+    }
+    const std::string tip = BuildPyramidTip(nGroup, m_shownPyramid->servings[nGroup]);
+    QToolTip::showText(pHelp->globalPos(), QString::fromStdString(tip), this,
+                       ToQRect(m_shownPyramid->bands[static_cast<std::size_t>(nGroup)]));
+    return true;
+}

@@ -1,0 +1,96 @@
+#include "ViewTestSupport.h"
+
+#include "fooddb/NutrientMath.h"
+#include "pyramid/FoodPyramid.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace
+{
+constexpr int ID_FOOD_PYRAMID = 32942;
+constexpr FoodId MILK = 0;
+constexpr FoodId BROCCOLI = 514;
+constexpr FoodId TANGELO = 469;
+constexpr QRgb GREEN = qRgb(0, 128, 0) & 0xFFFFFF;
+constexpr QRgb YELLOW = qRgb(255, 255, 0) & 0xFFFFFF;
+
+class TallyViewTools : public TallyViewTest
+{
+protected:
+    // The bands the view's pyramid of its day has.
+    PyramidBands ExpectedBands() const
+    {
+        const PyramidServings servings = CountFatAsSweets(ComputeDayPyramidServings(m_day),
+                                                          ComputeDayNutrients(m_day)[NUTRIENT_TOTAL_FAT]);
+        return ComputePyramidBands(m_pView->GetAnalysisLayout(), servings);
+    }
+
+    static PixelSpot Centre(const PixelRect& rect)
+    {
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    QRgb FillPixel(const PyramidBands& bands, int nGroup) const
+    {
+        const PixelSpot spot = Centre(GetPyramidFillRect(bands, nGroup));
+        return PanePixel(spot.x, spot.y);
+    }
+
+    // Hovers the spot; returns whether the view took the tip and the tip text shown.
+    std::pair<bool, QString> HoverTip(const PixelSpot& spot) const
+    {
+        const QPoint point(spot.x, spot.y);
+        QHelpEvent event(QEvent::ToolTip, point, m_pView->mapToGlobal(point));
+        QApplication::sendEvent(m_pView.get(), &event);
+        return {event.isAccepted(), QToolTip::text()};
+    }
+
+    bool FoodColumnHas(QRgb colour) const
+    {
+        const auto& cells = m_pView->GetAnalysisLayout().valueCells;
+        const PixelRect column =
+            UnionOf(cells[NUTRIENT_WEIGHT][VALUE_FOOD], cells[NUTRIENT_SODIUM][VALUE_FOOD]);
+        for (int y = column.top; y < column.bottom; ++y)
+            for (int x = column.left; x < column.right; ++x)
+                if (PanePixel(x, y) == colour)
+                    return true;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(TallyViewTools, PyramidStaysInTheFoodColumnUntilAnEntryIsSelected)
+{
+    m_day.GetMeal(0).Append(MILK, 488);
+    m_day.GetMeal(2).Append(BROCCOLI, 180);
+    m_day.GetMeal(4).Append(TANGELO, 141);
+    CTallyView& view = OpenView();
+    const PyramidBands bands = ExpectedBands();
+    ASSERT_GE(GetPyramidFillRect(bands, PYRAMID_VEGETABLE).Width(), 1);
+
+    EXPECT_FALSE(HoverTip(Centre(bands[PYRAMID_MILK])).first);
+    ASSERT_TRUE(view.HandleCommand(ID_FOOD_PYRAMID));
+    EXPECT_EQ(FillPixel(bands, PYRAMID_MILK), PANE_WHITE & 0xFFFFFF);
+    EXPECT_EQ(FillPixel(bands, PYRAMID_VEGETABLE), GREEN);
+    EXPECT_EQ(FillPixel(bands, PYRAMID_FRUIT), YELLOW);
+    EXPECT_TRUE(AmountField()->text().isEmpty());
+
+    // Each band tells its group's servings; off the bands there is no tip.
+    const float milkServings = ComputeDayPyramidServings(m_day)[PYRAMID_MILK];
+    ASSERT_FLOAT_EQ(milkServings, 2.0f);
+    EXPECT_EQ(HoverTip(Centre(bands[PYRAMID_MILK])),
+              std::make_pair(
+                  true, QString("Milk, Yogurt and Cheese: 2.0 servings (the pyramid suggests 2-3 a day)")));
+    EXPECT_TRUE(HoverTip(Centre(bands[PYRAMID_FRUIT])).second.startsWith("Fruit, Juice: 1.0 servings"));
+    EXPECT_FALSE(HoverTip({bands[PYRAMID_BREAD].right + 2, Centre(bands[PYRAMID_BREAD]).y}).first);
+
+    // Repainting the window keeps it; selecting an entry draws the entry's values over it.
+    view.repaint();
+    EXPECT_EQ(FillPixel(bands, PYRAMID_VEGETABLE), GREEN);
+    SelectEntry(0);
+    EXPECT_EQ(AmountField()->text(), "488g");
+    EXPECT_FALSE(FoodColumnHas(GREEN));
+    EXPECT_FALSE(FoodColumnHas(YELLOW));
+    EXPECT_FALSE(HoverTip(Centre(bands[PYRAMID_MILK])).first);
+}
