@@ -102,6 +102,13 @@ SummaryIntake ReadStoredSummaryIntake()
     return intake;
 }
 
+std::string DescribeUnreadableDayFile(const UnreadableDayFile& file)
+{
+    if (file.message.find(file.path) != std::string::npos)
+        return file.message;
+    return file.path + ": " + file.message;
+}
+
 std::string FormatModifiedTime(std::time_t time)
 {
     std::tm local{};

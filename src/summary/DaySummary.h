@@ -58,5 +58,8 @@ DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const Summar
 // recommended intake for a preference never confirmed.
 SummaryIntake ReadStoredSummaryIntake();
 
+// The message, with the path in front when the message does not name the file itself.
+std::string DescribeUnreadableDayFile(const UnreadableDayFile& file);
+
 // The time as local "YYYY-MM-DD HH:MM".
 std::string FormatModifiedTime(std::time_t time);

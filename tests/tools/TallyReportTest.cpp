@@ -1,37 +1,9 @@
-#include "support/TemporaryFolder.h"
+#include "TallyReportRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 namespace
 {
-struct RunResult
-{
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-// Runs tally-report in a folder of its own (so no userfood.txt is found) with the arguments.
-RunResult RunTallyReport(const TemporaryFolder& folder, const std::string& arguments)
-{
-    const std::string command = "cd '" + folder.PathOf("") + "' && '" LIPOTRAK_TALLY_REPORT "' " + arguments +
-                                " >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), ReadFileBytes(folder.PathOf("stdout.txt")), ReadFileBytes(folder.PathOf("stderr.txt"))};
-}
-
-// The output with every run of blanks shrunk to one, so checks do not depend on column widths.
-std::string Squeezed(const std::string& text)
-{
-    std::string squeezed;
-    for (const char c : text)
-        if (c != ' ' || squeezed.empty() || squeezed.back() != ' ')
-            squeezed += c;
-    return squeezed;
-}
-
 const std::string kExample = std::string(LIPOTRAK_TEST_DATA) + "/three-entries.dmy";
 } // namespace
 

@@ -1,5 +1,7 @@
-// tally-report: prints the meals, entries and totals of day files, as text or JSON.
+// tally-report: prints the meals, entries and totals of day files, or a summary of many days,
+// as text, JSON or CSV.
 #include "DayReport.h"
+#include "SummaryReport.h"
 
 #include "document/DayFile.h"
 #include "fooddb/PersonalFoodDatabase.h"
@@ -10,18 +12,24 @@
 
 namespace
 {
-constexpr std::string_view kUsage = "usage: tally-report [--json] FILE.dmy...\n";
+constexpr std::string_view kUsage = "usage: tally-report [--summary] [--json | --csv] FILE.dmy...\n";
 }
 
 int main(int argc, char* argv[])
 {
     bool bJson = false;
+    bool bCsv = false;
+    bool bSummary = false;
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view argument = argv[i];
         if (argument == "--json")
             bJson = true;
+        else if (argument == "--csv")
+            bCsv = true;
+        else if (argument == "--summary")
+            bSummary = true;
         else if (argument == "--help" || argument == "-h")
         {
             std::cout << kUsage;
@@ -30,13 +38,18 @@ int main(int argc, char* argv[])
         else
             paths.emplace_back(argument);
     }
-    if (paths.empty())
+    if (paths.empty() || (bJson && bCsv))
     {
         std::cerr << kUsage;
         return 2;
     }
 
     OpenPersonalFoodDatabase();
+    if (bSummary)
+        return PrintDaySummary(std::cout, std::cerr, paths,
+                               bJson ? ReportFormat::Json : bCsv ? ReportFormat::Csv : ReportFormat::Text);
+    if (bCsv)
+        return PrintEntriesCsv(std::cout, std::cerr, paths);
     int exitCode = 0;
     bool bFirstJson = true;
     if (bJson)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/TemporaryFolder.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <sys/wait.h>
+
+struct RunResult
+{
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs tally-report in a folder of its own (so no userfood.txt is found) with the arguments.
+inline RunResult RunTallyReport(const TemporaryFolder& folder, const std::string& arguments)
+{
+    const std::string command = "cd '" + folder.PathOf("") + "' && '" LIPOTRAK_TALLY_REPORT "' " + arguments +
+                                " >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), ReadFileBytes(folder.PathOf("stdout.txt")),
+            ReadFileBytes(folder.PathOf("stderr.txt"))};
+}
+
+// The output with every run of blanks shrunk to one, so checks do not depend on column widths.
+inline std::string Squeezed(const std::string& text)
+{
+    std::string squeezed;
+    for (const char c : text)
+        if (c != ' ' || squeezed.empty() || squeezed.back() != ' ')
+            squeezed += c;
+    return squeezed;
+}

@@ -1,0 +1,264 @@
+#include "SummaryReport.h"
+#include "ReportText.h"
+
+#include "document/DayFile.h"
+#include "fooddb/NutrientMath.h"
+#include "strings/StringTable.h"
+#include "summary/DaySummary.h"
+#include "summary/SummaryCsv.h"
+
+#include <algorithm>
+#include <functional>
+#include <iomanip>
+
+namespace
+{
+constexpr int IDS_SUMMARY_OF_DAYS = 21700;
+constexpr int IDS_SUMMARY_OF_ONE_DAY = 21701;
+constexpr int IDS_DAY_HEADER = 21702;
+constexpr int IDS_MODIFIED_HEADER = 21703;
+constexpr int IDS_AVERAGE = 21704;
+constexpr int IDS_MINIMUM = 21705;
+constexpr int IDS_MAXIMUM = 21706;
+constexpr int IDS_DAYS_ABOVE_RANGE = 21707;
+constexpr int IDS_NUTRIENTS_BLOCK = 21736;
+constexpr int IDS_RDA_BLOCK = 21737;
+constexpr int IDS_PYRAMID_BLOCK = 21738;
+constexpr int IDS_FILE_HEADER = 21739;
+constexpr int IDS_MEAL_HEADER = 21740;
+constexpr int IDS_FOOD_HEADER = 21741;
+constexpr int IDS_GRAMS_HEADER = 21742;
+
+constexpr std::size_t kColumnGap = 2;
+
+// The text report shows the figures in three tables of related columns.
+struct FigureBlock
+{
+    int nTitleId;
+    int nFirstFigure;
+    int nEndFigure;
+};
+constexpr FigureBlock kBlocks[] = {
+    {IDS_NUTRIENTS_BLOCK, FIGURE_FIRST_NUTRIENT, FIGURE_FIRST_RDA_PERCENT},
+    {IDS_RDA_BLOCK, FIGURE_FIRST_RDA_PERCENT, FIGURE_FIRST_PYRAMID},
+    {IDS_PYRAMID_BLOCK, FIGURE_FIRST_PYRAMID, FIGURE_COUNT},
+};
+
+using FigureSource = std::function<double(int)>;
+using Statistic = double FigureStatistics::*;
+
+// The three statistics over all days, with their labels in the text and their names in JSON.
+struct StatisticRow
+{
+    int nLabelId;
+    const char* pszJsonName;
+    Statistic value;
+};
+constexpr StatisticRow kStatistics[] = {
+    {IDS_AVERAGE, "average", &FigureStatistics::mean},
+    {IDS_MINIMUM, "minimum", &FigureStatistics::minimum},
+    {IDS_MAXIMUM, "maximum", &FigureStatistics::maximum},
+};
+
+FigureSource DayFigureSource(const SummaryDay& day)
+{
+    return [&day](int figure) { return GetFigure(day.figures, figure); };
+}
+
+FigureSource StatisticSource(const DaySummary& summary, Statistic value)
+{
+    return [&summary, value](int figure)
+    { return summary.statistics[static_cast<std::size_t>(figure)].*value; };
+}
+
+using TextRow = std::vector<std::string>;
+
+// The first column left-aligned, the others right-aligned, each as wide as its widest cell.
+void WriteTextTable(std::ostream& out, const std::vector<TextRow>& rows)
+{
+    std::vector<std::size_t> widths;
+    for (const TextRow& row : rows)
+    {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    for (const TextRow& row : rows)
+    {
+        for (std::size_t c = 0; c < row.size(); ++c)
+        {
+            if (c == 0)
+                out << std::left << std::setw(static_cast<int>(widths[c])) << row[c] << std::right;
+            else
+                out << std::setw(static_cast<int>(widths[c] + kColumnGap)) << row[c];
+        }
+        out << '\n';
+    }
+}
+
+TextRow FigureRow(std::string label, const FigureBlock& block, const FigureSource& figureOf)
+{
+    TextRow row = {std::move(label)};
+    for (int figure = block.nFirstFigure; figure < block.nEndFigure; ++figure)
+        row.push_back(FormatFigure(figure, figureOf(figure)));
+    return row;
+}
+
+void WriteFigureBlock(std::ostream& out, const DaySummary& summary, const FigureBlock& block)
+{
+    const bool bFirstBlock = block.nFirstFigure == FIGURE_FIRST_NUTRIENT;
+    TextRow header = {LoadString(IDS_DAY_HEADER)};
+    if (bFirstBlock)
+        header.push_back(LoadString(IDS_MODIFIED_HEADER));
+    for (int figure = block.nFirstFigure; figure < block.nEndFigure; ++figure)
+        header.push_back(GetFigureHeader(figure));
+
+    std::vector<TextRow> rows = {header};
+    for (const SummaryDay& day : summary.days)
+    {
+        TextRow row = FigureRow(day.fileName, block, DayFigureSource(day));
+        if (bFirstBlock)
+            row.insert(row.begin() + 1, FormatModifiedTime(day.modified));
+        rows.push_back(std::move(row));
+    }
+    for (const StatisticRow& statistic : kStatistics)
+    {
+        TextRow row =
+            FigureRow(LoadString(statistic.nLabelId), block, StatisticSource(summary, statistic.value));
+        if (bFirstBlock)
+            row.insert(row.begin() + 1, "");
+        rows.push_back(std::move(row));
+    }
+    if (block.nFirstFigure == FIGURE_FIRST_RDA_PERCENT)
+    {
+        TextRow row = {LoadString(IDS_DAYS_ABOVE_RANGE)};
+        for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
+            row.push_back(
+                std::to_string(summary.daysAbovePreferredRange[static_cast<std::size_t>(nutrient)]));
+        rows.push_back(std::move(row));
+    }
+    out << '\n' << LoadString(block.nTitleId) << '\n';
+    WriteTextTable(out, rows);
+}
+
+void WriteSummaryText(std::ostream& out, const DaySummary& summary)
+{
+    const std::size_t nDays = summary.days.size();
+    out << (nDays == 1 ? LoadString(IDS_SUMMARY_OF_ONE_DAY)
+                       : FormatString(IDS_SUMMARY_OF_DAYS, {std::to_string(nDays)}))
+        << '\n';
+    if (nDays == 0)
+        return;
+    for (const FigureBlock& block : kBlocks)
+        WriteFigureBlock(out, summary, block);
+}
+
+// JSON numbers of the figures first .. end - 1.
+std::string JsonFigures(int nFirst, int nEnd, const FigureSource& figureOf)
+{
+    std::string json = "[";
+    for (int figure = nFirst; figure < nEnd; ++figure)
+        json += (figure > nFirst ? "," : "") + FormatFigure(figure, figureOf(figure));
+    return json + "]";
+}
+
+// One day's figures, or one statistic of all days, as a JSON object.
+std::string JsonFigureObject(const FigureSource& figureOf)
+{
+    return "{\"nutrients\":" + JsonFigures(FIGURE_FIRST_NUTRIENT, FIGURE_PROTEIN_SHARE, figureOf) +
+           ",\"energyShares\":{\"protein\":" +
+           FormatFigure(FIGURE_PROTEIN_SHARE, figureOf(FIGURE_PROTEIN_SHARE)) + ",\"carbohydrate\":" +
+           FormatFigure(FIGURE_CARBOHYDRATE_SHARE, figureOf(FIGURE_CARBOHYDRATE_SHARE)) +
+           ",\"fat\":" + FormatFigure(FIGURE_FAT_SHARE, figureOf(FIGURE_FAT_SHARE)) +
+           "},\"rdaPercent\":" + JsonFigures(FIGURE_FIRST_RDA_PERCENT, FIGURE_FIRST_PYRAMID, figureOf) +
+           ",\"pyramidServings\":" + JsonFigures(FIGURE_FIRST_PYRAMID, FIGURE_COUNT, figureOf) + "}";
+}
+
+void WriteSummaryJson(std::ostream& out, const DaySummary& summary)
+{
+    out << "{\"days\":[";
+    for (std::size_t d = 0; d < summary.days.size(); ++d)
+    {
+        const SummaryDay& day = summary.days[d];
+        out << (d ? "," : "") << "{\"file\":" << JsonString(day.path)
+            << ",\"name\":" << JsonString(day.fileName)
+            << ",\"modified\":" << JsonString(FormatModifiedTime(day.modified))
+            << ",\"figures\":" << JsonFigureObject(DayFigureSource(day)) << "}";
+    }
+    out << "]";
+    if (!summary.days.empty())
+    {
+        for (const StatisticRow& statistic : kStatistics)
+            out << ",\"" << statistic.pszJsonName
+                << "\":" << JsonFigureObject(StatisticSource(summary, statistic.value));
+    }
+    out << ",\"daysOverPreferredRange\":[";
+    for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
+        out << (nutrient > NUTRIENT_ENERGY ? "," : "")
+            << summary.daysAbovePreferredRange[static_cast<std::size_t>(nutrient)];
+    out << "],\"recommended\":" << JsonNutrients(summary.intake.recommended)
+        << ",\"preferredLow\":" << JsonNutrients(summary.intake.preferred.low)
+        << ",\"preferredHigh\":" << JsonNutrients(summary.intake.preferred.high) << ",\"unreadable\":[";
+    for (std::size_t u = 0; u < summary.unreadable.size(); ++u)
+        out << (u ? "," : "") << "{\"file\":" << JsonString(summary.unreadable[u].path)
+            << ",\"message\":" << JsonString(summary.unreadable[u].message) << "}";
+    out << "]}\n";
+}
+} // namespace
+
+int PrintDaySummary(std::ostream& out, std::ostream& err, const std::vector<std::string>& paths,
+                    ReportFormat format)
+{
+    const DaySummary summary = SummariseDayFiles(paths, ReadStoredSummaryIntake());
+    for (const UnreadableDayFile& file : summary.unreadable)
+        err << DescribeUnreadableDayFile(file) << '\n';
+    switch (format)
+    {
+    case ReportFormat::Text:
+        WriteSummaryText(out, summary);
+        break;
+    case ReportFormat::Json:
+        WriteSummaryJson(out, summary);
+        break;
+    case ReportFormat::Csv:
+        WriteSummaryCsv(out, summary);
+        break;
+    }
+    return summary.unreadable.empty() ? 0 : 1;
+}
+
+int PrintEntriesCsv(std::ostream& out, std::ostream& err, const std::vector<std::string>& paths)
+{
+    std::vector<std::string> fields = {LoadString(IDS_FILE_HEADER), LoadString(IDS_MEAL_HEADER),
+                                       LoadString(IDS_FOOD_HEADER), LoadString(IDS_GRAMS_HEADER)};
+    for (int nutrient = 0; nutrient < NUTRIENT_COUNT; ++nutrient)
+        fields.push_back(GetFigureTitle(NutrientFigure(nutrient)));
+    WriteCsvRow(out, fields);
+
+    int exitCode = 0;
+    for (const std::string& path : paths)
+    {
+        CTallyDoc day;
+        if (const std::string error = ReadDayFile(day, path); !error.empty())
+        {
+            err << DescribeUnreadableDayFile({path, error}) << '\n';
+            exitCode = 1;
+            continue;
+        }
+        for (int m = 0; m < MEAL_COUNT; ++m)
+        {
+            const CMeal& meal = day.GetMeal(m);
+            for (int i = 0; i < meal.Count(); ++i)
+            {
+                const CFood& entry = meal.At(i);
+                fields = {path, LoadString(MEAL_NAME_ID + m), FoodName(entry.GetId()),
+                          std::to_string(entry.GetAmount())};
+                for (const std::int32_t value :
+                     ComputeEntryNutrients(entry.GetId(), entry.GetAmount()).values)
+                    fields.push_back(std::to_string(value));
+                WriteCsvRow(out, fields);
+            }
+        }
+    }
+    return exitCode;
+}
