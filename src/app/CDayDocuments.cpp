@@ -10,7 +10,7 @@
 #include "document/DayFile.h"
 #include "strings/StringTable.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QMdiArea>
 
 #include <algorithm>
@@ -33,11 +33,9 @@ QStringList GetDayFileFilters()
             ToQString(LoadString(IDS_ALL_FILES_FILTER))};
 }
 
-// A file that exists but may not be written: saving it goes through the save dialog.
-bool IsReadOnlyFile(const std::string& path)
+std::string ToFileName(const QString& path)
 {
-    const QFileInfo file(ToQString(path));
-    return file.exists() && !file.isWritable();
+    return QFile::encodeName(path).toStdString();
 }
 } // namespace
 
@@ -141,7 +139,12 @@ CTallyDoc* CDayDocuments::OpenDayWithDialog()
 
 CTallyDoc* CDayDocuments::OpenDay(const QString& path)
 {
-    const std::string fullPath = MakeFullPath(path.toStdString());
+    return OpenDay(ToFileName(path));
+}
+
+CTallyDoc* CDayDocuments::OpenDay(const std::string& path)
+{
+    const std::string fullPath = MakeFullPath(path);
     for (const DayEntry& entry : m_days)
     {
         if (IsSameDayPath(entry.pDay->GetPath(), fullPath))
@@ -167,32 +170,34 @@ CTallyDoc* CDayDocuments::OpenDay(const QString& path)
 
 bool CDayDocuments::SaveDay(CTallyDoc* pDay)
 {
+    // A file that may not be replaced, for its own or its folder's permissions, goes through the
+    // save dialog.
     if (pDay->GetPath().empty() || IsReadOnlyFile(pDay->GetPath()))
         return SaveDayAs(pDay);
-    return WriteDay(pDay, ToQString(pDay->GetPath()));
+    return WriteDay(pDay, pDay->GetPath());
 }
 
 bool CDayDocuments::SaveDayAs(CTallyDoc* pDay)
 {
     const std::string proposedName =
         pDay->GetPath().empty() ? AddDefaultDayExtension(pDay->GetTitle()) : pDay->GetPath();
-    const QString name =
-        FileDialog::GetSaveFileName(m_pDialogParent, ToQString(LoadString(IDS_FILE_SAVE_AS_TITLE)),
-                                    GetDayFileFilters(), ToQString(proposedName));
+    const QString name = FileDialog::GetSaveFileName(
+        m_pDialogParent, ToQString(LoadString(IDS_FILE_SAVE_AS_TITLE)), GetDayFileFilters(),
+        QFile::decodeName(QByteArray::fromStdString(proposedName)));
     if (name.isEmpty())
         return false;
-    return WriteDay(pDay, ToQString(MakeFullPath(AddDefaultDayExtension(name.toStdString()))));
+    return WriteDay(pDay, MakeFullPath(AddDefaultDayExtension(ToFileName(name))));
 }
 
-bool CDayDocuments::WriteDay(CTallyDoc* pDay, const QString& path)
+bool CDayDocuments::WriteDay(CTallyDoc* pDay, const std::string& path)
 {
-    const std::string message = WriteDayFile(*pDay, path.toStdString());
+    const std::string message = WriteDayFile(*pDay, path);
     if (!message.empty())
     {
         MessageBox::ShowMessage(m_pDialogParent, ToQString(message));
         return false;
     }
-    pDay->SetPath(path.toStdString());
+    pDay->SetPath(path);
     pDay->SetTitle(MakeDayTitleFromPath(pDay->GetPath()));
     pDay->SetModified(false);
     m_recentFiles.Add(pDay->GetPath());

@@ -35,7 +35,9 @@ public:
     // Asks for the file; returns the day shown, or null when cancelled or failed.
     CTallyDoc* OpenDayWithDialog();
     // Opens the file (an open day with that path is activated instead); null on failure,
-    // which has been reported to the user.
+    // which has been reported to the user. Paths are the system's bytes; a path that Qt gives is
+    // encoded as a file name first.
+    CTallyDoc* OpenDay(const std::string& path);
     CTallyDoc* OpenDay(const QString& path);
     // One more window on the day.
     CDayWindow* OpenWindow(CTallyDoc* pDay);
@@ -67,7 +69,7 @@ private:
     const DayEntry* FindEntry(const CTallyDoc* pDay) const;
     CTallyDoc* AddDay(std::unique_ptr<CTallyDoc> pDay);
     bool QuerySaveModified(CTallyDoc* pDay);
-    bool WriteDay(CTallyDoc* pDay, const QString& path);
+    bool WriteDay(CTallyDoc* pDay, const std::string& path);
     void UpdateWindowTitles(const CTallyDoc* pDay);
 
     QMdiArea* m_pArea;

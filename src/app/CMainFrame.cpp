@@ -389,7 +389,7 @@ void CMainFrame::OpenRecentFile(int nIndex)
     const std::vector<std::string>& paths = m_recentFiles.GetPaths();
     if (nIndex >= static_cast<int>(paths.size()))
         return;
-    if (m_documents.OpenDay(QString::fromStdString(paths[static_cast<std::size_t>(nIndex)])) == nullptr)
+    if (m_documents.OpenDay(paths[static_cast<std::size_t>(nIndex)]) == nullptr)
     {
         m_recentFiles.Remove(nIndex);
         UpdateRecentFileActions();

@@ -66,5 +66,5 @@ void COpenRequestServer::TakeRequest(QLocalSocket* pSocket)
     line.chop(1);
     const std::optional<std::string> path = ParseOpenRequest(std::string_view(line.constData(), line.size()));
     if (path)
-        m_openDay(QString::fromStdString(*path));
+        m_openDay(*path);
 }

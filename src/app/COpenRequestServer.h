@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QLocalSocket;
 
@@ -16,7 +17,8 @@ class COpenRequestServer : public QObject
     Q_OBJECT
 
 public:
-    using OpenHandler = std::function<void(const QString& path)>;
+    // The path comes as the bytes that were sent.
+    using OpenHandler = std::function<void(const std::string& path)>;
 
     COpenRequestServer(const QString& name, OpenHandler openDay, QObject* pParent = nullptr);
 

@@ -29,14 +29,6 @@ bool IsShellIntegrationEnabled()
     return qEnvironmentVariable(NO_SHELL_INTEGRATION_VARIABLE) != "1";
 }
 
-StartupRequest ParseArguments(const QStringList& arguments)
-{
-    std::vector<std::string> commandLine;
-    for (const QString& argument : arguments)
-        commandLine.push_back(argument.toStdString());
-    return ParseStartupCommandLine(commandLine);
-}
-
 void SeedMenuRandomAtStart()
 {
     using namespace std::chrono;
@@ -56,14 +48,14 @@ CTallyApp::CTallyApp()
 
 CTallyApp::~CTallyApp() = default;
 
-bool CTallyApp::HandToRunningInstance(const QStringList& arguments)
+bool CTallyApp::HandToRunningInstance(const Arguments& arguments)
 {
-    const StartupRequest request = ParseArguments(arguments);
+    const StartupRequest request = ParseStartupCommandLine(arguments);
     return IsShellIntegrationEnabled() && request.action == StartupRequest::Action::OpenFile &&
-           SendOpenRequest(GetOpenRequestServerName(), QString::fromStdString(MakeFullPath(request.path)));
+           SendOpenRequest(GetOpenRequestServerName(), MakeFullPath(request.path));
 }
 
-void CTallyApp::InitInstance(const QStringList& arguments)
+void CTallyApp::InitInstance(const Arguments& arguments)
 {
     OpenPersonalFoodDatabase();
     CheckPersonalFoodsOncePerEventLoopTurn();
@@ -76,7 +68,7 @@ void CTallyApp::InitInstance(const QStringList& arguments)
     m_pFrame->showMaximized();
     m_pFrame->repaint();
 
-    const StartupRequest request = ParseArguments(arguments);
+    const StartupRequest request = ParseStartupCommandLine(arguments);
 
     if (!m_pFrame->isMinimized() && request.action == StartupRequest::Action::NewDay)
     {
@@ -88,7 +80,7 @@ void CTallyApp::InitInstance(const QStringList& arguments)
     if (IsShellIntegrationEnabled())
     {
         m_pOpenRequests = std::make_unique<COpenRequestServer>(
-            GetOpenRequestServerName(), [this](const QString& path) { OpenRequestedDay(path); });
+            GetOpenRequestServerName(), [this](const std::string& path) { OpenRequestedDay(path); });
         m_pOpenRequests->Listen();
         RegisterDayFileTypeForUser();
     }
@@ -99,16 +91,16 @@ void CTallyApp::InitInstance(const QStringList& arguments)
         m_pFrame->GetDocuments().NewDay();
         break;
     case StartupRequest::Action::OpenFile:
-        m_pFrame->GetDocuments().OpenDay(QString::fromStdString(request.path));
+        m_pFrame->GetDocuments().OpenDay(request.path);
         break;
     case StartupRequest::Action::Nothing:
         break;
     }
 }
 
-void CTallyApp::OpenRequestedDay(const QString& path)
+void CTallyApp::OpenRequestedDay(const std::string& path)
 {
-    m_pendingDays.append(path);
+    m_pendingDays.push_back(path);
     OpenPendingDays();
 }
 
@@ -121,8 +113,12 @@ void CTallyApp::OpenPendingDays()
         m_pendingDayTimer.start();
         return;
     }
-    while (!m_pendingDays.isEmpty())
-        m_pFrame->GetDocuments().OpenDay(m_pendingDays.takeFirst());
+    while (!m_pendingDays.empty())
+    {
+        const std::string path = m_pendingDays.front();
+        m_pendingDays.pop_front();
+        m_pFrame->GetDocuments().OpenDay(path);
+    }
     m_pFrame->setWindowState(m_pFrame->windowState() & ~Qt::WindowMinimized);
     m_pFrame->raise();
     m_pFrame->activateWindow();

@@ -4,10 +4,12 @@
 #include "app/CStartupBanner.h"
 
 #include <QPointer>
-#include <QStringList>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CMainFrame;
 class COpenRequestServer;
@@ -19,12 +21,15 @@ public:
     CTallyApp();
     ~CTallyApp();
 
-    // With a day file on the command line (the arguments after the program name), hands it to the
-    // program already running for this user; true when that one took it and this start should end.
-    static bool HandToRunningInstance(const QStringList& arguments);
+    // The arguments after the program name, as the bytes the system gave them, so that a file
+    // name in another encoding than the locale's still names its file.
+    using Arguments = std::vector<std::string>;
 
-    // The arguments are those after the program name.
-    void InitInstance(const QStringList& arguments);
+    // With a day file on the command line, hands it to the program already running for this user;
+    // true when that one took it and this start should end.
+    static bool HandToRunningInstance(const Arguments& arguments);
+
+    void InitInstance(const Arguments& arguments);
     // After the main frame has closed: stores the recent-file list, closes the personal foods.
     void ExitInstance();
 
@@ -33,7 +38,7 @@ public:
     CStartupBanner* GetBanner() const { return m_pBanner; }
 
 private:
-    void OpenRequestedDay(const QString& path);
+    void OpenRequestedDay(const std::string& path);
     void OpenPendingDays();
 
     CRecentFileList m_recentFiles;
@@ -41,6 +46,6 @@ private:
     QPointer<CStartupBanner> m_pBanner;
     std::unique_ptr<COpenRequestServer> m_pOpenRequests;
     // Requested days wait here while a modal dialog runs.
-    QStringList m_pendingDays;
+    std::deque<std::string> m_pendingDays;
     QTimer m_pendingDayTimer;
 };

@@ -22,9 +22,9 @@ QString GetOpenRequestServerName()
     return runtimeFolder.isEmpty() ? name : QDir(runtimeFolder).filePath(name);
 }
 
-bool SendOpenRequest(const QString& serverName, const QString& path)
+bool SendOpenRequest(const QString& serverName, const std::string& path)
 {
-    const std::optional<std::string> request = FormatOpenRequest(path.toStdString());
+    const std::optional<std::string> request = FormatOpenRequest(path);
     if (!request)
         return false;
     QLocalSocket socket;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <string>
+
 // The local socket over which a later start of the program hands a day file to the running one.
 
 // Per user and program: "<program name>-system-<user id>", in $XDG_RUNTIME_DIR when it is set.
@@ -10,7 +12,7 @@ QString GetOpenRequestServerName();
 
 // Sends the open request for the absolute path to the server; false when no server of this user
 // answered or the path cannot be sent.
-bool SendOpenRequest(const QString& serverName, const QString& path);
+bool SendOpenRequest(const QString& serverName, const std::string& path);
 
 // Whether the other end of the connected local socket runs as this program's user.
 bool IsPeerSameUser(qintptr nSocketDescriptor);

@@ -5,7 +5,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments().mid(1);
+    // What Qt has not taken for itself, byte for byte: arguments() would decode file names.
+    const CTallyApp::Arguments arguments(argv + 1, argv + argc);
     if (CTallyApp::HandToRunningInstance(arguments))
         return 0;
     CTallyApp app;

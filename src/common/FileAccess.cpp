@@ -1,7 +1,9 @@
 #include "common/FileAccess.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -38,33 +40,32 @@ FileError ClassifyErrno(int error)
     }
 }
 
-FileContents ReadFileStart(const std::string& path, std::size_t nMaxBytes)
-{
-    FileContents contents;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-    {
-        contents.error = ClassifyErrno(errno);
-        return contents;
-    }
-    char buffer[65536];
-    std::size_t count = 0;
-    while (contents.bytes.size() < nMaxBytes &&
-           (count = std::fread(buffer, 1, std::min(sizeof buffer, nMaxBytes - contents.bytes.size()), file)) > 0)
-        contents.bytes.append(buffer, count);
-    if (std::ferror(file))
-        contents.error = ClassifyErrno(errno ? errno : EIO);
-    std::fclose(file);
-    return contents;
-}
-
-FileContents ReadWholeFile(const std::string& path)
-{
-    return ReadFileStart(path, std::numeric_limits<std::size_t>::max());
-}
-
 namespace
 {
+// Reads up to nMaxBytes from the descriptor, retrying reads that a signal interrupted.
+FileError ReadUpTo(int descriptor, std::size_t nMaxBytes, std::string& bytes)
+{
+    char buffer[65536];
+    while (bytes.size() < nMaxBytes)
+    {
+        const ssize_t count = ::read(descriptor, buffer, std::min(sizeof buffer, nMaxBytes - bytes.size()));
+        if (count == 0)
+            break;
+        if (count < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return ClassifyErrno(errno);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    return FileError::None;
+}
+std::filesystem::path ParentFolder(const std::filesystem::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
 // The permissions a newly created file gets under the process's umask.
 mode_t NewFileMode()
 {
@@ -73,9 +74,69 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
-bool IsReadOnly(const std::filesystem::path& path, const struct stat& status)
+// A temporary file of a write has the target's name after a dot and six letters or digits after it.
+constexpr std::size_t TEMPORARY_SUFFIX_LENGTH = 6;
+// A write's temporary this old belongs to a write that will not finish any more.
+constexpr auto STALE_TEMPORARY_AGE = std::chrono::minutes(1);
+
+std::string MakeTemporaryPattern(const std::filesystem::path& target)
 {
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+    return (ParentFolder(target) /
+            ("." + target.filename().string() + "." + std::string(TEMPORARY_SUFFIX_LENGTH, 'X')))
+        .string();
+}
+
+bool IsWriteProtected(const std::filesystem::path& path, const struct stat& status, int nAccess)
+{
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), nAccess) != 0;
+}
+
+// The new file is renamed over the old one, so the folder decides as much as the file: it must let
+// this user create files, and in a sticky folder (such as /tmp) only the owner of the folder or of
+// the old file may replace it.
+bool IsReadOnlyTarget(const std::filesystem::path& target)
+{
+    struct stat file = {};
+    const bool bExists = ::stat(target.c_str(), &file) == 0 && S_ISREG(file.st_mode);
+    if (bExists && IsWriteProtected(target, file, W_OK))
+        return true;
+    const std::filesystem::path folderPath = ParentFolder(target);
+    struct stat folder = {};
+    if (::stat(folderPath.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+        return false;
+    const uid_t user = ::geteuid();
+    const bool bStickyForeign =
+        bExists && (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != user && file.st_uid != user;
+    return bStickyForeign || IsWriteProtected(folderPath, folder, W_OK | X_OK);
+}
+
+bool IsStaleTemporaryOf(const std::string& name, const std::string& targetName, const struct stat& status)
+{
+    const std::string prefix = "." + targetName + ".";
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto modified = std::chrono::seconds(status.st_mtim.tv_sec);
+    return name.size() == prefix.size() + TEMPORARY_SUFFIX_LENGTH && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; }) &&
+           S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && now - modified > STALE_TEMPORARY_AGE;
+}
+
+// Removes what interrupted writes of the target left: only regular files of this user whose names
+// follow the temporary pattern exactly and that have not been touched for a while.
+void RemoveStaleTemporaries(const std::filesystem::path& target)
+{
+    const std::filesystem::path folder = ParentFolder(target);
+    const std::string targetName = target.filename().string();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+    {
+        const std::filesystem::path& path = entry->path();
+        struct stat status = {};
+        if (::lstat(path.c_str(), &status) == 0 &&
+            IsStaleTemporaryOf(path.filename().string(), targetName, status))
+            ::unlink(path.c_str());
+    }
 }
 
 // The file a symbolic link names, so that replacing it keeps the link (a link to nothing is
@@ -106,6 +167,55 @@ FileError WriteAll(int descriptor, std::string_view bytes)
 }
 } // namespace
 
+int OpenRegularFileForReading(const std::string& path, FileError& error)
+{
+    // Without O_NONBLOCK opening a FIFO waits for a writer; for a regular file the flag changes
+    // nothing.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+    {
+        error = ClassifyErrno(errno);
+        return -1;
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        error = ClassifyErrno(errno);
+    else if (S_ISDIR(status.st_mode))
+        error = FileError::NotFound;
+    else if (!S_ISREG(status.st_mode))
+        error = FileError::General;
+    else
+    {
+        error = FileError::None;
+        return descriptor;
+    }
+    ::close(descriptor);
+    return -1;
+}
+
+FileContents ReadFileStart(const std::string& path, std::size_t nMaxBytes)
+{
+    FileContents contents;
+    const int descriptor = OpenRegularFileForReading(path, contents.error);
+    if (descriptor < 0)
+        return contents;
+    contents.error = ReadUpTo(descriptor, nMaxBytes, contents.bytes);
+    ::close(descriptor);
+    if (contents.error != FileError::None)
+        contents.bytes.clear();
+    return contents;
+}
+
+FileContents ReadWholeFile(const std::string& path)
+{
+    return ReadFileStart(path, std::numeric_limits<std::size_t>::max());
+}
+
+bool IsReadOnlyFile(const std::string& path)
+{
+    return IsReadOnlyTarget(FollowLinks(path));
+}
+
 FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
     const std::filesystem::path target = FollowLinks(path);
@@ -118,13 +228,12 @@ FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
     {
         if (!S_ISREG(status.st_mode))
             return FileError::NotFound;
-        if (IsReadOnly(target, status))
-            return FileError::AccessDenied;
         mode = status.st_mode & 07777;
     }
+    if (IsReadOnlyTarget(target))
+        return FileError::AccessDenied;
 
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporary = MakeTemporaryPattern(target);
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0)
         return ClassifyErrno(errno);
@@ -138,5 +247,7 @@ FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
         error = ClassifyErrno(errno);
     if (error != FileError::None)
         ::unlink(temporary.c_str());
+    else
+        RemoveStaleTemporaries(target);
     return error;
 }

@@ -23,12 +23,23 @@ struct FileContents
     FileError error = FileError::None;
 };
 
-// The file's bytes, or only its first nMaxBytes when it is longer.
+// A descriptor of the file opened for reading, or -1 and the error. Only regular files are opened:
+// a folder counts as not found, anything else (a FIFO, a device, a socket) as a general error, so
+// that nothing waits for a writer or reads endlessly. The caller closes the descriptor.
+int OpenRegularFileForReading(const std::string& path, FileError& error);
+
+// The file's bytes, or only its first nMaxBytes when it is longer; only regular files are read.
 FileContents ReadFileStart(const std::string& path, std::size_t nMaxBytes);
 FileContents ReadWholeFile(const std::string& path);
 
-// Writes the bytes to a temporary file beside the target and renames it over the target only
-// when every byte reached the disk, so a failed write leaves the old file as it was.
-// A read-only target is refused even when the process could override its permissions. A target
-// that is a symbolic link is followed: the file it names is replaced and the link stays.
+// Whether writing the file would be refused for want of permission: it exists and may not be
+// written, or its folder may not take the new file that replaces it. Permissions count also for a
+// process that could override them (a file or folder without any write bit is read-only).
+bool IsReadOnlyFile(const std::string& path);
+
+// Writes the bytes to a temporary file ".NAME.XXXXXX" beside the target and renames it over the
+// target only when every byte reached the disk, so a failed write leaves the old file as it was.
+// A read-only target is refused. A target that is a symbolic link is followed: the file it names
+// is replaced and the link stays. After a successful write, temporaries of the same target that an
+// interrupted write left behind (older than a minute, of this user) are removed.
 FileError WriteFileAtomically(const std::string& path, std::string_view bytes);

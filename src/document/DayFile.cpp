@@ -10,10 +10,15 @@ constexpr int IDS_OPEN_FAILED = 61697;
 constexpr int IDS_SAVE_FAILED = 61698;
 constexpr int IDS_UNEXPECTED_FORMAT = 61728;
 
-// No day the reader accepts is longer than its six meal counts and one 15-byte record (with a
-// class description of its own) for every two object indices; the rest of a longer file is never
-// looked at, so a large file opened by mistake is not read whole.
-constexpr std::size_t kLargestDayFileBytes = 2 * MEAL_COUNT + 15 * (CArchive::MAX_OBJECT_INDEX / 2);
+// The longest day the reader accepts: its six meal counts, then every object index spent on a
+// 15-byte record with a class description of its own (two indices each) and, for an odd index
+// left over, one 6-byte class reference. The rest of a longer file is never looked at, so a large
+// file opened by mistake is not read whole.
+constexpr std::size_t CLASS_RECORD_BYTES = 15;
+constexpr std::size_t REFERENCE_RECORD_BYTES = 6;
+constexpr std::size_t kLargestDayFileBytes = 2 * MEAL_COUNT +
+                                             CLASS_RECORD_BYTES * (CArchive::MAX_OBJECT_INDEX / 2) +
+                                             REFERENCE_RECORD_BYTES * (CArchive::MAX_OBJECT_INDEX % 2);
 } // namespace
 
 std::string DescribeDayFileError(FileError error, const std::string& path, bool bWriting)

@@ -1,8 +1,9 @@
 #include "fooddb/PersonalFoodDatabase.h"
 
+#include "common/FileAccess.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -55,7 +56,8 @@ bool CPersonalFoodDatabase::Contains(FoodId id) const
 
 bool CPersonalFoodDatabase::Load()
 {
-    const int descriptor = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    FileError error = FileError::None;
+    const int descriptor = OpenRegularFileForReading(m_path, error);
     if (descriptor < 0)
         return false;
     // The stamp is taken before reading, so a change made while the file is read is seen next time.

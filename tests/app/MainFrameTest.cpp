@@ -512,6 +512,37 @@ TEST_F(FrameTest, FailedSaveToAReadOnlyFileCancelsTheClose)
     EXPECT_EQ(ReadFileBytes(readOnly), "old");
 }
 
+TEST_F(FrameTest, SavingAFileThatCannotBeReplacedOffersSaveAs)
+{
+    CTallyDoc saved;
+    std::filesystem::create_directory(m_folder.PathOf("closed"));
+    const std::string inClosedFolder = m_folder.Write("closed/monday.dmy", StoreDay(saved));
+    ::chmod(m_folder.PathOf("closed").c_str(), 0555);
+    const std::string locked = m_folder.Write("locked.dmy", StoreDay(saved));
+    ::chmod(locked.c_str(), 0444); // read-only also for a user who could override it
+
+    for (const std::string& path : {inClosedFolder, locked})
+    {
+        CTallyDoc* pDay = Days().OpenDay(path);
+        ASSERT_NE(pDay, nullptr) << path;
+        pDay->GetMeal(0).Append(0, 244);
+        pDay->SetModified();
+        const std::string copy = path + "-copy.dmy";
+        const std::string elsewhere = m_folder.PathOf(std::filesystem::path(copy).filename().string());
+        const int nDialogs = FileDialog::ShownCount();
+        FileDialog::SetNextFileName(QString::fromStdString(elsewhere));
+        m_pFrame->GetAction(ID_FILE_SAVE)->trigger();
+
+        EXPECT_EQ(FileDialog::ShownCount(), nDialogs + 1) << path;
+        EXPECT_EQ(FileDialog::LastProposedName().toStdString(), path);
+        EXPECT_EQ(MessageBox::ShownCount(), 0) << MessageBox::LastText().toStdString();
+        EXPECT_EQ(pDay->GetPath(), elsewhere);
+        EXPECT_FALSE(pDay->IsModified());
+        EXPECT_EQ(ReadFileBytes(elsewhere).size(), 27u) << path;
+        EXPECT_EQ(ReadFileBytes(path), StoreDay(saved));
+    }
+}
+
 TEST_F(FrameTest, ExitClosesEveryDayUnlessCancelled)
 {
     Days().NewDay()->SetModified();

@@ -66,7 +66,7 @@ protected:
     {
         FrameTest::SetUp();
         MessageBox::SetAutoAnswer(true);
-        m_pServer = std::make_unique<COpenRequestServer>(m_name, [this](const QString& path)
+        m_pServer = std::make_unique<COpenRequestServer>(m_name, [this](const std::string& path)
                                                          { Days().OpenDay(path); });
         ASSERT_TRUE(m_pServer->Listen());
     }
@@ -108,8 +108,8 @@ protected:
 
 TEST_F(OpenRequestTest, RequestOpensTheDayOrActivatesIt)
 {
-    const QString friday = ToQString(WriteDay("friday.dmy", 2));
-    const QString monday = ToQString(WriteDay("monday.dmy", 4));
+    const std::string friday = WriteDay("friday.dmy", 2);
+    const std::string monday = WriteDay("monday.dmy", 4);
 
     EXPECT_TRUE(SendOpenRequest(m_name, friday));
     ASSERT_TRUE(WaitForDays(1));
@@ -127,7 +127,7 @@ TEST_F(OpenRequestTest, RequestOpensTheDayOrActivatesIt)
     EXPECT_TRUE(MessageBox::LastText().isEmpty());
 
     // A request for a file that is gone fails as opening it by hand does.
-    EXPECT_TRUE(SendOpenRequest(m_name, ToQString(m_folder.PathOf("gone.dmy"))));
+    EXPECT_TRUE(SendOpenRequest(m_name, m_folder.PathOf("gone.dmy")));
     EXPECT_TRUE(
         QTest::qWaitFor([] { return MessageBox::LastText().contains("Cannot find this file."); }, 3000));
     EXPECT_EQ(Days().CountDays(), 2);
@@ -158,7 +158,7 @@ TEST_F(OpenRequestTest, MalformedRequestsOpenNothing)
 
 TEST_F(OpenRequestTest, OneServerPerNameAndOnlyForItsUser)
 {
-    COpenRequestServer second(m_name, [](const QString&) {});
+    COpenRequestServer second(m_name, [](const std::string&) {});
     EXPECT_FALSE(second.Listen());
     EXPECT_FALSE(second.IsListening());
 
@@ -170,9 +170,9 @@ TEST_F(OpenRequestTest, OneServerPerNameAndOnlyForItsUser)
     // What the first server leaves behind when it dies without closing is taken over.
     m_pServer.reset();
     m_folder.Write("open-requests", "stale");
-    COpenRequestServer third(m_name, [this](const QString& path) { Days().OpenDay(path); });
+    COpenRequestServer third(m_name, [this](const std::string& path) { Days().OpenDay(path); });
     EXPECT_TRUE(third.Listen());
-    EXPECT_TRUE(SendOpenRequest(m_name, ToQString(WriteDay("friday.dmy", 2))));
+    EXPECT_TRUE(SendOpenRequest(m_name, WriteDay("friday.dmy", 2)));
     EXPECT_TRUE(WaitForDays(1));
 }
 
@@ -205,7 +205,7 @@ TEST_F(OpenRequestTest, RequestOfAnotherUserIsDropped)
     ASSERT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << "the other user's request did not go out";
 
     // A later request of this user is taken; the earlier one of the other user was not.
-    EXPECT_TRUE(SendOpenRequest(m_name, ToQString(WriteDay("monday.dmy", 4))));
+    EXPECT_TRUE(SendOpenRequest(m_name, WriteDay("monday.dmy", 4)));
     EXPECT_TRUE(WaitForDays(1));
     ProcessEvents();
     EXPECT_EQ(Days().CountDays(), 1);
@@ -227,7 +227,7 @@ TEST(ShellIntegration, StartRegistersAndLaterStartsHandOverTheirDay)
 
     CTallyDoc day;
     const std::string friday = folder.Write("friday.dmy", StoreDay(day));
-    EXPECT_FALSE(CTallyApp::HandToRunningInstance({ToQString(friday)}));
+    EXPECT_FALSE(CTallyApp::HandToRunningInstance({friday}));
 
     auto pApp = std::make_unique<CTallyApp>();
     pApp->InitInstance({"-e"});
@@ -247,7 +247,7 @@ TEST(ShellIntegration, StartRegistersAndLaterStartsHandOverTheirDay)
     // Only a day file on the command line is handed over; the running program opens it.
     EXPECT_FALSE(CTallyApp::HandToRunningInstance({}));
     EXPECT_FALSE(CTallyApp::HandToRunningInstance({"-e"}));
-    EXPECT_TRUE(CTallyApp::HandToRunningInstance({ToQString(friday)}));
+    EXPECT_TRUE(CTallyApp::HandToRunningInstance({friday}));
     CDayDocuments& days = pApp->GetMainFrame()->GetDocuments();
     EXPECT_TRUE(QTest::qWaitFor([&] { return days.CountDays() == 1; }, 3000));
     EXPECT_EQ(pApp->GetMainFrame()->windowTitle(), "Lipotrak Counter - friday.dmy");
@@ -257,7 +257,7 @@ TEST(ShellIntegration, StartRegistersAndLaterStartsHandOverTheirDay)
     QDialog dialog;
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
-    EXPECT_TRUE(CTallyApp::HandToRunningInstance({ToQString(monday)}));
+    EXPECT_TRUE(CTallyApp::HandToRunningInstance({monday}));
     QTest::qWait(500);
     EXPECT_EQ(days.CountDays(), 1);
     dialog.close();
@@ -265,6 +265,6 @@ TEST(ShellIntegration, StartRegistersAndLaterStartsHandOverTheirDay)
     EXPECT_EQ(pApp->GetMainFrame()->windowTitle(), "Lipotrak Counter - monday.dmy");
 
     pApp.reset();
-    EXPECT_FALSE(CTallyApp::HandToRunningInstance({ToQString(friday)}));
+    EXPECT_FALSE(CTallyApp::HandToRunningInstance({friday}));
     SetDayViewFactory({});
 }

@@ -33,7 +33,7 @@ protected:
         SetDayViewFactory({});
     }
 
-    CTallyApp& Start(const QStringList& arguments)
+    CTallyApp& Start(const CTallyApp::Arguments& arguments)
     {
         m_app = std::make_unique<CTallyApp>();
         m_app->InitInstance(arguments);
@@ -82,17 +82,38 @@ TEST_F(StartupTest, ArgumentsJoinedIntoOneDayPath)
     day.GetMeal(2).Append(17, 50);
     m_folder.Write("my days/friday.dmy", StoreDay(day));
 
-    CTallyApp& app = Start({QString::fromStdString(m_folder.PathOf("my")), "days/friday.dmy"});
+    CTallyApp& app = Start({m_folder.PathOf("my"), "days/friday.dmy"});
     EXPECT_EQ(app.GetBanner(), nullptr);
     EXPECT_EQ(CountDays(), 1);
     EXPECT_EQ(Caption(), "Lipotrak Counter - friday.dmy");
     EXPECT_EQ(app.GetMainFrame()->GetDocuments().GetActiveDay()->GetMeal(2).Count(), 1);
 }
 
+TEST_F(StartupTest, AFileNameThatIsNotUtf8OpensAndSavesUnderItsOwnName)
+{
+    CTallyDoc day;
+    day.GetMeal(2).Append(17, 50);
+    const std::string latin1 = m_folder.Write("caf\xE9.dmy", StoreDay(day)); // "café" in Latin-1
+
+    CTallyApp& app = Start({latin1});
+    CDayDocuments& days = app.GetMainFrame()->GetDocuments();
+    ASSERT_EQ(CountDays(), 1) << MessageBox::LastText().toStdString();
+    CTallyDoc* pDay = days.GetActiveDay();
+    EXPECT_EQ(pDay->GetPath(), latin1);
+    EXPECT_EQ(pDay->GetMeal(2).Count(), 1);
+
+    pDay->GetMeal(0).Append(0, 244);
+    pDay->SetModified();
+    EXPECT_TRUE(days.SaveDay(pDay));
+    day.GetMeal(0).Append(0, 244);
+    EXPECT_EQ(ReadFileBytes(latin1), StoreDay(day));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.PathOf("")), {}), 1);
+}
+
 TEST_F(StartupTest, MissingFileOnTheCommandLineIsReported)
 {
     MessageBox::SetAutoAnswer(true);
-    Start({QString::fromStdString(m_folder.PathOf("nothing.dmy"))});
+    Start({m_folder.PathOf("nothing.dmy")});
     EXPECT_EQ(CountDays(), 0);
     EXPECT_TRUE(MessageBox::LastText().contains("Cannot find this file."));
 }
@@ -136,7 +157,7 @@ TEST_F(StartupTest, RecentFilesLoadedAtStartAndWrittenAtExit)
         fileItems, [&](QAction* pAction)
         { return pAction->isVisible() && pAction->text() == "&1 " + QString::fromStdString(older); }));
 
-    app.GetMainFrame()->GetDocuments().OpenDay(QString::fromStdString(newer));
+    app.GetMainFrame()->GetDocuments().OpenDay(newer);
     app.GetMainFrame()->close();
     app.ExitInstance();
     EXPECT_EQ(GetSettingString("Recent File List", "File1"), newer);

@@ -1,10 +1,13 @@
 #include "document/DayFile.h"
+#include "support/Fifo.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -103,11 +106,50 @@ TEST(DayFile, ReadFailuresGiveTheUserMessages)
     EXPECT_EQ(ReadDayFile(day, folder.Write("ok.dmy", kThreeEntries)), "");
 }
 
-TEST(DayFile, ReadingStopsWhereNoDayCanReach)
+TEST(DayFile, OnlyRegularFilesAreRead)
 {
-    CTallyDoc day; // an endless stream of zeros starts like an empty day
-    EXPECT_EQ(ReadDayFile(day, "/dev/zero"), "");
-    EXPECT_EQ(day.CountEntries(), 0);
+    TemporaryFolder folder;
+    const std::string fifo = MakeFifo(folder.PathOf("pipe.dmy"));
+    std::string fifoMessage;
+    EXPECT_TRUE(ReturnsWithoutWriter(fifo,
+                                     [&]
+                                     {
+                                         CTallyDoc day;
+                                         fifoMessage = ReadDayFile(day, fifo);
+                                     }));
+    EXPECT_EQ(fifoMessage, "An unexpected error occurred while reading " + fifo + ".");
+
+    CTallyDoc day; // an endless stream of zeros would start like an empty day
+    EXPECT_EQ(ReadDayFile(day, "/dev/zero"), "An unexpected error occurred while reading /dev/zero.");
+    const std::string subfolder = folder.PathOf("");
+    EXPECT_EQ(ReadDayFile(day, subfolder),
+              subfolder +
+                  "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+}
+
+TEST(DayFile, TheLongestReadableDaySpendsEveryObjectIndex)
+{
+    // 16,382 records with a class description of their own (objects 2, 4, .., 32764) and one class
+    // reference (object 32765) in the breakfast block: 245,748 bytes.
+    std::string bytes = "\xFF\x3F"s;
+    for (int i = 0; i < 16382; ++i)
+        bytes += "\xFF\xFF\x00\x00\x05\x00"
+                 "CFood"
+                 "\x01\x00\x02\x00"s;
+    bytes += "\x01\x80\x03\x00\x04\x00"s + std::string(10, '\0');
+    ASSERT_EQ(bytes.size(), 245748u);
+
+    TemporaryFolder folder;
+    CTallyDoc day;
+    ASSERT_EQ(ReadDayFile(day, folder.Write("longest.dmy", bytes + "trailing")), "");
+    EXPECT_EQ(day.GetMeal(0).Count(), 16383);
+    EXPECT_EQ(day.GetMeal(0).At(16382).GetId(), 3);
+
+    // One reference more would need object index 32766.
+    bytes.replace(0, 2, "\x00\x40"s);
+    bytes.insert(bytes.size() - 10, "\x01\x80\x05\x00\x06\x00"s);
+    CTallyDoc tooLong;
+    EXPECT_EQ(ReadDayFile(tooLong, folder.Write("too-long.dmy", bytes)), "Unexpected file format.");
 }
 
 TEST(DayFile, SavingThroughASymbolicLinkKeepsTheLink)
@@ -165,6 +207,60 @@ TEST(DayFile, AReadOnlyFileIsNotReplaced)
     const std::string badFolder = folder.PathOf("no-such-folder/day.dmy");
     EXPECT_EQ(WriteDayFile(empty, badFolder),
               badFolder + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+}
+
+TEST(DayFile, AFileInAReadOnlyFolderIsNotReplaced)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.PathOf("locked"));
+    const std::string path = folder.Write("locked/monday.dmy", kThreeEntries);
+    ::chmod(folder.PathOf("locked").c_str(), 0555);
+    EXPECT_TRUE(IsReadOnlyFile(path));
+    CTallyDoc empty;
+    EXPECT_EQ(WriteDayFile(empty, path),
+              "Unable to write to " + path + ", it is read-only or opened by someone else.");
+    EXPECT_EQ(ReadFileBytes(path), kThreeEntries);
+}
+
+TEST(DayFile, SavingRemovesWhatInterruptedSavesLeft)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Write("monday.dmy", kThreeEntries);
+    const auto twoMinutesAgo = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+    const auto writeOld = [&](const std::string& name)
+    {
+        const std::string written = folder.Write(name, "partial");
+        std::filesystem::last_write_time(written, twoMinutesAgo);
+        return written;
+    };
+    const std::string stale = writeOld(".monday.dmy.aB3xY9");
+    const std::vector<std::string> kept = {
+        folder.Write(".monday.dmy.Recent", "a save that may still be running"),
+        writeOld(".monday.dmy.aB3xY"),   // not the pattern: five characters
+        writeOld(".monday.dmy.aB3xY9z"), // seven
+        writeOld(".monday.dmy.aB-xY9"),  // not a letter or digit
+        writeOld(".tuesday.dmy.aB3xY9"), // another day's
+        writeOld("monday.dmy.aB3xY9"),   // no leading dot
+    };
+    // A link to an old regular file is not a regular file itself.
+    std::filesystem::create_symlink(kept.back(), folder.PathOf(".monday.dmy.Link01"));
+    std::filesystem::create_directory(folder.PathOf(".monday.dmy.Dir001"));
+    std::filesystem::last_write_time(folder.PathOf(".monday.dmy.Dir001"), twoMinutesAgo);
+
+    CTallyDoc day = MakeThreeEntryDay();
+    ASSERT_EQ(WriteDayFile(day, path), "");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.PathOf(".monday.dmy.Link01")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.PathOf(".monday.dmy.Dir001")));
+
+    const std::string foreign = writeOld(".monday.dmy.Other1");
+    if (::geteuid() == 0 && ::chown(foreign.c_str(), 65534, 65534) == 0)
+    {
+        ASSERT_EQ(WriteDayFile(day, path), "");
+        EXPECT_TRUE(std::filesystem::exists(foreign)) << "another user's file stays";
+    }
 }
 
 TEST(DayFile, EveryKindOfFileErrorHasItsMessage)

@@ -1,6 +1,7 @@
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "support/Fifo.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,20 @@ TEST_F(PersonalFoodDatabaseTest, MissingAndEmptyFiles)
     EXPECT_TRUE(PersonalFoodOpened());
     EXPECT_EQ(PersonalFoodCount(), 0);
     EXPECT_EQ(GetFoodText(643), "9999;Food has been deleted from personal database!");
+}
+
+TEST_F(PersonalFoodDatabaseTest, WhatIsNotARegularFileCountsAsNoFile)
+{
+    const std::string fifo = MakeFifo(m_folder.PathOf("pipe.txt"));
+    EXPECT_TRUE(ReturnsWithoutWriter(fifo, [&] { OpenPersonalFoodDatabase(fifo); }));
+    EXPECT_FALSE(PersonalFoodOpened());
+
+    for (const char* pszPath : {"/dev/zero", "/dev/null"})
+    {
+        OpenPersonalFoodDatabase(pszPath);
+        EXPECT_FALSE(PersonalFoodOpened()) << pszPath;
+        EXPECT_EQ(PersonalFoodCount(), 0) << pszPath;
+    }
 }
 
 TEST_F(PersonalFoodDatabaseTest, AFileEditedBetweenTwoCommandsIsSeenByTheSecondWithTheCountOfTheStart)

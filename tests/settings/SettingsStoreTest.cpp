@@ -1,4 +1,5 @@
 #include "settings/SettingsStore.h"
+#include "support/Fifo.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,23 @@ TEST(SettingsStore, MissingFileReadsDefaults)
     EXPECT_EQ(GetSettingInt("Options", "Fat Warning Percent", 30), 30);
     EXPECT_EQ(GetSettingString("Recent File List", "File1"), "");
     EXPECT_EQ(GetSettingString("Printer Font", "FaceName", "Arial"), "Arial");
+}
+
+TEST(SettingsStore, ASettingsFileThatIsAFifoReadsDefaultsAndStays)
+{
+    TemporaryFolder folder;
+    const std::string fifo = MakeFifo(folder.PathOf("TALLY.INI"));
+    ::setenv("TALLY_INI", fifo.c_str(), 1);
+    int nRead = 0;
+    EXPECT_TRUE(ReturnsWithoutWriter(fifo,
+                                     [&]
+                                     {
+                                         nRead = GetSettingInt("Options", "Fat Warning Percent", 30);
+                                         WriteSettingInt("Options", "Fat Warning Percent", 40);
+                                     }));
+    ::unsetenv("TALLY_INI");
+    EXPECT_EQ(nRead, 30);
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
 }
 
 TEST(SettingsStore, IntegersRoundTripAsSixteenBits)
