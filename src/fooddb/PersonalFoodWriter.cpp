@@ -15,6 +15,7 @@ constexpr int IDS_NAME_TOO_LONG = 21602;
 constexpr int IDS_VALUE_OUT_OF_RANGE = 21603;
 constexpr int IDS_DATABASE_FULL = 21604;
 constexpr int IDS_FOOD_NOT_ADDED = 21605;
+constexpr int IDS_SERVING_TOO_LARGE = 21607;
 constexpr int IDS_NUTRIENT_NAME = 1000;
 
 constexpr char kQuote = '"';
@@ -74,6 +75,22 @@ std::string DescribePersonalFoodFault(const PersonalFoodCheck& check)
     return FormatString(IDS_VALUE_OUT_OF_RANGE,
                         {LoadString(IDS_NUTRIENT_NAME + check.nValue),
                          std::to_string(LowestValue(check.nValue)), std::to_string(MAX_PERSONAL_FOOD_VALUE)});
+}
+
+std::optional<PersonalFoodRecord> MakePersonalFoodRecord(const NutrientVector& serving, int nPyramidGroup)
+{
+    PersonalFoodRecord record{serving.values, nPyramidGroup};
+    for (std::int32_t& value : record.values)
+        value = std::max(value, 0);
+    const bool bFits = record.values[NUTRIENT_WEIGHT] >= 1 &&
+                       std::all_of(record.values.begin(), record.values.end(),
+                                   [](std::int32_t value) { return value <= MAX_PERSONAL_FOOD_VALUE; });
+    return bFits ? std::optional<PersonalFoodRecord>(record) : std::nullopt;
+}
+
+std::string DescribeServingTooLarge()
+{
+    return FormatString(IDS_SERVING_TOO_LARGE, {std::to_string(MAX_PERSONAL_FOOD_VALUE)});
 }
 
 std::string FormatPersonalFoodLine(const PersonalFood& food)

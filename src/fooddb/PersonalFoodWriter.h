@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/FileAccess.h"
+#include "fooddb/NutrientVector.h"
 #include "fooddb/PersonalFoodLine.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The largest value a line keeps: the reader cuts values to 16 bits and reads negatives as 0.
@@ -43,6 +45,11 @@ struct PersonalFoodCheck
 // weight of 1..32767 g, nutrients of 0..32767 and a name the line format and every reader hold.
 PersonalFoodCheck CheckPersonalFood(const PersonalFood& food);
 std::string DescribePersonalFoodFault(const PersonalFoodCheck& check);
+
+// The values of a serving as a line keeps them, "not available" (negative) as 0; nothing when a
+// value is more than a line can keep or the serving weighs nothing.
+std::optional<PersonalFoodRecord> MakePersonalFoodRecord(const NutrientVector& serving, int nPyramidGroup);
+std::string DescribeServingTooLarge();
 
 // The food's line without its line end: the name in double quotes, then the serving weight, the
 // seven nutrients and the pyramid group 1..6 (0 for none), each after a comma.

@@ -1,6 +1,6 @@
 #include "CuratedFile.h"
 
-#include "DecimalText.h"
+#include "common/DecimalText.h"
 #include "FoodGroupTable.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "FoodAsset.h"
 
-#include "DecimalText.h"
+#include "common/DecimalText.h"
 #include "FoodPins.h"
 #include "PyramidRules.h"
 

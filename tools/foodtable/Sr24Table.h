@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Diagnostics.h"
+#include "fooddb/Sr24Csv.h"
 
 #include <array>
 #include <map>
@@ -10,25 +11,9 @@
 #include <string_view>
 #include <vector>
 
-// Per-100-g columns of the USDA table, in the order of the stored nutrient words 1..7.
-inline constexpr int SR24_NUTRIENT_COLUMN_COUNT = 7;
-
-// One household measure: "amount name = grams g".
-struct Sr24Measure
+// One USDA SR24 food and its CSV line as it stands.
+struct Sr24Food : Sr24Row
 {
-    double amount = 0;
-    std::string name;
-    double grams = 0;
-};
-
-// One USDA SR24 food as the CSV gives it (nutrient values as their decimal texts, empty when
-// USDA reports none) and its CSV line as it stands.
-struct Sr24Food
-{
-    std::string ndb;
-    std::string description;
-    std::array<std::string, SR24_NUTRIENT_COLUMN_COUNT> nutrients;
-    std::vector<Sr24Measure> measures;
     std::string line;
 };
 

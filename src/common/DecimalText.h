@@ -11,3 +11,10 @@ std::optional<std::int64_t> ScaleDecimalText(std::string_view text, int shift);
 
 // Parses a whole non-negative number; nothing unless the whole text is digits.
 std::optional<std::int64_t> ParseWholeNumber(std::string_view text);
+
+// numerator / denominator rounded to nearest, halves up, for a non-negative numerator and a
+// positive denominator.
+inline std::int64_t DivideRounded(std::int64_t numerator, std::int64_t denominator)
+{
+    return (numerator + denominator / 2) / denominator;
+}
