@@ -46,6 +46,8 @@ public:
     void AddFoodToMeal(FoodId id, std::uint16_t nGrams) override;
     std::int32_t GetDayEnergy() const override;
     std::int32_t GetCurrentMealEnergy() const override;
+    std::int32_t GetDayTotalFat() const override;
+    PyramidServings GetDayPyramidServings() const override;
 
     // Browsing the food groups and the personal foods.
     void ShowGroupFoods();

@@ -16,8 +16,7 @@ void CTallyView::ShowFoodPyramid()
 
 void CTallyView::DrawFoodPyramid()
 {
-    const PyramidServings servings =
-        CountFatAsSweets(ComputeDayPyramidServings(*m_pDay), m_editor.GetDayNutrients()[NUTRIENT_TOTAL_FAT]);
+    const PyramidServings servings = CountFatAsSweets(GetDayPyramidServings(), GetDayTotalFat());
     const PyramidBands bands = ComputePyramidBands(m_layout, servings);
     DrawOnPane([&](QPainter& painter) { ::DrawFoodPyramid(painter, bands); });
     m_shownPyramid = ShownPyramid{bands, servings};
@@ -40,4 +39,14 @@ bool CTallyView::event(QEvent* pEvent)
     QToolTip::showText(pHelp->globalPos(), QString::fromStdString(tip), this,
                        ToQRect(m_shownPyramid->bands[static_cast<std::size_t>(nGroup)]));
     return true;
+}
+
+std::int32_t CTallyView::GetDayTotalFat() const
+{
+    return m_editor.GetDayNutrients()[NUTRIENT_TOTAL_FAT];
+}
+
+PyramidServings CTallyView::GetDayPyramidServings() const
+{
+    return ComputeDayPyramidServings(*m_pDay);
 }

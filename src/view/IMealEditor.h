@@ -1,11 +1,12 @@
 #pragma once
 
-#include "fooddb/FoodId.h"
+#include "fooddb/NutrientVector.h"
 
 #include <cstdint>
 
 // The editing operations of a day view that tools drive as a user would: the menu generator
-// selects meals, clears the day and adds foods through this, and reads the energy it reached.
+// selects meals, clears the day and adds foods through this, and reads the energy and balance it
+// reached.
 class IMealEditor
 {
 public:
@@ -22,4 +23,7 @@ public:
 
     virtual std::int32_t GetDayEnergy() const = 0;
     virtual std::int32_t GetCurrentMealEnergy() const = 0;
+    // The day's total fat in whole grams and its servings per pyramid group.
+    virtual std::int32_t GetDayTotalFat() const = 0;
+    virtual PyramidServings GetDayPyramidServings() const = 0;
 };
