@@ -1,14 +1,16 @@
+#include "settings/CSettingsIndex.h"
 #include "settings/CSettingsText.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    CSettingsText settings(std::string_view(reinterpret_cast<const char*>(data), size));
-    settings.FindValue("Options", "Fat Warning Percent");
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CSettingsIndex(text).FindValue("Options", "Fat Warning Percent");
+    CSettingsText settings(text);
     settings.SetValue("Options", "Fat Warning Percent", "35");
     // A value just written reads back, whatever the file held before.
-    const CSettingsText reread(settings.ToText());
+    CSettingsIndex reread(settings.ToText());
     if (reread.FindValue("options", "fat warning percent") != "35")
         __builtin_trap();
     return 0;

@@ -1,63 +1,15 @@
 #include "settings/CSettingsText.h"
 
 #include "common/TextLines.h"
-
-#include <algorithm>
-#include <cctype>
-
-namespace
-{
-constexpr std::string_view kBlanks = " \t\r";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
-
-// The name of a "[Section]" heading line, if the line is one.
-std::optional<std::string_view> SectionName(std::string_view line)
-{
-    line = Trim(line);
-    if (line.empty() || line.front() != '[')
-        return std::nullopt;
-    const auto close = line.find(']');
-    return Trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-}
-
-struct KeyLine
-{
-    std::string_view key;
-    std::string_view value;
-};
-
-std::optional<KeyLine> ParseKeyLine(std::string_view line)
-{
-    const auto equals = line.find('=');
-    if (equals == std::string_view::npos)
-        return std::nullopt;
-    return KeyLine{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
-}
-} // namespace
+#include "settings/SettingsSyntax.h"
 
 CSettingsText::CSettingsText(std::string_view text)
 {
     // Editors may start a UTF-8 file with a byte order mark; it must not hide the first heading.
-    if (text.starts_with(kByteOrderMark))
+    if (text.starts_with(SETTINGS_BYTE_ORDER_MARK))
     {
-        m_byteOrderMark = kByteOrderMark;
-        text.remove_prefix(kByteOrderMark.size());
+        m_byteOrderMark = SETTINGS_BYTE_ORDER_MARK;
+        text.remove_prefix(SETTINGS_BYTE_ORDER_MARK.size());
     }
     if (text.find("\r\n") != std::string_view::npos)
         m_newline = "\r\n";
@@ -70,11 +22,11 @@ std::optional<CSettingsText::Range> CSettingsText::FindSection(std::string_view 
 {
     for (std::size_t i = 0; i < m_lines.size(); ++i)
     {
-        const auto name = SectionName(m_lines[i]);
-        if (!name || !EqualsIgnoringCase(*name, Trim(section)))
+        const auto name = ParseSectionHeading(m_lines[i]);
+        if (!name || !SettingNamesMatch(*name, TrimSettingBlanks(section)))
             continue;
         std::size_t end = i + 1;
-        while (end < m_lines.size() && !SectionName(m_lines[end]))
+        while (end < m_lines.size() && !ParseSectionHeading(m_lines[end]))
             ++end;
         return Range{i, end};
     }
@@ -85,8 +37,8 @@ std::optional<std::size_t> CSettingsText::FindKeyLine(const Range& range, std::s
 {
     for (std::size_t i = range.begin + 1; i < range.end; ++i)
     {
-        const auto keyLine = ParseKeyLine(m_lines[i]);
-        if (keyLine && EqualsIgnoringCase(keyLine->key, Trim(key)))
+        const auto keyLine = ParseSettingKeyLine(m_lines[i]);
+        if (keyLine && SettingNamesMatch(keyLine->key, TrimSettingBlanks(key)))
             return i;
     }
     return std::nullopt;
@@ -95,29 +47,18 @@ std::optional<std::size_t> CSettingsText::FindKeyLine(const Range& range, std::s
 std::size_t CSettingsText::FindSectionInsertPoint(const Range& range) const
 {
     std::size_t end = range.end;
-    while (end > range.begin + 1 && Trim(m_lines[end - 1]).empty())
+    while (end > range.begin + 1 && TrimSettingBlanks(m_lines[end - 1]).empty())
         --end;
     return end;
 }
 
-std::optional<std::string> CSettingsText::FindValue(std::string_view section, std::string_view key) const
-{
-    const auto range = FindSection(section);
-    if (!range)
-        return std::nullopt;
-    const auto line = FindKeyLine(*range, key);
-    if (!line)
-        return std::nullopt;
-    return std::string(ParseKeyLine(m_lines[*line])->value);
-}
-
 void CSettingsText::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    std::string keyLine = std::string(Trim(key)) + "=" + std::string(Trim(value));
+    std::string keyLine = std::string(TrimSettingBlanks(key)) + "=" + std::string(TrimSettingBlanks(value));
     const auto range = FindSection(section);
     if (!range)
     {
-        m_lines.push_back("[" + std::string(Trim(section)) + "]");
+        m_lines.push_back("[" + std::string(TrimSettingBlanks(section)) + "]");
         m_lines.push_back(std::move(keyLine));
         return;
     }

@@ -6,14 +6,12 @@
 #include <vector>
 
 // The text of a sectioned settings file ("[Section]" headings followed by "key=value" lines),
-// edited with the usual profile-file rules: section and key names match without regard to case,
-// blanks around names and values are ignored, and every line that is not touched stays as it was.
+// edited with the usual profile-file rules (SettingsSyntax.h): every line that is not touched stays
+// as it was. CSettingsIndex reads such a text.
 class CSettingsText
 {
 public:
     explicit CSettingsText(std::string_view text = {});
-
-    std::optional<std::string> FindValue(std::string_view section, std::string_view key) const;
 
     // Replaces the key's line in place, or adds the key at the end of its section, or adds the
     // section at the end of the text.

@@ -1,7 +1,9 @@
 #include "settings/SettingsStore.h"
 
 #include "common/FileAccess.h"
+#include "common/FileStamp.h"
 #include "common/TextFormat.h"
+#include "settings/CSettingsIndex.h"
 #include "settings/CSettingsText.h"
 
 #include <cstdlib>
@@ -10,12 +12,62 @@
 
 namespace
 {
-std::optional<std::string> ReadSetting(std::string_view section, std::string_view key)
+// The settings file as last read, parsed; it stands while the file's stamp stays the same, so a
+// read costs one look at the file's stamp, and the file is read again only when it has changed
+// (the program's own writes replace it, so they always change its stamp).
+class CSettingsCopy
 {
-    const FileContents contents = ReadWholeFile(GetSettingsFilePath());
-    if (contents.error != FileError::None)
-        return std::nullopt;
-    return CSettingsText(contents.bytes).FindValue(section, key);
+public:
+    CSettingsIndex* GetCurrent(const std::string& path)
+    {
+        const std::optional<FileStamp> stamp = ReadFileStamp(path);
+        if (!stamp)
+            m_index.reset();
+        else if (!m_index || path != m_path || *stamp != m_stamp)
+            Read(path, *stamp);
+        return m_index ? &*m_index : nullptr;
+    }
+
+    // The program wrote the text to the file, which now has the stamp.
+    void Replace(const std::string& path, const std::optional<FileStamp>& stamp, std::string text)
+    {
+        m_index.reset();
+        if (stamp)
+            Store(path, *stamp, std::move(text));
+    }
+
+private:
+    void Read(const std::string& path, const FileStamp& stamp)
+    {
+        // Read after the stamp was taken: a change made meanwhile gives the next read another stamp.
+        FileContents contents = ReadWholeFile(path);
+        m_index.reset();
+        if (contents.error == FileError::None)
+            Store(path, stamp, std::move(contents.bytes));
+    }
+
+    void Store(const std::string& path, const FileStamp& stamp, std::string text)
+    {
+        m_path = path;
+        m_stamp = stamp;
+        m_index.emplace(std::move(text));
+    }
+
+    std::string m_path;
+    FileStamp m_stamp;
+    std::optional<CSettingsIndex> m_index;
+};
+
+CSettingsCopy& GetSettingsCopy()
+{
+    static CSettingsCopy copy;
+    return copy;
+}
+
+std::optional<std::string_view> ReadSetting(std::string_view section, std::string_view key)
+{
+    CSettingsIndex* pSettings = GetSettingsCopy().GetCurrent(GetSettingsFilePath());
+    return pSettings ? pSettings->FindValue(section, key) : std::nullopt;
 }
 
 std::string EnvironmentValue(const char* name)
@@ -43,10 +95,7 @@ std::int16_t GetSettingInt(std::string_view section, std::string_view key, int n
 
 std::string GetSettingString(std::string_view section, std::string_view key, std::string_view defaultText)
 {
-    std::string value = ReadSetting(section, key).value_or(std::string(defaultText));
-    if (value.size() > MAX_SETTING_STRING_LENGTH)
-        value.resize(MAX_SETTING_STRING_LENGTH);
-    return value;
+    return std::string(ReadSetting(section, key).value_or(defaultText).substr(0, MAX_SETTING_STRING_LENGTH));
 }
 
 void WriteSettingInt(std::string_view section, std::string_view key, int nValue)
@@ -66,5 +115,7 @@ void WriteSettingString(std::string_view section, std::string_view key, std::str
     std::error_code ignored;
     if (!folder.empty())
         std::filesystem::create_directories(folder, ignored);
-    WriteFileAtomically(path, settings.ToText());
+    std::string newText = settings.ToText();
+    if (WriteFileAtomically(path, newText) == FileError::None)
+        GetSettingsCopy().Replace(path, ReadFileStamp(path), std::move(newText));
 }

@@ -5,7 +5,9 @@
 #include <string_view>
 
 // The program's settings file: $TALLY_INI when set, else TALLY.INI in $XDG_CONFIG_HOME
-// (default ~/.config). Every call reads or rewrites the file; nothing is cached.
+// (default ~/.config). Reads come from a parsed copy of the file that is read again whenever the
+// file's stamp (size, times, file number) changes, so a hand edit shows at the next read; every
+// write rewrites the file.
 std::string GetSettingsFilePath();
 
 inline constexpr std::size_t MAX_SETTING_STRING_LENGTH = 259;
@@ -14,7 +16,8 @@ inline constexpr std::size_t MAX_SETTING_STRING_LENGTH = 259;
 std::int16_t GetSettingInt(std::string_view section, std::string_view key, int nDefault);
 
 // The key's text cut to 259 characters, or the default when absent.
-std::string GetSettingString(std::string_view section, std::string_view key, std::string_view defaultText = {});
+std::string GetSettingString(std::string_view section, std::string_view key,
+                             std::string_view defaultText = {});
 
 // Writes reach the file at once and atomically; a failed write is not reported.
 void WriteSettingInt(std::string_view section, std::string_view key, int nValue);

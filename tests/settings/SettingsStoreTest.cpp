@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
 namespace
 {
 constexpr std::string_view kUserFile = "; kept by hand\n"
@@ -146,4 +152,75 @@ TEST(SettingsStore, AnUnusableFileReadsDefaultsAndWritesFailSilently)
     EXPECT_EQ(GetSettingInt("Options", "Fat Warning Percent", 30), 30);
     EXPECT_TRUE(std::filesystem::is_directory(folder.PathOf("")));
     ::unsetenv("TALLY_INI");
+}
+
+namespace
+{
+void SetModifiedTime(const std::string& path, std::time_t seconds)
+{
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+std::time_t ModifiedTime(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    ::stat(path.c_str(), &status);
+    return status.st_mtime;
+}
+} // namespace
+
+// However the file is edited by hand between two reads, the second read sees the edit.
+TEST(SettingsStore, AHandEditedFileIsSeenAtTheNextRead)
+{
+    const struct
+    {
+        const char* how;
+        std::function<void(const std::string& path)> edit;
+        int nExpected;
+    } cases[] = {
+        {"rewritten in place, longer",
+         [](const std::string& path) { std::ofstream(path) << "[Options]\nFat Warning Percent=125\n"; }, 125},
+        {"rewritten in place, same size, saved later",
+         [](const std::string& path)
+         {
+             const std::time_t before = ModifiedTime(path);
+             std::ofstream(path) << "[Options]\nFat Warning Percent=45\n";
+             SetModifiedTime(path, before + 10);
+         },
+         45},
+        {"replaced by another file of the same size and time",
+         [](const std::string& path)
+         {
+             const std::string other = path + ".new";
+             std::ofstream(other) << "[Options]\nFat Warning Percent=55\n";
+             SetModifiedTime(other, ModifiedTime(path));
+             std::filesystem::rename(other, path);
+         },
+         55},
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, -1},
+    };
+    for (const auto& c : cases)
+    {
+        ScopedSettingsFile settings("[Options]\nFat Warning Percent=35\n");
+        EXPECT_EQ(GetSettingInt("Options", "Fat Warning Percent", -1), 35) << c.how;
+        c.edit(settings.Path());
+        EXPECT_EQ(GetSettingInt("Options", "Fat Warning Percent", -1), c.nExpected) << c.how;
+    }
+}
+
+// Reads and writes agree on which line holds a key when a file repeats sections or keys.
+TEST(SettingsStore, TheFirstSectionAndKeyOfANameCount)
+{
+    ScopedSettingsFile settings("Age=99\n"
+                                "[Caloric Need]\nAge=30\nage=31\n"
+                                "[Options]\nAge=50\n"
+                                "[caloric need]\nAge=40\nWeight=150\n");
+    EXPECT_EQ(GetSettingInt("Caloric Need", "Age", 0), 30);
+    EXPECT_EQ(GetSettingInt("Caloric Need", "Weight", -1), -1);
+    WriteSettingInt("Caloric Need", "Age", 32);
+    EXPECT_EQ(GetSettingInt("Caloric Need", "Age", 0), 32);
+    EXPECT_EQ(GetSettingInt("Options", "Age", 0), 50);
 }
