@@ -1,0 +1,73 @@
+#include "analysis/PrinterFont.h"
+
+#include "settings/SettingNames.h"
+#include "settings/SettingsStore.h"
+#include "strings/StringTable.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int DEFAULT_FONT_POINTS = 10;
+constexpr int POINTS_PER_INCH = 72;
+constexpr int DEFAULT_PITCH_AND_FAMILY = FONT_FAMILY_SWISS;
+constexpr char DEFAULT_FACE_NAME[] = "Arial";
+constexpr int LOW_BYTE = 0xFF;
+
+std::string LimitFaceName(std::string faceName)
+{
+    if (faceName.size() > MAX_FACE_NAME_LENGTH)
+        faceName.resize(MAX_FACE_NAME_LENGTH);
+    return faceName;
+}
+} // namespace
+
+PrinterFontDescription g_printerFont;
+bool FontChosenThisRun = false;
+bool FontLoadPending = true;
+
+PrinterFontDescription GetPrinterDefaultFont(int nPrinterDpiY)
+{
+    PrinterFontDescription font;
+    font.nHeight = ConvertFontHeight(DEFAULT_FONT_POINTS, POINTS_PER_INCH, nPrinterDpiY);
+    font.faceName = DEFAULT_FACE_NAME;
+    return font;
+}
+
+void PreparePrinterFont(int nDefaultFontHeight)
+{
+    if (FontLoadPending && !FontChosenThisRun)
+    {
+        const std::string section = LoadString(IDS_SECTION_PRINTER_FONT);
+        PrinterFontDescription font;
+        font.nHeight = GetSettingInt(section, LoadString(IDS_KEY_HEIGHT), 0);
+        font.nWeight = GetSettingInt(section, LoadString(IDS_KEY_WEIGHT), DEFAULT_FONT_WEIGHT);
+        font.nPitchAndFamily =
+            GetSettingInt(section, LoadString(IDS_KEY_PITCH_AND_FAMILY), DEFAULT_PITCH_AND_FAMILY) & LOW_BYTE;
+        font.faceName =
+            LimitFaceName(GetSettingString(section, LoadString(IDS_KEY_FACE_NAME), DEFAULT_FACE_NAME));
+        if (font.nHeight == 0)
+            font.nHeight = nDefaultFontHeight;
+        g_printerFont = font;
+    }
+    FontLoadPending = false;
+}
+
+void SetChosenPrinterFont(const PrinterFontDescription& font)
+{
+    g_printerFont = font;
+    g_printerFont.faceName = LimitFaceName(font.faceName);
+    const std::string section = LoadString(IDS_SECTION_PRINTER_FONT);
+    WriteSettingInt(section, LoadString(IDS_KEY_HEIGHT), g_printerFont.nHeight);
+    WriteSettingInt(section, LoadString(IDS_KEY_WEIGHT), g_printerFont.nWeight);
+    WriteSettingInt(section, LoadString(IDS_KEY_PITCH_AND_FAMILY), g_printerFont.nPitchAndFamily & LOW_BYTE);
+    WriteSettingString(section, LoadString(IDS_KEY_FACE_NAME), g_printerFont.faceName);
+    FontChosenThisRun = true;
+}
+
+int ConvertFontHeight(int nHeight, int nFromDpi, int nToDpi)
+{
+    if (nFromDpi <= 0)
+        return nHeight;
+    return static_cast<int>(std::lround(static_cast<double>(nHeight) * nToDpi / nFromDpi));
+}
