@@ -5,7 +5,29 @@
 #include "app/DayViewFactory.h"
 #include "document/CTallyDoc.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScrollArea>
+
+namespace
+{
+// The view fills the window; in a window smaller than the view's minimum size it scrolls, and a
+// control that takes the focus is scrolled into sight.
+void ScrollView(QScrollArea* pScroller, QWidget* pView)
+{
+    pScroller->setObjectName("dayScrollArea");
+    pScroller->setFrameShape(QFrame::NoFrame);
+    pScroller->setWidgetResizable(true);
+    pScroller->setWidget(pView);
+    pScroller->setFocusProxy(pView);
+    QObject::connect(qApp, &QApplication::focusChanged, pScroller,
+                     [pScroller, pView](QWidget*, QWidget* pFocus)
+                     {
+                         if (pFocus != nullptr && pView->isAncestorOf(pFocus))
+                             pScroller->ensureWidgetVisible(pFocus, 0, 0);
+                     });
+}
+} // namespace
 
 CDayWindow::CDayWindow(CDayDocuments* pDocuments, CTallyDoc* pDay, QWidget* pParent)
     : QMdiSubWindow(pParent), m_pDocuments(pDocuments), m_pDay(pDay)
@@ -13,7 +35,10 @@ CDayWindow::CDayWindow(CDayDocuments* pDocuments, CTallyDoc* pDay, QWidget* pPar
     setObjectName("dayWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(LoadAppImage(PROGRAM_ICON_PATH)));
-    setWidget(CreateDayView(pDay, this));
+    auto* pScroller = new QScrollArea(this);
+    m_pView = CreateDayView(pDay, pScroller);
+    ScrollView(pScroller, m_pView);
+    setWidget(pScroller);
 }
 
 CDayWindow::~CDayWindow()

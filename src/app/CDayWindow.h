@@ -18,6 +18,8 @@ public:
     ~CDayWindow() override;
 
     CTallyDoc* GetDay() const { return m_pDay; }
+    // The day's view, inside the scroll area that is the window's widget.
+    QWidget* GetView() const { return m_pView; }
 
     // The day's last window keeps the day alive until its view is gone.
     void AdoptDay(std::unique_ptr<CTallyDoc> pDay) { m_pAdoptedDay = std::move(pDay); }
@@ -31,6 +33,7 @@ protected:
 private:
     CDayDocuments* m_pDocuments;
     CTallyDoc* m_pDay;
+    QWidget* m_pView = nullptr;
     std::unique_ptr<CTallyDoc> m_pAdoptedDay;
     bool m_bCloseApproved = false;
 };

@@ -10,12 +10,12 @@
 #include "app/CommandIds.h"
 #include "app/FrameToolbar.h"
 #include "app/HelpFile.h"
-#include "app/ICommandTarget.h"
 #include "app/MenuGenerationText.h"
 #include "app/MessageBox.h"
 #include "app/SharedPrinter.h"
 #include "calculators/CalculatorCommands.h"
 #include "strings/StringTable.h"
+#include "view/ICommandTarget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +45,7 @@ constexpr int IDS_HELP_FAILED = 61703;
 
 ICommandTarget* GetCommandTarget(const CDayWindow* pWindow)
 {
-    return pWindow != nullptr ? dynamic_cast<ICommandTarget*>(pWindow->widget()) : nullptr;
+    return pWindow != nullptr ? dynamic_cast<ICommandTarget*>(pWindow->GetView()) : nullptr;
 }
 } // namespace
 

@@ -18,30 +18,18 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
-#include <optional>
-
 namespace
 {
 constexpr int IDS_EAT = 20204;
 constexpr int IDS_DELETE = 20205;
 constexpr int IDS_AMOUNT_OK = 20206;
-
-// The control and pane geometry of the run, fixed by the first view.
-struct RunGeometry
-{
-    ViewGeometry controls;
-    AnalysisLayout pane;
-};
-std::optional<RunGeometry> g_runGeometry;
 
 void PlaceWidget(QWidget* pWidget, const PixelRect& rect)
 {
@@ -60,13 +48,18 @@ public:
     }
 };
 
-// A drop-down list whose open list ends where its rectangle does, with as many lines as fit there.
-// It must hold its items already.
-void PlaceDropDown(QComboBox* pList, const PixelRect& rect)
+// Drop-down lists open below their box, and only as far down as they are placed to reach.
+void UseDropDownStyle(QComboBox* pList)
 {
     auto* pStyle = new CDropDownStyle;
     pStyle->setParent(pList);
     pList->setStyle(pStyle);
+}
+
+// A drop-down list whose open list ends where its rectangle does, with as many lines as fit there.
+// It must hold its items already.
+void PlaceDropDown(QComboBox* pList, const PixelRect& rect)
+{
     const int closedHeight = pList->sizeHint().height();
     pList->setGeometry(rect.left, rect.top, rect.Width(), closedHeight);
     const auto* pContainer = qobject_cast<const QFrame*>(pList->view()->parentWidget());
@@ -109,6 +102,13 @@ CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent) : QWidget(pParent), m_
 {
     setObjectName("tallyView");
     setFont(ChooseViewFont(font(), style()->pixelMetric(QStyle::PM_LargeIconSize)));
+    const QFontMetrics metrics(font());
+    m_metrics.nLineHeight = metrics.lineSpacing();
+    m_metrics.nAverageCharWidth = metrics.averageCharWidth();
+    m_metrics.nIconWidth = style()->pixelMetric(QStyle::PM_LargeIconSize);
+    m_metrics.nIconHeight = m_metrics.nIconWidth;
+    const PixelSize minimum = ComputeMinimumViewSize(m_metrics);
+    setMinimumSize(minimum.nWidth, minimum.nHeight);
     LoadViewOptions();
 }
 
@@ -124,24 +124,26 @@ void CTallyView::showEvent(QShowEvent* pEvent)
     OnInitialUpdate();
 }
 
+void CTallyView::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    if (m_bInitialized)
+        LayOutView();
+}
+
 void CTallyView::OnInitialUpdate()
 {
     if (m_bInitialized)
         return;
     m_bInitialized = true;
     m_nScreenHeight = screen()->geometry().height();
-    if (!g_runGeometry)
-        ComputeRunGeometry();
-    m_geometry = g_runGeometry->controls;
-    m_layout = g_runGeometry->pane;
-    m_paneImage = QImage(m_layout.paneFrame.Width(), m_layout.paneFrame.Height(), QImage::Format_RGB32);
+    m_metrics.bSmallScreen = IsSmallScreen(m_nScreenHeight);
 
     CreateControls();
     FillMealList();
     FillGroupList();
-    PlaceControls();
     ConnectControls();
-    PaintAnalysisPane();
+    LayOutView();
     ShowGroupFoods();
     ShowMealEntries();
     m_pEatButton->setFocus();
@@ -157,28 +159,17 @@ void CTallyView::OnInitialUpdate()
     DrawRdaColumn();
 }
 
-void CTallyView::ComputeRunGeometry()
+void CTallyView::LayOutView()
 {
-    // The geometry follows the maximised day window.
-    if (auto* pWindow = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    {
-        pWindow->showMaximized();
-        if (pWindow->layout())
-            pWindow->layout()->activate();
-    }
-    const QFontMetrics metrics(font());
-    const int nIconSize = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    ViewMetrics viewMetrics;
-    viewMetrics.nClientWidth = width();
-    viewMetrics.nClientHeight = height();
-    viewMetrics.nLineHeight = metrics.lineSpacing();
-    viewMetrics.nAverageCharWidth = metrics.averageCharWidth();
-    viewMetrics.nIconWidth = nIconSize;
-    viewMetrics.nIconHeight = nIconSize;
-    viewMetrics.bSmallScreen = IsSmallScreen(m_nScreenHeight);
-    const PixelRect client{0, 0, width(), height()};
-    g_runGeometry =
-        RunGeometry{ComputeViewGeometry(viewMetrics), ComputeAnalysisLayout(client, viewMetrics.nLineHeight)};
+    m_geometry = ComputeViewGeometry({width(), height()}, m_metrics);
+    m_layout = ComputeAnalysisLayout({0, 0, width(), height()}, m_metrics.nLineHeight);
+    PlaceControls();
+    // The pane's backing image follows the pane and is redrawn from what it showed.
+    m_paneImage = QImage(m_layout.paneFrame.Width(), m_layout.paneFrame.Height(), QImage::Format_RGB32);
+    DrawWholePane();
+    if (m_shownPyramid)
+        DrawFoodPyramid();
+    update();
 }
 
 void CTallyView::CreateControls()
@@ -199,6 +190,8 @@ void CTallyView::CreateControls()
     m_pReverseOrderButton = new CPictureButton("&Reverse", this);
     m_pSortAscendingButton = new CPictureButton(QString(), this);
     m_pSortDescendingButton = new CPictureButton(QString(), this);
+    UseDropDownStyle(m_pMealList);
+    UseDropDownStyle(m_pGroupList);
 
     // Browse mode: the search field and its buttons start hidden.
     const struct

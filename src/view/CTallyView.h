@@ -1,9 +1,9 @@
 #pragma once
 
 #include "analysis/AnalysisLayout.h"
-#include "app/ICommandTarget.h"
 #include "pyramid/FoodPyramid.h"
 #include "view/CDayEditor.h"
+#include "view/ICommandTarget.h"
 #include "view/IMealEditor.h"
 #include "view/ViewGeometry.h"
 
@@ -35,7 +35,7 @@ public:
     ~CTallyView() override;
 
     // Creates and fills the controls and draws the pane; runs once, at the latest when the view is
-    // first shown. The first view of the run also fixes the geometry for all later ones.
+    // first shown. From then on the controls and the pane follow the view's size.
     void OnInitialUpdate();
 
     bool HandleCommand(int nCommand) override;
@@ -67,6 +67,8 @@ public:
     void ShowQuickAmountMenu(int nButton, const QPoint& point);
 
     // The analysis pane, drawn into its backing image and shown by the next paint.
+    // PaintAnalysisPane redraws all of it as it stands, with the recommended intake brought up to
+    // date first.
     void PaintAnalysisPane();
     void DrawAnalysisColumn(int nValueColumn, const NutrientVector& nutrients);
     void ClearFoodColumn();
@@ -86,11 +88,12 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
     bool focusNextPrevChild(bool bNext) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    void ComputeRunGeometry();
+    void LayOutView();
     void CreateControls();
     void PlaceControls();
     void ConnectControls();
@@ -104,6 +107,7 @@ private:
     void DrawChangedTotals();
     std::string GetSelectedServingsText() const;
     void RefreshRecommendedIntake();
+    void DrawWholePane();
     void DrawOnPane(const std::function<void(QPainter&)>& draw);
     QAbstractButton* FindMnemonicButton(const QKeyEvent& event) const;
     std::vector<QWidget*> GetTabStops() const;
@@ -112,6 +116,7 @@ private:
     CDayEditor m_editor;
     bool m_bInitialized = false;
     int m_nScreenHeight = 0;
+    ViewMetrics m_metrics;
     ViewGeometry m_geometry;
     AnalysisLayout m_layout;
     QImage m_paneImage;
@@ -122,6 +127,9 @@ private:
         PyramidServings servings;
     };
     std::optional<ShownPyramid> m_shownPyramid;
+    // What the Food column shows, so that the pane can be drawn again at another size.
+    std::optional<NutrientVector> m_foodColumnNutrients;
+    std::string m_foodServingsText;
 
     QComboBox* m_pMealList = nullptr;
     QComboBox* m_pGroupList = nullptr;

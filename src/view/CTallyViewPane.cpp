@@ -4,7 +4,6 @@
 #include "analysis/PaneDrawing.h"
 #include "calculators/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
-#include "view/CFoodListBox.h"
 
 #include <QPainter>
 
@@ -33,12 +32,14 @@ void CTallyView::PaintAnalysisPane()
 {
     m_shownPyramid.reset();
     RefreshRecommendedIntake();
+    DrawWholePane();
+}
+
+void CTallyView::DrawWholePane()
+{
     AnalysisPaneContent content;
-    if (m_pMealEntryList->GetSelectedIndex() >= 0)
-    {
-        content.selectedEntry = m_editor.GetEntryNutrients();
-        content.servingsText = GetSelectedServingsText();
-    }
+    content.selectedEntry = m_foodColumnNutrients;
+    content.servingsText = m_foodServingsText;
     content.meal = m_editor.GetCurrentMealNutrients();
     content.nFatWarningPercent = g_nFatWarningPercent;
     content.rda = {m_editor.GetDayNutrients(), g_recommendedIntake, g_intakeLow, g_intakeHigh};
@@ -48,7 +49,10 @@ void CTallyView::PaintAnalysisPane()
 void CTallyView::DrawAnalysisColumn(int nValueColumn, const NutrientVector& nutrients)
 {
     if (nValueColumn == VALUE_FOOD)
+    {
         m_shownPyramid.reset();
+        m_foodColumnNutrients = nutrients;
+    }
     DrawOnPane([&](QPainter& painter)
                { ::DrawAnalysisColumn(painter, m_layout, nValueColumn, nutrients, g_nFatWarningPercent); });
 }
@@ -56,11 +60,14 @@ void CTallyView::DrawAnalysisColumn(int nValueColumn, const NutrientVector& nutr
 void CTallyView::ClearFoodColumn()
 {
     m_shownPyramid.reset();
+    m_foodColumnNutrients.reset();
+    m_foodServingsText.clear();
     DrawOnPane([&](QPainter& painter) { ::ClearFoodColumn(painter, m_layout); });
 }
 
 void CTallyView::DrawServingsText(const std::string& text)
 {
+    m_foodServingsText = text;
     DrawOnPane([&](QPainter& painter) { ::DrawServingsText(painter, m_layout, text); });
 }
 

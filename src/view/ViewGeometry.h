@@ -2,18 +2,24 @@
 
 #include "analysis/PixelRect.h"
 
-// Where the view's controls go, from the client size of the first maximised day window and the
-// metrics of the view's font. Computed once per run and shared by all views.
+// Where the view's controls go, from the view's client size and the metrics of its font. Pure, so
+// that every size a window manager gives (maximised, tiled, restored) goes through the same code.
 
 struct ViewMetrics
 {
-    int nClientWidth = 0;
-    int nClientHeight = 0;
     int nLineHeight = 0; // character height plus external leading
     int nAverageCharWidth = 0;
     int nIconWidth = 0; // the system's standard icon size
     int nIconHeight = 0;
     bool bSmallScreen = false; // screen less than 480 pixels high
+};
+
+struct PixelSize
+{
+    int nWidth = 0;
+    int nHeight = 0;
+
+    bool operator==(const PixelSize&) const = default;
 };
 
 struct PixelPoint
@@ -42,4 +48,8 @@ struct ViewGeometry
     int nAnalysisTop = 0; // the pane begins here, half a line below the lists
 };
 
-ViewGeometry ComputeViewGeometry(const ViewMetrics& metrics);
+ViewGeometry ComputeViewGeometry(const PixelSize& client, const ViewMetrics& metrics);
+
+// The smallest client size at which the buttons between the lists do not overlap and the pane's
+// columns hold their texts. A smaller window scrolls the view.
+PixelSize ComputeMinimumViewSize(const ViewMetrics& metrics);

@@ -4,7 +4,7 @@
 #include "app/CRecentFileList.h"
 #include "app/DayViewFactory.h"
 #include "app/FileDialog.h"
-#include "app/ICommandTarget.h"
+#include "view/ICommandTarget.h"
 #include "app/MessageBox.h"
 #include "support/TemporaryFolder.h"
 

@@ -122,7 +122,7 @@ TEST_F(FrameTest, DayMenusAndCaptionAreUpWhenTheViewIsFirstShown)
     Days().NewDay();
     EXPECT_EQ(titlesAtShow, kDayMenuTitles);
     EXPECT_EQ(captionAtShow, "Lipotrak Counter - DW1");
-    EXPECT_TRUE(Days().GetWindows(Days().GetActiveDay()).front()->widget()->isVisible());
+    EXPECT_TRUE(Days().GetWindows(Days().GetActiveDay()).front()->GetView()->isVisible());
 }
 
 TEST_F(FrameTest, AcceleratorsReachTheViewBeforeAnEditField)

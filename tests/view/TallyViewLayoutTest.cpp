@@ -42,6 +42,28 @@ void AnswerColorChooser(const QColor& colour)
                            pDialog->accept();
                        });
 }
+// The places the formulas give the controls of a view of that size.
+void ExpectControlsAt(const CTallyView& view, const ViewGeometry& expected)
+{
+    const auto geometryOf = [&view](const char* name) { return view.findChild<QWidget*>(name)->geometry(); };
+    EXPECT_EQ(geometryOf("foodList"), ToQRect(expected.foodList));
+    EXPECT_EQ(geometryOf("mealEntryList"), ToQRect(expected.mealEntryList));
+    EXPECT_EQ(geometryOf("searchField"), ToQRect(expected.searchField));
+    EXPECT_EQ(geometryOf("eatButton"), ToQRect(expected.eatButton));
+    EXPECT_EQ(geometryOf("amountField"), ToQRect(expected.amountField));
+    EXPECT_EQ(geometryOf("okButton"), ToQRect(expected.okButton));
+    EXPECT_EQ(geometryOf("deleteButton"), ToQRect(expected.deleteButton));
+    EXPECT_EQ(geometryOf("mealList").topLeft(), QPoint(expected.mealList.left, expected.mealList.top));
+    EXPECT_EQ(geometryOf("groupList").width(), expected.groupList.Width());
+    EXPECT_EQ(geometryOf("normalOrderButton"),
+              QRect(expected.normalOrderButton.x, expected.normalOrderButton.y, 29, 23));
+    EXPECT_EQ(geometryOf("reverseOrderButton").topLeft(),
+              QPoint(expected.reverseOrderButton.x, expected.reverseOrderButton.y));
+    EXPECT_EQ(geometryOf("sortAscendingButton").topLeft(),
+              QPoint(expected.sortAscendingButton.x, expected.sortAscendingButton.y));
+    EXPECT_EQ(geometryOf("sortDescendingButton"),
+              QRect(expected.sortDescendingButton.x, expected.sortDescendingButton.y, 30, 30));
+}
 } // namespace
 
 TEST_F(TallyViewLayout, FifteenControlsInTabOrder)
@@ -100,39 +122,58 @@ TEST_F(TallyViewLayout, FifteenControlsInTabOrder)
     EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("eatButton"));
 }
 
-TEST_F(TallyViewLayout, GeometryOfTheFirstWindowForAllViews)
+TEST_F(TallyViewLayout, ControlsAndPaneFollowTheViewsSize)
 {
     CTallyView& view = OpenView();
-    const QFontMetrics metrics(view.font());
+    EatFood(0);
+    const QFontMetrics fontMetrics(view.font());
     const int nIcon = view.style()->pixelMetric(QStyle::PM_LargeIconSize);
-    const ViewGeometry expected = ComputeViewGeometry(
-        {VIEW_WIDTH, VIEW_HEIGHT, metrics.lineSpacing(), metrics.averageCharWidth(), nIcon, nIcon, false});
-    // A later day of another size gets the same places.
+    const ViewMetrics metrics{fontMetrics.lineSpacing(), fontMetrics.averageCharWidth(), nIcon, nIcon, false};
+    const PixelSize smallest = ComputeMinimumViewSize(metrics);
+    const QSize minimum(smallest.nWidth, smallest.nHeight);
+    EXPECT_EQ(view.minimumSize(), minimum);
+
+    // Maximised, tiled, restored: every size gets places of its own; below the minimum the view
+    // keeps its minimum size.
+    for (const QSize size :
+         {QSize(VIEW_WIDTH, VIEW_HEIGHT), QSize(1273, 951), minimum + QSize(1, 1), QSize(200, 150)})
+    {
+        view.resize(size);
+        const QSize shown = size.expandedTo(minimum);
+        ASSERT_EQ(view.size(), shown) << size.width() << "x" << size.height();
+        ExpectControlsAt(view, ComputeViewGeometry({shown.width(), shown.height()}, metrics));
+
+        // The pane takes the bottom of the view and its image is redrawn at its new size with what
+        // it showed: the eaten food, its meal and the day.
+        const AnalysisLayout expected =
+            ComputeAnalysisLayout({0, 0, shown.width(), shown.height()}, metrics.nLineHeight);
+        const AnalysisLayout& layout = view.GetAnalysisLayout();
+        EXPECT_EQ(layout.paneFrame, expected.paneFrame);
+        EXPECT_EQ(layout.rdaCells[NUTRIENT_SODIUM], expected.rdaCells[NUTRIENT_SODIUM]);
+        EXPECT_LE(layout.valueCells[NUTRIENT_SODIUM][VALUE_DAY].bottom, shown.height());
+        ASSERT_EQ(view.GetPaneImage().size(), QSize(layout.paneFrame.Width(), layout.paneFrame.Height()));
+        AnalysisPaneContent content;
+        content.selectedEntry = ComputeEntryNutrients(0, 0);
+        content.servingsText = "1 unit ";
+        content.meal = *content.selectedEntry;
+        content.nFatWarningPercent = g_nFatWarningPercent;
+        content.rda = {*content.selectedEntry, g_recommendedIntake, g_intakeLow, g_intakeHigh};
+        QImage reference(view.GetPaneImage().size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&reference);
+            painter.translate(-layout.paneFrame.left, -layout.paneFrame.top);
+            painter.setFont(view.font());
+            PaintAnalysisPane(painter, layout, content);
+        }
+        EXPECT_EQ(view.GetPaneImage(), reference) << shown.width() << "x" << shown.height();
+    }
+
+    // A day opened later is laid out for its own size.
     CTallyDoc secondDay;
     CTallyView second(&secondDay, nullptr);
-    second.resize(640, 420);
+    second.resize(minimum + QSize(40, 30));
     second.show();
-    for (CTallyView* pView : {&view, &second})
-    {
-        const auto geometryOf = [pView](const char* name)
-        { return pView->findChild<QWidget*>(name)->geometry(); };
-        EXPECT_EQ(geometryOf("foodList"), ToQRect(expected.foodList));
-        EXPECT_EQ(geometryOf("mealEntryList"), ToQRect(expected.mealEntryList));
-        EXPECT_EQ(geometryOf("eatButton"), ToQRect(expected.eatButton));
-        EXPECT_EQ(geometryOf("amountField"), ToQRect(expected.amountField));
-        EXPECT_EQ(geometryOf("okButton"), ToQRect(expected.okButton));
-        EXPECT_EQ(geometryOf("deleteButton"), ToQRect(expected.deleteButton));
-        EXPECT_EQ(geometryOf("mealList").topLeft(), QPoint(expected.mealList.left, expected.mealList.top));
-        EXPECT_EQ(geometryOf("normalOrderButton"),
-                  QRect(expected.normalOrderButton.x, expected.normalOrderButton.y, 29, 23));
-        EXPECT_EQ(geometryOf("reverseOrderButton").topLeft(),
-                  QPoint(expected.reverseOrderButton.x, expected.reverseOrderButton.y));
-        EXPECT_EQ(geometryOf("sortDescendingButton"),
-                  QRect(expected.sortDescendingButton.x, expected.sortDescendingButton.y, 30, 30));
-        EXPECT_EQ(pView->GetAnalysisLayout().paneFrame.top, VIEW_HEIGHT - 10 * metrics.lineSpacing() -
-                                                                metrics.lineSpacing() / 2 -
-                                                                metrics.lineSpacing() / 4);
-    }
+    ExpectControlsAt(second, ComputeViewGeometry({minimum.width() + 40, minimum.height() + 30}, metrics));
 }
 
 TEST_F(TallyViewLayout, BackgroundColourFromTheSettings)

@@ -88,9 +88,15 @@ TEST_F(TallyViewTools, PyramidStaysInTheFoodColumnUntilAnEntryIsSelected)
     // Repainting the window keeps it; selecting an entry draws the entry's values over it.
     view.repaint();
     EXPECT_EQ(FillPixel(bands, PYRAMID_VEGETABLE), GREEN);
+    // A new size draws it again where the pane now lies, with its tips.
+    view.resize(view.size() + QSize(120, 90));
+    const PyramidBands moved = ExpectedBands();
+    ASSERT_NE(moved[PYRAMID_VEGETABLE], bands[PYRAMID_VEGETABLE]);
+    EXPECT_EQ(FillPixel(moved, PYRAMID_VEGETABLE), GREEN);
+    EXPECT_TRUE(HoverTip(Centre(moved[PYRAMID_MILK])).first);
     SelectEntry(0);
     EXPECT_EQ(AmountField()->text(), "488g");
     EXPECT_FALSE(FoodColumnHas(GREEN));
     EXPECT_FALSE(FoodColumnHas(YELLOW));
-    EXPECT_FALSE(HoverTip(Centre(bands[PYRAMID_MILK])).first);
+    EXPECT_FALSE(HoverTip(Centre(moved[PYRAMID_MILK])).first);
 }

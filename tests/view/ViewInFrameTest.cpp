@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace
 {
@@ -26,7 +28,7 @@ protected:
         m_pFrame->show();
         m_pFrame->GetDocuments().NewDay();
         QApplication::setActiveWindow(m_pFrame.get());
-        m_pView = qobject_cast<CTallyView*>(m_pFrame->GetDocuments().GetActiveWindow()->widget());
+        m_pView = qobject_cast<CTallyView*>(m_pFrame->GetDocuments().GetActiveWindow()->GetView());
         ASSERT_NE(m_pView, nullptr);
     }
 
@@ -187,4 +189,27 @@ TEST_F(ViewInFrame, ArrowsMoveBetweenTheButtonsAndEnterPressesThem)
     Find<QWidget>("foodList")->setFocus();
     Press(Qt::Key_Return);
     EXPECT_EQ(breakfast.Count(), 0);
+}
+
+TEST_F(ViewInFrame, AWindowSmallerThanTheViewScrollsToTheFocusedControl)
+{
+    CDayWindow* pWindow = m_pFrame->GetDocuments().GetActiveWindow();
+    pWindow->showNormal();
+    pWindow->resize(m_pView->minimumSize() / 2);
+    auto* pScroller = qobject_cast<QScrollArea*>(pWindow->widget());
+    ASSERT_NE(pScroller, nullptr);
+    EXPECT_EQ(m_pView->size(), m_pView->minimumSize());
+    const auto shows = [&](const char* name)
+    {
+        const QWidget* pControl = Find<QWidget>(name);
+        const QRect visible(-m_pView->pos(), pScroller->viewport()->size());
+        return visible.contains(pControl->geometry());
+    };
+    Find<QWidget>("mealList")->setFocus();
+    EXPECT_TRUE(shows("mealList"));
+    EXPECT_FALSE(shows("okButton"));
+    Find<QWidget>("okButton")->setFocus();
+    EXPECT_TRUE(shows("okButton"));
+    EXPECT_GT(pScroller->verticalScrollBar()->value(), 0);
+    EXPECT_GT(pScroller->horizontalScrollBar()->value(), 0);
 }

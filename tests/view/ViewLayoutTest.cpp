@@ -1,3 +1,4 @@
+#include "analysis/AnalysisLayout.h"
 #include "view/ButtonImages.h"
 #include "view/ViewGeometry.h"
 #include "view/ViewState.h"
@@ -7,7 +8,7 @@
 TEST(ViewGeometry, ControlsOfAWindow)
 {
     // L = 16, so h = 8; buttons 9 x 7 = 63 wide; lists (512 - 24 - 63) = 425 wide.
-    const ViewGeometry g = ComputeViewGeometry({1024, 700, 16, 7, 32, 32, false});
+    const ViewGeometry g = ComputeViewGeometry({1024, 700}, {16, 7, 32, 32, false});
     EXPECT_EQ(g.mealList, (PixelRect{8, 8, 433, 144}));
     EXPECT_EQ(g.groupList, (PixelRect{520, 8, 945, 512}));
     EXPECT_EQ(g.searchField, (PixelRect{520, 8, 945, 32}));
@@ -24,7 +25,7 @@ TEST(ViewGeometry, ControlsOfAWindow)
     EXPECT_EQ(g.sortDescendingButton, (PixelPoint{985, 488}));
     EXPECT_EQ(g.nAnalysisTop, 528);
     // A small screen moves the sort buttons down by a third of half a line.
-    EXPECT_EQ(ComputeViewGeometry({1024, 700, 16, 7, 32, 32, true}).sortAscendingButton,
+    EXPECT_EQ(ComputeViewGeometry({1024, 700}, {16, 7, 32, 32, true}).sortAscendingButton,
               (PixelPoint{953, 490}));
 }
 
@@ -63,4 +64,32 @@ TEST(ViewState, GroupOrder)
     EXPECT_EQ(GetGroupAtListPosition(29), 0);
     g_bNormalGroupOrder = true;
     EXPECT_EQ(GetGroupAtListPosition(3), 3);
+}
+
+TEST(ViewGeometry, MinimumSizeIsTheSmallestThatHoldsEverything)
+{
+    // At the minimum the buttons between the lists stand half a line apart and the pane's cells are
+    // 8 characters wide, which leaves the lists at least 16; one pixel less in either direction
+    // breaks one of them.
+    const auto fits = [](const PixelSize& size, const ViewMetrics& metrics)
+    {
+        const ViewGeometry g = ComputeViewGeometry(size, metrics);
+        const AnalysisLayout pane =
+            ComputeAnalysisLayout({0, 0, size.nWidth, size.nHeight}, metrics.nLineHeight);
+        const int h = metrics.nLineHeight / 2;
+        return g.amountField.top - g.deleteButton.bottom >= h &&
+               g.mealEntryList.Width() >= 16 * metrics.nAverageCharWidth &&
+               pane.valueCells[0][VALUE_DAY].Width() >= 8 * metrics.nAverageCharWidth &&
+               g.eatButton.right <= size.nWidth;
+    };
+    for (const ViewMetrics& metrics : {ViewMetrics{16, 7, 32, 32, false}, ViewMetrics{17, 7, 32, 32, false},
+                                       ViewMetrics{21, 9, 48, 48, false}, ViewMetrics{16, 12, 32, 32, true}})
+    {
+        const PixelSize minimum = ComputeMinimumViewSize(metrics);
+        EXPECT_TRUE(fits(minimum, metrics)) << metrics.nLineHeight << "/" << metrics.nAverageCharWidth;
+        EXPECT_FALSE(fits({minimum.nWidth - 1, minimum.nHeight}, metrics)) << metrics.nLineHeight;
+        EXPECT_FALSE(fits({minimum.nWidth, minimum.nHeight - 1}, metrics)) << metrics.nLineHeight;
+    }
+    // With L = 16 and 7-pixel characters the pane needs the most room: 6 x (56 + 16) + 56.
+    EXPECT_EQ(ComputeMinimumViewSize({16, 7, 32, 32, false}), (PixelSize{488, 40 + 104 + 180}));
 }

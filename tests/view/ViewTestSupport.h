@@ -34,8 +34,8 @@ inline constexpr char kPersonalFoods[] = "\"Vegetable juice [1 cup]\",240,50,2,1
 inline constexpr FoodId PERSONAL_240_G = 643;
 inline constexpr FoodId PERSONAL_3_G = 644;
 
-// A day view on its own day, shown offscreen at one size for the whole run (the first view of a
-// run fixes the geometry), with its own settings file and personal foods.
+// A day view on its own day, shown offscreen as a window of its own, with its own settings file and
+// personal foods.
 class TallyViewTest : public testing::Test
 {
 protected:
