@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's pixel-art images into PNG files next to this folder:
-toolbar.png (34 pictures of 16 x 15 pixels in one strip) and program-icon.png (32 x 32).
+toolbar.png (34 pictures of 16 x 15 pixels in one strip), program-icon.png (32 x 32) and
+culino-icon.png (32 x 32, the menu generator's cook in the calorie-level dialog).
 
 Run it again after changing a picture: python3 resources/art/make_images.py
 An optional argument names another folder to write into (the build checks the committed files so).
@@ -471,6 +472,31 @@ def IconPixel(x, y):
     return None
 
 
+def CulinoPixel(x, y):
+    """A cook's white toque over a steaming bowl: the menu generator's icon, 32 x 32."""
+    # The puffed crown of the toque: three round puffs, cut off where the band begins.
+    def Crown(px, py, grow):
+        puffs = ((10.5, 9.0, 5.5), (16.0, 6.5, 6.0), (21.5, 9.0, 5.5))
+        return py <= 13 + grow and any((px - cx) ** 2 + (py - cy) ** 2 <= (r + grow) ** 2 for cx, cy, r in puffs)
+    if Crown(x, y, 0):
+        return PALETTE['w'] if Crown(x, y, -1.2) else PALETTE['k']
+    # The band, with pleats.
+    if 9 <= x <= 22 and 13 <= y <= 17:
+        if x in (9, 22) or y == 17:
+            return PALETTE['k']
+        return PALETTE['g'] if x in (12, 16, 19) else PALETTE['w']
+    # Steam between the toque and the bowl.
+    if y in (19, 20) and x in (11, 16, 21) or y == 21 and x in (12, 17, 22):
+        return PALETTE['g']
+    # The bowl: a half ellipse under its rim, filled with tomato soup.
+    dx, dy = x - 15.5, y - 22.5
+    if y >= 22 and (dx * dx) / 169 + (dy * dy) / 64 <= 1:
+        if y == 22 or (dx * dx) / 121 + (dy * dy) / 44 > 1:
+            return PALETTE['k']
+        return PALETTE['R'] if y <= 24 else PALETTE['O']
+    return None
+
+
 def main():
     resources = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else resources
@@ -478,6 +504,7 @@ def main():
         ParsePicture(picture, WIDTH, HEIGHT)
     WritePng(os.path.join(folder, 'toolbar.png'), WIDTH * COUNT, HEIGHT, ToolbarPixel)
     WritePng(os.path.join(folder, 'program-icon.png'), 32, 32, IconPixel)
+    WritePng(os.path.join(folder, 'culino-icon.png'), 32, 32, CulinoPixel)
 
 
 if __name__ == '__main__':

@@ -1,11 +1,8 @@
 #include "calculators/CIntakePreferenceDlg.h"
 
-#include "app/MessageBox.h"
 #include "calculators/CalculatorCommands.h"
-#include "calculators/DialogInteger.h"
 #include "calculators/IntakePreferenceStore.h"
 #include "calculators/IntakeState.h"
-#include "strings/StringTable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +10,6 @@
 
 namespace
 {
-constexpr int IDS_ENTER_INTEGER = 61712;
-constexpr int IDS_ENTER_INTEGER_BETWEEN = 61714;
 constexpr int MIN_BOUND = 0;
 constexpr int MAX_BOUND = 9999;
 
@@ -92,23 +87,10 @@ std::optional<IntakeRange> CIntakePreferenceDlg::TakeFields()
     for (auto [pEdits, pBounds] : {std::pair{&m_lowEdits, &range.low}, std::pair{&m_highEdits, &range.high}})
         for (std::size_t i = 0; i < ROW_COUNT; ++i)
         {
-            QLineEdit* pEdit = (*pEdits)[i];
-            const std::optional<std::int16_t> value = ParseDialogInteger(pEdit->text().toStdString());
-            const bool bInRange = value && *value >= MIN_BOUND && *value <= MAX_BOUND;
-            if (!bInRange)
-            {
-                const std::string message =
-                    value ? FormatString(IDS_ENTER_INTEGER_BETWEEN,
-                                         {std::to_string(MIN_BOUND), std::to_string(MAX_BOUND)})
-                          : LoadString(IDS_ENTER_INTEGER);
-                MessageBox::ShowMessage(this, QString::fromStdString(message));
-                // Without a window manager nothing hands the activation back once the box is gone.
-                activateWindow();
-                pEdit->setFocus();
-                pEdit->selectAll();
+            const std::optional<int> value = TakeIntegerField((*pEdits)[i], MIN_BOUND, MAX_BOUND);
+            if (!value)
                 return std::nullopt;
-            }
-            (*pBounds)[static_cast<int>(i) + NUTRIENT_ENERGY] = *value;
+            (*pBounds)[static_cast<int>(i) + NUTRIENT_ENERGY] = static_cast<std::int16_t>(*value);
         }
     return range;
 }

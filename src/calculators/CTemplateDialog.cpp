@@ -1,6 +1,9 @@
 #include "calculators/CTemplateDialog.h"
 
+#include "app/MessageBox.h"
 #include "calculators/CSpinButton.h"
+#include "calculators/DialogInteger.h"
+#include "strings/StringTable.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -15,6 +18,8 @@
 namespace
 {
 constexpr int DIALOG_FONT_POINTS = 8;
+constexpr int IDS_ENTER_INTEGER = 61712;
+constexpr int IDS_ENTER_INTEGER_BETWEEN = 61714;
 constexpr int DROP_DOWN_LINE_UNITS = 12;
 
 QFont MakeDialogFont()
@@ -147,6 +152,22 @@ QPushButton* CTemplateDialog::AddOkButton(const DialogRect& rect)
     pButton->setDefault(true);
     connect(pButton, &QPushButton::clicked, this, &CTemplateDialog::OnOk);
     return pButton;
+}
+
+std::optional<int> CTemplateDialog::TakeIntegerField(QLineEdit* pEdit, int nMin, int nMax)
+{
+    const std::optional<std::int16_t> value = ParseDialogInteger(pEdit->text().toStdString());
+    if (value && *value >= nMin && *value <= nMax)
+        return *value;
+    const std::string message =
+        value ? FormatString(IDS_ENTER_INTEGER_BETWEEN, {std::to_string(nMin), std::to_string(nMax)})
+              : LoadString(IDS_ENTER_INTEGER);
+    MessageBox::ShowMessage(this, QString::fromStdString(message));
+    // Without a window manager nothing hands the activation back once the box is gone.
+    activateWindow();
+    pEdit->setFocus();
+    pEdit->selectAll();
+    return std::nullopt;
 }
 
 void CTemplateDialog::OnOk()

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QStringList>
 
+#include <optional>
+
 class CSpinButton;
 class QComboBox;
 class QGroupBox;
@@ -47,6 +49,10 @@ protected:
     QLineEdit* AddEdit(const QString& name, const DialogRect& rect);
     QPushButton* AddPushButton(const QString& name, const QString& text, const DialogRect& rect);
     QPushButton* AddOkButton(const DialogRect& rect);
+
+    // The integer the edit field holds when it lies in nMin..nMax; otherwise tells the user what
+    // to enter ("Please enter an integer." or the range) and selects the field for correction.
+    std::optional<int> TakeIntegerField(QLineEdit* pEdit, int nMin, int nMax);
 
     virtual void OnOk();
 

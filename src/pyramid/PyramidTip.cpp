@@ -27,22 +27,21 @@ constexpr std::array<DailyServings, PYRAMID_GROUP_COUNT> DAILY_SERVINGS = {{
     {2, 4},
     {6, 11},
 }};
-
-// Servings rounded to tenths, halves up as everywhere in the program.
-std::string FormatOneDecimal(float servings)
-{
-    const auto tenths = static_cast<long long>(std::floor(static_cast<double>(servings) * 10.0 + 0.5));
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
 } // namespace
 
 std::string BuildPyramidTip(int nGroup, float servings)
 {
     const std::string name = LoadString(IDS_PYRAMID_GROUP_NAME + nGroup);
-    const std::string count = FormatOneDecimal(servings);
+    const std::string count = FormatServingTenths(servings);
     if (nGroup == PYRAMID_FATS_SWEETS)
         return FormatString(IDS_TIP_SPARINGLY, {name, count});
     const DailyServings& daily = DAILY_SERVINGS[static_cast<std::size_t>(nGroup)];
     const std::string range = std::to_string(daily.nLeast) + "-" + std::to_string(daily.nMost);
     return FormatString(IDS_TIP_WITH_RANGE, {name, count, range});
+}
+
+std::string FormatServingTenths(float servings)
+{
+    const auto tenths = static_cast<long long>(std::floor(static_cast<double>(servings) * 10.0 + 0.5));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }

@@ -323,6 +323,12 @@ bool CTallyView::HandleCommand(int nCommand)
     case ID_FOOD_PYRAMID:
         ShowFoodPyramid();
         return true;
+    case ID_PREPARE_MENU:
+        PrepareMenu();
+        return true;
+    case ID_MENU_OPTIONS:
+        EditCalorieLevel();
+        return true;
     default:
         return false;
     }
@@ -347,7 +353,8 @@ bool CTallyView::IsCommandEnabled(int nCommand) const
         return IsQuickAmountCommand(nCommand) || nCommand == ID_SHOW_FOOD_GROUPS ||
                nCommand == ID_PERSONAL_FOODS || nCommand == ID_REVERSE_GROUPS ||
                nCommand == ID_SCREEN_COLOR || nCommand == ID_DESIRABLE_WEIGHT ||
-               nCommand == ID_CALORIC_NEED || nCommand == ID_INTAKE_PREFERENCE || nCommand == ID_FAT_WARNING;
+               nCommand == ID_CALORIC_NEED || nCommand == ID_INTAKE_PREFERENCE ||
+               nCommand == ID_FAT_WARNING || nCommand == ID_PREPARE_MENU || nCommand == ID_MENU_OPTIONS;
     }
 }
 

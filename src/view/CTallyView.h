@@ -78,6 +78,10 @@ public:
     // Tools: the food pyramid of the day, drawn in the Food column until it is next painted over.
     void ShowFoodPyramid();
     void DrawFoodPyramid();
+    // Replaces the day by a generated menu at the calorie level and draws its pyramid: one call,
+    // one change of the day.
+    void PrepareMenu();
+    void EditCalorieLevel();
 
     const CDayEditor& GetEditor() const { return m_editor; }
     const QImage& GetPaneImage() const { return m_paneImage; }

@@ -1,10 +1,17 @@
 #include "view/CTallyView.h"
 
 #include "analysis/PaneDrawing.h"
+#include "app/CommandIds.h"
+#include "app/FrameCommand.h"
 #include "document/CTallyDoc.h"
+#include "menugen/CCalorieLevelDlg.h"
+#include "menugen/CMenuGenerator.h"
 #include "pyramid/PyramidPainter.h"
 #include "pyramid/PyramidTip.h"
+#include "view/ViewState.h"
 
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -20,6 +27,24 @@ void CTallyView::DrawFoodPyramid()
     const PyramidBands bands = ComputePyramidBands(m_layout, servings);
     DrawOnPane([&](QPainter& painter) { ::DrawFoodPyramid(painter, bands); });
     m_shownPyramid = ShownPyramid{bands, servings};
+}
+
+void CTallyView::PrepareMenu()
+{
+    ::PrepareMenu(*this, g_nMenuCalories,
+                  [this]
+                  {
+                      SendCommandToMainFrame(ID_SHOW_MENU_GENERATION);
+                      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                      m_pMealList->setFocus();
+                  });
+    QGuiApplication::restoreOverrideCursor();
+    DrawFoodPyramid();
+}
+
+void CTallyView::EditCalorieLevel()
+{
+    ::EditCalorieLevel(this);
 }
 
 bool CTallyView::event(QEvent* pEvent)

@@ -6,7 +6,7 @@ execute_process(COMMAND ${PYTHON} ${SCRIPT} ${WORK} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${SCRIPT} failed")
 endif()
-foreach(name toolbar.png program-icon.png)
+foreach(name toolbar.png program-icon.png culino-icon.png)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${ROOT}/resources/${name}
         RESULT_VARIABLE differs)
     if(differs)

@@ -14,14 +14,21 @@ struct RunResult
     std::string err;
 };
 
-// Runs tally-report in a folder of its own (so no userfood.txt is found) with the arguments.
-inline RunResult RunTallyReport(const TemporaryFolder& folder, const std::string& arguments)
+// Runs the program in the folder with the arguments.
+inline RunResult RunTool(const std::string& program, const TemporaryFolder& folder,
+                         const std::string& arguments)
 {
-    const std::string command = "cd '" + folder.PathOf("") + "' && '" LIPOTRAK_TALLY_REPORT "' " + arguments +
-                                " >stdout.txt 2>stderr.txt";
+    const std::string command =
+        "cd '" + folder.PathOf("") + "' && '" + program + "' " + arguments + " >stdout.txt 2>stderr.txt";
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), ReadFileBytes(folder.PathOf("stdout.txt")),
             ReadFileBytes(folder.PathOf("stderr.txt"))};
+}
+
+// Runs tally-report in a folder of its own (so no userfood.txt is found) with the arguments.
+inline RunResult RunTallyReport(const TemporaryFolder& folder, const std::string& arguments)
+{
+    return RunTool(LIPOTRAK_TALLY_REPORT, folder, arguments);
 }
 
 // The output with every run of blanks shrunk to one, so checks do not depend on column widths.

@@ -1,17 +1,23 @@
 #include "ViewTestSupport.h"
 
 #include "fooddb/NutrientMath.h"
+#include "menugen/CMenuGenerator.h"
+#include "menugen/MenuRandom.h"
 #include "pyramid/FoodPyramid.h"
+#include "view/CDayMealEditor.h"
 
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
 namespace
 {
 constexpr int ID_FOOD_PYRAMID = 32942;
+constexpr int ID_PREPARE_MENU = 32950;
 constexpr FoodId MILK = 0;
 constexpr FoodId BROCCOLI = 514;
 constexpr FoodId TANGELO = 469;
+constexpr FoodId WINE = 642;
 constexpr QRgb GREEN = qRgb(0, 128, 0) & 0xFFFFFF;
 constexpr QRgb YELLOW = qRgb(255, 255, 0) & 0xFFFFFF;
 
@@ -24,6 +30,17 @@ protected:
         const PyramidServings servings = CountFatAsSweets(ComputeDayPyramidServings(m_day),
                                                           ComputeDayNutrients(m_day)[NUTRIENT_TOTAL_FAT]);
         return ComputePyramidBands(m_pView->GetAnalysisLayout(), servings);
+    }
+
+    // The meals of the day as (id, grams) lists.
+    static std::vector<std::vector<std::pair<FoodId, std::uint16_t>>> Meals(const CTallyDoc& day)
+    {
+        std::vector<std::vector<std::pair<FoodId, std::uint16_t>>> meals(MEAL_COUNT);
+        for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
+            for (int i = 0; i < day.GetMeal(nMeal).Count(); ++i)
+                meals[nMeal].emplace_back(day.GetMeal(nMeal).At(i).GetId(),
+                                          day.GetMeal(nMeal).At(i).GetAmount());
+        return meals;
     }
 
     static PixelSpot Centre(const PixelRect& rect)
@@ -99,4 +116,40 @@ TEST_F(TallyViewTools, PyramidStaysInTheFoodColumnUntilAnEntryIsSelected)
     EXPECT_FALSE(FoodColumnHas(GREEN));
     EXPECT_FALSE(FoodColumnHas(YELLOW));
     EXPECT_FALSE(HoverTip(Centre(moved[PYRAMID_MILK])).first);
+}
+
+TEST_F(TallyViewTools, PreparedMenuReplacesTheDayAsTheCoreComposesIt)
+{
+    m_day.GetMeal(1).Append(WINE, 100);
+    CTallyView& view = OpenView();
+    m_day.SetModified(false);
+    g_nMenuCalories = 2000;
+    for (const std::uint16_t nSeed : {11, 12, 13})
+    {
+        CTallyDoc expected;
+        SeedMenuRandom(nSeed);
+        CDayMealEditor editor(expected);
+        PrepareMenu(editor, 2000);
+
+        SeedMenuRandom(nSeed);
+        ASSERT_TRUE(view.HandleCommand(ID_PREPARE_MENU));
+        EXPECT_EQ(Meals(m_day), Meals(expected)) << nSeed;
+        EXPECT_EQ(MessageBox::ShownCount(), 0) << "the old day goes without a question";
+        EXPECT_TRUE(m_day.IsModified());
+        EXPECT_EQ(view.GetEditor().GetDayNutrients(), ComputeDayNutrients(m_day));
+
+        // It ends in the main meal the last draw chose, its entries listed and none selected,
+        // with the meal list keeping the focus and the cursor back to normal.
+        EXPECT_EQ(MealList()->currentIndex(), editor.GetCurrentMeal());
+        EXPECT_EQ(view.GetEditor().GetCurrentMeal(), editor.GetCurrentMeal());
+        EXPECT_EQ(EntryList()->count(), m_day.GetMeal(editor.GetCurrentMeal()).Count());
+        EXPECT_EQ(EntryList()->GetSelectedIndex(), -1);
+        EXPECT_EQ(view.focusWidget(), MealList());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+        // The day's pyramid is on the pane.
+        const PyramidBands bands = ExpectedBands();
+        EXPECT_EQ(FillPixel(bands, PYRAMID_BREAD), PANE_BLUE & 0xFFFFFF);
+        EXPECT_TRUE(HoverTip(Centre(bands[PYRAMID_BREAD])).second.startsWith("Bread, Cereal and Pasta: "));
+    }
 }

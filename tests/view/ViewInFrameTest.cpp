@@ -1,9 +1,11 @@
 #include "ViewTestSupport.h"
 
 #include "app/CDayWindow.h"
+#include "app/CFrameStatusBar.h"
 #include "app/CMainFrame.h"
 #include "app/CRecentFileList.h"
 #include "app/DayViewFactory.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -212,4 +214,25 @@ TEST_F(ViewInFrame, AWindowSmallerThanTheViewScrollsToTheFocusedControl)
     EXPECT_TRUE(shows("okButton"));
     EXPECT_GT(pScroller->verticalScrollBar()->value(), 0);
     EXPECT_GT(pScroller->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(ViewInFrame, PreparingAMenuTellsItsCalorieLevelInTheStatusBar)
+{
+    const struct
+    {
+        std::int16_t nLevel;
+        const char* pszText;
+    } cases[] = {{0, "Generating a random well-balanced menu..."},
+                 {2200, "Generating a 2200-calorie menu..."}};
+    for (const auto& c : cases)
+    {
+        WriteSettingInt("Options", "Culino calories", c.nLevel);
+        g_nMenuCalories = c.nLevel;
+        m_pFrame->GetAction(32950)->trigger();
+        EXPECT_EQ(m_pFrame->GetStatusBar()->GetMessageText(), c.pszText);
+        const std::int32_t nEnergy = m_pView->GetDayEnergy();
+        const std::int32_t nLow = c.nLevel == 0 ? 1400 : c.nLevel;
+        const std::int32_t nHigh = c.nLevel == 0 ? 1599 : c.nLevel;
+        EXPECT_TRUE(nEnergy >= nLow - 10 && nEnergy <= nHigh + 20) << nEnergy;
+    }
 }

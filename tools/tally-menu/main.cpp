@@ -1,0 +1,162 @@
+// tally-menu: writes generated menus as day files, the program's menu generator without a window.
+#include "document/DayFile.h"
+#include "menugen/CMenuGenerator.h"
+#include "menugen/MenuRandom.h"
+#include "pyramid/FoodPyramid.h"
+#include "pyramid/PyramidTip.h"
+#include "strings/StringTable.h"
+#include "view/CDayMealEditor.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace
+{
+constexpr std::string_view kUsage = "usage: tally-menu [--calories N] [--seed S] [--days D] OUT\n"
+                                    "  writes OUT.dmy, or OUT-1.dmy .. OUT-D.dmy with --days\n"
+                                    "  N: 800..3000 kcal (default: a random 1400..1599 per day)\n"
+                                    "  S: 0..65535 (default: from the clock, as the program seeds)\n"
+                                    "  D: 1..366\n";
+constexpr int MIN_CALORIES = 800;
+constexpr int MAX_CALORIES = 3000;
+constexpr int MAX_SEED = 65535;
+constexpr int MAX_DAYS = 366;
+constexpr int IDS_PYRAMID_GROUP_NAME = 900;
+constexpr std::string_view kDayExtension = ".dmy";
+
+struct Options
+{
+    int nCalories = 0;
+    std::optional<int> seed;
+    std::optional<int> days;
+    std::string out;
+};
+
+std::optional<int> ParseNumber(std::string_view text, int nMin, int nMax)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < nMin || value > nMax)
+        return std::nullopt;
+    return value;
+}
+
+struct NumberOption
+{
+    std::string_view name;
+    int nMin;
+    int nMax;
+    void (*store)(Options&, int);
+};
+constexpr NumberOption kNumberOptions[] = {
+    {"--calories", MIN_CALORIES, MAX_CALORIES, [](Options& o, int n) { o.nCalories = n; }},
+    {"--seed", 0, MAX_SEED, [](Options& o, int n) { o.seed = n; }},
+    {"--days", 1, MAX_DAYS, [](Options& o, int n) { o.days = n; }},
+};
+
+// The options, or nothing (with the reason on standard error) when they are not usable.
+std::optional<Options> ParseOptions(int argc, char* argv[])
+{
+    Options options;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view argument = argv[i];
+        const auto* pOption = std::find_if(std::begin(kNumberOptions), std::end(kNumberOptions),
+                                           [&](const NumberOption& o) { return o.name == argument; });
+        if (pOption != std::end(kNumberOptions))
+        {
+            const std::optional<int> number =
+                i + 1 < argc ? ParseNumber(argv[++i], pOption->nMin, pOption->nMax) : std::nullopt;
+            if (!number)
+            {
+                std::cerr << "tally-menu: " << argument << " takes a whole number from " << pOption->nMin
+                          << " to " << pOption->nMax << '\n';
+                return std::nullopt;
+            }
+            pOption->store(options, *number);
+        }
+        else if (argument.starts_with("-") || !options.out.empty())
+        {
+            std::cerr << "tally-menu: unexpected " << argument << '\n';
+            return std::nullopt;
+        }
+        else
+            options.out = argument;
+    }
+    if (options.out.empty())
+        return std::nullopt;
+    return options;
+}
+
+std::uint16_t ComputeClockSeed()
+{
+    using namespace std::chrono;
+    // Linux's steady clock counts from system start.
+    const auto nTicks = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    const auto nSeconds = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return ComputeStartSeed(static_cast<std::uint32_t>(nTicks), nSeconds);
+}
+
+std::string GetBaseName(std::string out)
+{
+    if (out.size() > kDayExtension.size() && out.ends_with(kDayExtension))
+        out.resize(out.size() - kDayExtension.size());
+    return out;
+}
+
+void PrintDay(const std::string& path, std::int32_t nTarget, const CDayMealEditor& editor)
+{
+    std::cout << path << ": " << editor.GetDayEnergy() << " kcal (target " << nTarget << ")\n";
+    const PyramidServings servings =
+        CountFatAsSweets(editor.GetDayPyramidServings(), editor.GetDayTotalFat());
+    for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
+    {
+        const std::string name = LoadString(IDS_PYRAMID_GROUP_NAME + g);
+        std::cout << "  " << name << std::string(28 - std::min<std::size_t>(name.size(), 27), ' ')
+                  << FormatServingTenths(servings[g]) << '\n';
+    }
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h")
+        {
+            std::cout << kUsage;
+            return 0;
+        }
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options)
+    {
+        std::cerr << kUsage;
+        return 2;
+    }
+
+    const auto nSeed = static_cast<std::uint16_t>(options->seed.value_or(ComputeClockSeed()));
+    SeedMenuRandom(nSeed);
+    std::cout << "seed " << nSeed << '\n';
+    const std::string base = GetBaseName(options->out);
+    const int nDays = options->days.value_or(1);
+    for (int nDay = 1; nDay <= nDays; ++nDay)
+    {
+        const std::string path = options->days
+                                     ? base + "-" + std::to_string(nDay) + std::string(kDayExtension)
+                                     : base + std::string(kDayExtension);
+        CTallyDoc day;
+        CDayMealEditor editor(day);
+        const std::int32_t nTarget = PrepareMenu(editor, options->nCalories);
+        if (const std::string error = WriteDayFile(day, path); !error.empty())
+        {
+            std::cerr << error << '\n';
+            return 1;
+        }
+        PrintDay(path, nTarget, editor);
+    }
+    return 0;
+}
