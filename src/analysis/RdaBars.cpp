@@ -12,9 +12,10 @@ std::int32_t ComputeRdaPercent(std::int32_t nDay, std::int32_t nRecommended)
 {
     if (nRecommended == 0)
         return 0;
-    // 32-bit arithmetic, wrapping like the day files' own counters would.
+    // 32-bit arithmetic, wrapping like the day files' own counters would; the quotient is taken in
+    // 64 bits, where the one that passes the range (-2^31 / -1) cannot trap, and wraps as well.
     const auto scaled = static_cast<std::int32_t>(static_cast<std::uint32_t>(nDay) * 100u);
-    return scaled / nRecommended;
+    return static_cast<std::int32_t>(std::int64_t{scaled} / nRecommended);
 }
 
 RdaBarColour ChooseRdaBarColour(std::int32_t nDay, std::int32_t nLow, std::int32_t nHigh)
@@ -30,6 +31,7 @@ RdaBarColour ChooseRdaBarColour(std::int32_t nDay, std::int32_t nLow, std::int32
 
 int RdaBarRight(const PixelRect& cell, std::int32_t nPercent)
 {
-    const std::int32_t capped = std::min(nPercent, BAR_CAP_PERCENT);
+    // A negative percentage draws no bar.
+    const std::int32_t capped = std::clamp(nPercent, 0, BAR_CAP_PERCENT);
     return cell.left + capped * cell.Width() / CELL_PERCENT;
 }

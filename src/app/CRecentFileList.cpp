@@ -17,6 +17,8 @@ std::string MakeEntryKey(int nIndex)
 
 void CRecentFileList::Add(const std::string& path)
 {
+    if (!IsWritableSettingText(path))
+        return;
     std::erase_if(m_paths, [&](const std::string& entry) { return IsSameDayPath(entry, path); });
     m_paths.insert(m_paths.begin(), path);
     if (m_paths.size() > CAPACITY)

@@ -12,7 +12,8 @@ public:
 
     const std::vector<std::string>& GetPaths() const { return m_paths; }
 
-    // Puts the path first, dropping an older entry of the same path or, when full, the oldest.
+    // Puts the path first, dropping an older entry of the same path or, when full, the oldest. A
+    // path that the settings file cannot hold (one with a line break) is not listed.
     void Add(const std::string& path);
     void Remove(int nIndex);
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 // Eight nutrient values in whole display units, in Nutrient order. Add and Subtract skip the
-// operand's non-positive components, so "not available" (negative) values never spread.
+// operand's non-positive components, so "not available" (negative) values never spread. Sums wrap
+// around as 32-bit counters do: a total that passes the range is defined (it turns negative and
+// shows as not available), and every total within the range is exact.
 struct NutrientVector
 {
     std::array<std::int32_t, NUTRIENT_COUNT> values{};
@@ -20,17 +22,22 @@ struct NutrientVector
     {
         for (std::size_t i = 0; i < values.size(); ++i)
             if (other.values[i] > 0)
-                values[i] += other.values[i];
+                values[i] =
+                    Wrap(static_cast<std::uint32_t>(values[i]) + static_cast<std::uint32_t>(other.values[i]));
     }
 
     void Subtract(const NutrientVector& other)
     {
         for (std::size_t i = 0; i < values.size(); ++i)
             if (other.values[i] > 0)
-                values[i] -= other.values[i];
+                values[i] =
+                    Wrap(static_cast<std::uint32_t>(values[i]) - static_cast<std::uint32_t>(other.values[i]));
     }
 
     bool operator==(const NutrientVector&) const = default;
+
+private:
+    static std::int32_t Wrap(std::uint32_t sum) { return static_cast<std::int32_t>(sum); }
 };
 
 // Servings in the six food pyramid groups, in PyramidGroup order.

@@ -103,8 +103,15 @@ void WriteSettingInt(std::string_view section, std::string_view key, int nValue)
     WriteSettingString(section, key, std::to_string(static_cast<std::int16_t>(nValue)));
 }
 
+bool IsWritableSettingText(std::string_view text)
+{
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
 void WriteSettingString(std::string_view section, std::string_view key, std::string_view text)
 {
+    if (!IsWritableSettingText(text))
+        return;
     const std::string path = GetSettingsFilePath();
     const FileContents contents = ReadWholeFile(path);
     if (contents.error != FileError::None && contents.error != FileError::NotFound)

@@ -21,4 +21,7 @@ std::string GetSettingString(std::string_view section, std::string_view key,
 
 // Writes reach the file at once and atomically; a failed write is not reported.
 void WriteSettingInt(std::string_view section, std::string_view key, int nValue);
+// A text with a line break (CR or LF) is never written: it would end the key's line and start lines
+// of its own. Such a write leaves the file as it was.
 void WriteSettingString(std::string_view section, std::string_view key, std::string_view text);
+bool IsWritableSettingText(std::string_view text);

@@ -3,6 +3,7 @@
 #include "app/CaloricEquivalence.h"
 #include "app/CommandIds.h"
 #include "app/FrameCommand.h"
+#include "app/MessageBox.h"
 #include "calculators/IntakeState.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
@@ -21,6 +22,7 @@
 namespace
 {
 constexpr int IDS_ONE_UNIT = 20050;
+constexpr int IDS_AMOUNT_TOO_LARGE = 21500;
 constexpr int LEFT_BUTTON = 0;
 constexpr int RIGHT_BUTTON = 1;
 
@@ -122,7 +124,11 @@ void CTallyView::ApplyAmount()
     const int nEntry = m_pMealEntryList->GetSelectedIndex();
     if (nEntry < 0)
         return;
-    const std::uint16_t nAmount = ParseAmountText(m_pAmountField->text().toStdString());
+    StoreEntryAmount(nEntry, ParseAmountText(m_pAmountField->text().toStdString()));
+}
+
+void CTallyView::StoreEntryAmount(int nEntry, std::uint16_t nAmount)
+{
     m_editor.ChangeAmount(nEntry, nAmount);
     ShowEntryAmount(nAmount);
     DrawAnalysisColumn(VALUE_FOOD, m_editor.GetEntryNutrients());
@@ -190,11 +196,18 @@ void CTallyView::ApplyQuickAmount(int nCommand)
         return;
     const CFood& entry = m_pDay->GetMeal(m_editor.GetCurrentMeal()).At(nEntry);
     const std::int32_t nServingWeight = ComputeEntryNutrients(entry.GetId(), 0)[NUTRIENT_WEIGHT];
-    if (const auto nGrams = GetQuickAmountGrams(nCommand, nServingWeight))
+    const std::optional<std::int32_t> nGrams = GetQuickAmountGrams(nCommand, nServingWeight);
+    if (!nGrams)
+        return;
+    // The chosen amount is stored whole, not read back from the four characters a typed one gets.
+    if (*nGrams > MAX_ENTRY_AMOUNT)
     {
-        ShowEntryAmount(*nGrams);
-        ApplyAmount();
+        MessageBox::ShowMessage(
+            this, QString::fromStdString(FormatString(
+                      IDS_AMOUNT_TOO_LARGE, {std::to_string(*nGrams), std::to_string(MAX_ENTRY_AMOUNT)})));
+        return;
     }
+    StoreEntryAmount(nEntry, static_cast<std::uint16_t>(*nGrams));
 }
 
 void CTallyView::SelectMeal(int nMeal)

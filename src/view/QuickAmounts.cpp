@@ -20,10 +20,10 @@ bool InRange(int nCommand, int nFirst, int nLast)
     return nCommand >= nFirst && nCommand <= nLast;
 }
 
-// Grams as a whole number, truncated, of which a 16-bit amount keeps the low 16 bits.
-std::uint16_t TruncateGrams(float grams)
+// Grams as a whole number, truncated.
+std::int32_t TruncateGrams(float grams)
 {
-    return static_cast<std::uint16_t>(static_cast<std::int32_t>(grams));
+    return static_cast<std::int32_t>(grams);
 }
 } // namespace
 
@@ -63,13 +63,13 @@ bool IsQuickAmountCommand(int nCommand)
            InRange(nCommand, ID_QUICK_GRAM_FIRST, ID_QUICK_GRAM_LAST);
 }
 
-std::optional<std::uint16_t> GetQuickAmountGrams(int nCommand, std::int32_t nServingWeight)
+std::optional<std::int32_t> GetQuickAmountGrams(int nCommand, std::int32_t nServingWeight)
 {
     if (IsServingCommand(nCommand))
     {
         const float factor = kServingFactors[static_cast<std::size_t>(nCommand - ID_QUICK_SERVING_FIRST)];
-        const std::uint16_t nGrams = TruncateGrams(static_cast<float>(nServingWeight) * factor);
-        return nGrams == 0 ? std::uint16_t{1} : nGrams;
+        const std::int32_t nGrams = TruncateGrams(static_cast<float>(nServingWeight) * factor);
+        return nGrams == 0 ? 1 : nGrams;
     }
     if (InRange(nCommand, ID_QUICK_OUNCE_FIRST, ID_QUICK_OUNCE_LAST))
         return TruncateGrams(static_cast<float>(nCommand - ID_QUICK_OUNCE_FIRST + 1) * GRAMS_PER_OUNCE);

@@ -11,6 +11,9 @@
 // " units", the word after a number of servings.
 inline constexpr int IDS_UNITS = 20052;
 
+// The largest amount an entry stores, in grams.
+inline constexpr std::int32_t MAX_ENTRY_AMOUNT = 65535;
+
 inline constexpr int ID_QUICK_SERVING_FIRST = 32795;
 inline constexpr int ID_QUICK_SERVING_LAST = 32806;
 inline constexpr int ID_QUICK_OUNCE_FIRST = 32815;
@@ -30,5 +33,6 @@ std::vector<QuickAmountItem> GetQuickAmountItems(int nMode);
 bool IsQuickAmountCommand(int nCommand);
 bool IsServingCommand(int nCommand);
 
-// Grams the command sets; serving commands scale the serving weight (0 becomes 1).
-std::optional<std::uint16_t> GetQuickAmountGrams(int nCommand, std::int32_t nServingWeight);
+// Grams the command chooses; serving commands scale the serving weight (0 becomes 1). Five
+// servings of a large food can be more than an entry holds (MAX_ENTRY_AMOUNT).
+std::optional<std::int32_t> GetQuickAmountGrams(int nCommand, std::int32_t nServingWeight);

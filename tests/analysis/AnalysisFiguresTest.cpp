@@ -1,9 +1,12 @@
 #include "analysis/AnalysisLayout.h"
 #include "analysis/AnalysisText.h"
+#include "analysis/EnergyShares.h"
 #include "analysis/RdaBars.h"
 #include "analysis/ShareBars.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 TEST(AnalysisLayout, BottomTenLinesInSixColumns)
 {
@@ -35,11 +38,46 @@ TEST(ShareBars, BarsAndRuler)
     EXPECT_EQ(ruler.nClearRight, 195);
 }
 
+TEST(EnergyShares, LargeAndWrappedTotalsKeepEverySharePlausible)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct
+    {
+        const char* what;
+        std::int32_t energy, protein, carbohydrate, fat;
+        int fatShare, proteinShare, carbohydrateShare;
+    } cases[] = {
+        {"everyday figures", 900, 25, 100, 40, 41, 11, 48},
+        {"pure fat", 0, 0, 0, 10, 100, 0, 0},
+        {"fat calories of 100 %", 93, 1, 0, 10, 99, 1, 0},
+        {"fat x 930 passes 32 bits", 2000000000, 1, 1, 100000000, 46, 27, 27},
+        {"protein + carbohydrate passes 32 bits", 100, kMax, kMax, 0, 0, 50, 50},
+        {"fat x 930 wraps to -2^31, energy -1", -1, 1, 1, 1 << 30, 0, 50, 50},
+        {"protein + carbohydrate wrap to 0", 100, kMin, kMin, 0, 0, 50, 50},
+        {"protein and carbohydrate cancel out", 100, 5, -5, 0, 0, 0, 100},
+        {"negative energy", -100, 10, 10, 10, 0, 50, 50},
+    };
+    for (const auto& c : cases)
+    {
+        NutrientVector nutrients;
+        nutrients[NUTRIENT_ENERGY] = c.energy;
+        nutrients[NUTRIENT_PROTEIN] = c.protein;
+        nutrients[NUTRIENT_CARBOHYDRATE] = c.carbohydrate;
+        nutrients[NUTRIENT_TOTAL_FAT] = c.fat;
+        EXPECT_EQ(FatShare(nutrients), c.fatShare) << c.what;
+        EXPECT_EQ(ProteinShare(nutrients), c.proteinShare) << c.what;
+        EXPECT_EQ(CarbohydrateShare(nutrients), c.carbohydrateShare) << c.what;
+    }
+}
+
 TEST(RdaBars, PercentColourAndBar)
 {
     EXPECT_EQ(ComputeRdaPercent(150, 100), 150);
     EXPECT_EQ(ComputeRdaPercent(2, 3), 66);
     EXPECT_EQ(ComputeRdaPercent(500, 0), 0);
+    // A day value of 2^29 times 100 wraps to -2^31; divided by -1 it wraps again instead of trapping.
+    EXPECT_EQ(ComputeRdaPercent(1 << 29, -1), std::numeric_limits<std::int32_t>::min());
     const struct
     {
         std::int32_t day, low, high;
@@ -57,6 +95,7 @@ TEST(RdaBars, PercentColourAndBar)
     EXPECT_EQ(RdaBarRight(cell, 150), 85);
     EXPECT_EQ(RdaBarRight(cell, 200), 110);
     EXPECT_EQ(RdaBarRight(cell, 450), 110);
+    EXPECT_EQ(RdaBarRight(cell, std::numeric_limits<std::int32_t>::min()), 10);
 }
 
 TEST(AnalysisText, NumbersAndNames)

@@ -436,6 +436,15 @@ TEST_F(FrameTest, FailedOpensShowTheirMessageAndOpenNothing)
     EXPECT_TRUE(m_recentFiles.GetPaths().empty());
 }
 
+TEST_F(FrameTest, ADayWhosePathHasALineBreakOpensButIsNotListed)
+{
+    CTallyDoc saved;
+    const std::string path = m_folder.Write("monday\n[Options]\nFat Warning Percent=5.dmy", StoreDay(saved));
+    ASSERT_NE(Days().OpenDay(path), nullptr);
+    EXPECT_TRUE(m_recentFiles.GetPaths().empty());
+    EXPECT_EQ(MessageBox::ShownCount(), 0);
+}
+
 TEST_F(FrameTest, RecentFileThatFailsLeavesTheList)
 {
     MessageBox::SetAutoAnswer(true);

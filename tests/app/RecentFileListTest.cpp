@@ -54,3 +54,20 @@ TEST(RecentFileList, LoadingSkipsEmptyAndRepeatedEntries)
     list.Load();
     EXPECT_EQ(list.GetPaths(), (Paths{"/d/a.dmy", "/d/c.dmy"}));
 }
+
+TEST(RecentFileList, APathWithALineBreakIsNotListedAndWritesNoLines)
+{
+    ScopedSettingsFile settings("[Options]\nFat Warning Percent=30\n");
+    CRecentFileList list;
+    list.Add("/d/a.dmy");
+    list.Add("/d/x.dmy\n[Options]\nFat Warning Percent=5");
+    list.Add("/d/y.dmy\rFile2=/etc/passwd");
+    EXPECT_EQ(list.GetPaths(), Paths{"/d/a.dmy"});
+    list.Save();
+    EXPECT_EQ(settings.Text(), "[Options]\nFat Warning Percent=30\n[Recent File List]\nFile1=/d/a.dmy\n");
+
+    // Nor does the store write such a value for anyone else.
+    WriteSettingString("Printer Font", "FaceName", "Arial\n[Options]\nFat Warning Percent=5");
+    EXPECT_EQ(GetSettingInt("Options", "Fat Warning Percent", 0), 30);
+    EXPECT_EQ(GetSettingString("Printer Font", "FaceName", "none"), "none");
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 NutrientVector Vector(std::array<std::int32_t, NUTRIENT_COUNT> values) { return NutrientVector{values}; }
@@ -77,6 +79,18 @@ TEST(NutrientVector, AddAndSubtractSkipNonPositiveComponents)
     EXPECT_EQ(total, Vector({10, 10, 10, 10, 10, 10, 10, 10}));
     total.Fill(-1);
     EXPECT_EQ(total, Vector({-1, -1, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST(NutrientVector, SumsWrapAroundAsThirtyTwoBitCounters)
+{
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    NutrientVector total = Vector({kMax, kMax - 1, 0, 0, 0, 0, 0, 0});
+    const NutrientVector entry = Vector({1, kMax, 0, 0, 0, 0, 0, 0});
+    total.Add(entry);
+    EXPECT_EQ(total[NUTRIENT_WEIGHT], std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(total[NUTRIENT_ENERGY], -3);
+    total.Subtract(entry); // taking the entry out again restores the total exactly
+    EXPECT_EQ(total, Vector({kMax, kMax - 1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(NutrientMath, FormatServingCount)

@@ -1,5 +1,8 @@
 #include "TallyReportRun.h"
 
+#include "document/DayFile.h"
+#include "support/WrappingDay.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -73,4 +76,19 @@ TEST(TallyReport, JsonStaysValidForPersonalFoodsInAnyEncoding)
         const RunResult result = RunTallyReport(folder, "--json '" + kExample + "'");
         EXPECT_NE(result.out.find("{\"id\":643,\"food\":\"" + c.json + "\","), std::string::npos) << result.out;
     }
+}
+
+TEST(TallyReport, TotalsThatPassThe32BitRangeArePrinted)
+{
+    TemporaryFolder folder;
+    folder.Write("userfood.txt", kWrappingPersonalFoods);
+    CTallyDoc day;
+    AppendWrappingBreakfast(day);
+    folder.Write("wrapping.dmy", StoreDay(day));
+    const RunResult result = RunTallyReport(folder, "wrapping.dmy");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    // Protein and carbohydrate have wrapped to -2^31: not available.
+    EXPECT_NE(Squeezed(result.out).find(" Total, 0% of energy from fat 65540 0 NA NA 0 0 0 0\n"),
+              std::string::npos)
+        << result.out;
 }

@@ -1,11 +1,13 @@
 #include "ViewTestSupport.h"
 
 #include "fooddb/NutrientMath.h"
+#include "support/WrappingDay.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
 
+#include <limits>
 #include <random>
 
 namespace
@@ -15,6 +17,7 @@ constexpr int ID_FIRST_SERVING_ITEM = 32795; // ".1"
 constexpr int ID_THIRD_SERVING_ITEM = 32798; // ".33"
 constexpr int ID_THIRD_OUNCE = 32817;
 constexpr int ID_EIGHTH_OUNCE = 32822;
+constexpr int ID_FIVE_SERVINGS = 32806;
 
 using TallyViewEdit = TallyViewTest;
 
@@ -268,4 +271,42 @@ TEST_F(TallyViewEdit, RandomEditsKeepTheTotals)
         ASSERT_EQ(view.GetEditor().GetDayNutrients(), ComputeDayNutrients(m_day)) << "step " << step;
         ASSERT_EQ(EntryList()->count(), m_day.GetMeal(view.GetEditor().GetCurrentMeal()).Count());
     }
+}
+
+TEST_F(TallyViewEdit, TotalsThatPassThe32BitRangeAreShownAndEdited)
+{
+    OpenPersonalFoodDatabase(m_folder.Write("userfood.txt", kWrappingPersonalFoods));
+    AppendWrappingBreakfast(m_day);
+    CTallyView& view = OpenView();
+    view.grab(); // paints the pane with the wrapped totals
+    EXPECT_EQ(view.GetEditor().GetDayNutrients()[NUTRIENT_PROTEIN], std::numeric_limits<std::int32_t>::min());
+
+    SelectEntry(2);
+    Click("deleteButton");
+    view.grab();
+    EXPECT_EQ(view.GetEditor().GetDayNutrients()[NUTRIENT_PROTEIN],
+              std::numeric_limits<std::int32_t>::max() - 1);
+    EXPECT_EQ(view.GetEditor().GetDayNutrients()[NUTRIENT_CARBOHYDRATE],
+              std::numeric_limits<std::int32_t>::max() - 1);
+}
+
+TEST_F(TallyViewEdit, AQuickAmountIsStoredWholeUpToTheLargestAmount)
+{
+    OpenPersonalFoodDatabase(m_folder.Write("userfood.txt", "\"Pot roast [1 pot]\",3000,4500\n"
+                                                            "\"Hay [1 bale]\",20000,1000\n"));
+    CTallyView& view = OpenView();
+    EatPersonalFood(643);
+    EXPECT_TRUE(view.HandleCommand(ID_FIVE_SERVINGS));
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 15000);
+    EXPECT_EQ(AmountField()->text(), "15000g");
+    EXPECT_EQ(view.GetEditor().GetDayNutrients()[NUTRIENT_ENERGY], 22500);
+
+    // Five servings of 20000 g is more than an entry holds: refused, and the entry stays as it was.
+    EatPersonalFood(644);
+    m_day.SetModified(false);
+    EXPECT_TRUE(view.HandleCommand(ID_FIVE_SERVINGS));
+    EXPECT_EQ(MessageBox::LastText(),
+              "100000 g is more than one food entry can hold (at most 65535 g). Choose a smaller amount.");
+    EXPECT_EQ(m_day.GetMeal(0).At(1).GetAmount(), 20000);
+    EXPECT_FALSE(m_day.IsModified());
 }

@@ -26,12 +26,12 @@ TEST(QuickAmounts, GramsOfEachCommand)
     {
         int command;
         std::int32_t servingWeight;
-        std::uint16_t grams;
+        std::int32_t grams;
     } cases[] = {
         {ID_QUICK_SERVING_FIRST + 3, 240, 79}, // .33
         {ID_QUICK_SERVING_FIRST, 3, 1},        // .1 of 3 g is 0, taken as 1
         {ID_QUICK_SERVING_FIRST + 6, 244, 244}, {ID_QUICK_SERVING_LAST, 244, 1220},
-        {ID_QUICK_SERVING_LAST, 20000, 34464}, // 100000 g keeps its low 16 bits
+        {ID_QUICK_SERVING_LAST, 3000, 15000},   {ID_QUICK_SERVING_LAST, 20000, 100000}, // chosen whole
         {ID_QUICK_OUNCE_FIRST, 0, 28},          {ID_QUICK_OUNCE_FIRST + 2, 0, 85},
         {ID_QUICK_OUNCE_FIRST + 4, 0, 141},     {ID_QUICK_OUNCE_FIRST + 6, 0, 198},
         {ID_QUICK_OUNCE_LAST, 0, 226},          {ID_QUICK_GRAM_FIRST, 0, 10},
