@@ -34,22 +34,26 @@ PrinterFontDescription GetPrinterDefaultFont(int nPrinterDpiY)
     return font;
 }
 
+PrinterFontDescription GetNextPrinterFont(int nDefaultFontHeight)
+{
+    if (!FontLoadPending || FontChosenThisRun)
+        return g_printerFont;
+    const std::string section = LoadString(IDS_SECTION_PRINTER_FONT);
+    PrinterFontDescription font;
+    font.nHeight = GetSettingInt(section, LoadString(IDS_KEY_HEIGHT), 0);
+    font.nWeight = GetSettingInt(section, LoadString(IDS_KEY_WEIGHT), DEFAULT_FONT_WEIGHT);
+    font.nPitchAndFamily =
+        GetSettingInt(section, LoadString(IDS_KEY_PITCH_AND_FAMILY), DEFAULT_PITCH_AND_FAMILY) & LOW_BYTE;
+    font.faceName =
+        LimitFaceName(GetSettingString(section, LoadString(IDS_KEY_FACE_NAME), DEFAULT_FACE_NAME));
+    if (font.nHeight == 0)
+        font.nHeight = nDefaultFontHeight;
+    return font;
+}
+
 void PreparePrinterFont(int nDefaultFontHeight)
 {
-    if (FontLoadPending && !FontChosenThisRun)
-    {
-        const std::string section = LoadString(IDS_SECTION_PRINTER_FONT);
-        PrinterFontDescription font;
-        font.nHeight = GetSettingInt(section, LoadString(IDS_KEY_HEIGHT), 0);
-        font.nWeight = GetSettingInt(section, LoadString(IDS_KEY_WEIGHT), DEFAULT_FONT_WEIGHT);
-        font.nPitchAndFamily =
-            GetSettingInt(section, LoadString(IDS_KEY_PITCH_AND_FAMILY), DEFAULT_PITCH_AND_FAMILY) & LOW_BYTE;
-        font.faceName =
-            LimitFaceName(GetSettingString(section, LoadString(IDS_KEY_FACE_NAME), DEFAULT_FACE_NAME));
-        if (font.nHeight == 0)
-            font.nHeight = nDefaultFontHeight;
-        g_printerFont = font;
-    }
+    g_printerFont = GetNextPrinterFont(nDefaultFontHeight);
     FontLoadPending = false;
 }
 

@@ -49,6 +49,9 @@ extern bool FontLoadPending;
 // weight 400, pitch and family 32, face "Arial"); later jobs keep the font as it is.
 void PreparePrinterFont(int nDefaultFontHeight);
 
+// The font the next print job will use, without taking it for the run: the font dialog opens on it.
+PrinterFontDescription GetNextPrinterFont(int nDefaultFontHeight);
+
 // Makes the font the user chose the printer font of the run and keeps its height, weight, pitch
 // and family and face name in the settings.
 void SetChosenPrinterFont(const PrinterFontDescription& font);

@@ -67,6 +67,13 @@ QFont MakePrinterQFont(const PrinterFontDescription& description)
     return font;
 }
 
+QFont MakePrinterQFontInPoints(const PrinterFontDescription& description, int nPrinterDpiY)
+{
+    QFont font = MakePrinterQFont(description);
+    font.setPointSizeF(font.pixelSize() * POINTS_PER_INCH / nPrinterDpiY);
+    return font;
+}
+
 PrinterFontDescription DescribeChosenFont(const QFont& font, int nScreenDpiY, int nPrinterDpiY)
 {
     const int nScreenHeight =

@@ -9,5 +9,8 @@
 // where one is installed), else the sans-serif font; no face at all gives the sans-serif font.
 QFont MakePrinterQFont(const PrinterFontDescription& description);
 
+// The font of the description in points, as a font dialog shows it.
+QFont MakePrinterQFontInPoints(const PrinterFontDescription& description, int nPrinterDpiY);
+
 // The description of a font chosen on the screen, its height converted to the printer's resolution.
 PrinterFontDescription DescribeChosenFont(const QFont& font, int nScreenDpiY, int nPrinterDpiY);

@@ -12,6 +12,7 @@
 #include "app/HelpFile.h"
 #include "app/MenuGenerationText.h"
 #include "app/MessageBox.h"
+#include "app/ReportCommands.h"
 #include "app/SharedPrinter.h"
 #include "calculators/CalculatorCommands.h"
 #include "strings/StringTable.h"
@@ -120,6 +121,9 @@ void CMainFrame::RegisterHandlers()
         {ID_FILE_CLOSE, [this] { m_documents.CloseDay(m_documents.GetActiveDay()); }},
         {ID_FILE_SAVE, [this] { m_documents.SaveDay(m_documents.GetActiveDay()); }},
         {ID_FILE_SAVE_AS, [this] { m_documents.SaveDayAs(m_documents.GetActiveDay()); }},
+        {ID_FILE_PRINT, [this] { PrintDay(this, *m_documents.GetActiveDay()); }},
+        {ID_FILE_PRINT_PREVIEW, [this] { PreviewDay(this, *m_documents.GetActiveDay()); }},
+        {ID_PRINTER_FONT, [this] { ChoosePrinterFont(this, GetSharedPrinter()); }},
         {ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); }},
         {ID_WINDOW_TILE, [this] { m_pMdiArea->tileSubWindows(); }},
         {ID_WINDOW_ARRANGE, [this] { ArrangeMinimizedWindows(); }},

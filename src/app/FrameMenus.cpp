@@ -24,6 +24,7 @@ constexpr MenuItemSpec DAY_FILE_MENU[] = {
     {ID_FILE_SAVE_AS, "Save &As..."},
     SEPARATOR,
     {ID_FILE_PRINT, "&Print...\tCtrl+P"},
+    {ID_FILE_PRINT_PREVIEW, "Print Pre&view"},
     {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
     SEPARATOR,
     {MENU_RECENT_FILES, ""},

@@ -4,6 +4,6 @@
 
 QPrinter& GetSharedPrinter()
 {
-    static QPrinter printer;
+    static QPrinter printer(QPrinter::HighResolution);
     return printer;
 }

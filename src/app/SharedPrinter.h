@@ -2,5 +2,6 @@
 
 class QPrinter;
 
-// The printer of the program: chosen in Print Setup, used by every print job.
+// The printer of the program, at its high resolution: chosen in Print Setup, used by every print
+// job and the print preview.
 QPrinter& GetSharedPrinter();

@@ -73,7 +73,7 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     EXPECT_EQ(MenuTitles(), kDayMenuTitles);
     EXPECT_EQ(MenuItems("&File"),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
-                           "&Print...\tCtrl+P", "P&rint Setup...", "-", "E&xit"}));
+                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("&Edit"),
               (QStringList{"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal"}));
     EXPECT_EQ(MenuItems("&Options"),
@@ -378,7 +378,7 @@ TEST_F(FrameTest, SaveAsAddsTheExtensionAndRenamesTheDay)
     EXPECT_EQ(pDay->GetPath(), path);
     EXPECT_EQ(Caption(), "Lipotrak Counter - monday.dmy");
     EXPECT_EQ(m_recentFiles.GetPaths(), std::vector<std::string>{path});
-    EXPECT_EQ(MenuItems("&File").at(9), "&1 " + QString::fromStdString(path));
+    EXPECT_EQ(MenuItems("&File").at(10), "&1 " + QString::fromStdString(path));
 
     // Saving again writes to the same file without asking.
     pDay->GetMeal(0).Append(0, 244);
