@@ -8,6 +8,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CaloricEquivalence.h"
 #include "app/CommandIds.h"
+#include "app/CommandPrompt.h"
 #include "app/FrameToolbar.h"
 #include "app/HelpFile.h"
 #include "app/MenuGenerationText.h"
@@ -43,6 +44,17 @@
 namespace
 {
 constexpr int IDS_HELP_FAILED = 61703;
+
+// " (Ctrl+N)" after a tip: the first key that sends the command, if any does.
+QString GetAcceleratorHint(int nCommand)
+{
+    for (const AcceleratorSpec& accelerator : GetAccelerators())
+        if (accelerator.nCommand == nCommand)
+            return QString(" (%1)").arg(
+                QKeySequence::fromString(QString::fromUtf8(accelerator.pszKeys), QKeySequence::PortableText)
+                    .toString(QKeySequence::NativeText));
+    return {};
+}
 
 ICommandTarget* GetCommandTarget(const CDayWindow* pWindow)
 {
@@ -126,6 +138,8 @@ void CMainFrame::RegisterHandlers()
         {ID_PRINTER_FONT, [this] { ChoosePrinterFont(this, GetSharedPrinter()); }},
         {ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); }},
         {ID_WINDOW_TILE, [this] { m_pMdiArea->tileSubWindows(); }},
+        {ID_WINDOW_NEXT_DAY, [this] { m_pMdiArea->activateNextSubWindow(); }},
+        {ID_WINDOW_PREVIOUS_DAY, [this] { m_pMdiArea->activatePreviousSubWindow(); }},
         {ID_WINDOW_ARRANGE, [this] { ArrangeMinimizedWindows(); }},
     };
 }
@@ -134,8 +148,9 @@ QAction* CMainFrame::MakeAction(int nCommand, const QString& text)
 {
     auto* pAction = new QAction(text, this);
     pAction->setData(nCommand);
-    pAction->setStatusTip(LoadQString(nCommand));
-    pAction->setToolTip(LoadQString(nCommand));
+    const CommandPrompt prompt = SplitCommandPrompt(LoadString(nCommand));
+    pAction->setStatusTip(QString::fromStdString(prompt.statusText));
+    pAction->setToolTip(QString::fromStdString(prompt.tipText) + GetAcceleratorHint(nCommand));
     connect(pAction, &QAction::triggered, this, [this, nCommand] { ExecuteCommand(nCommand); });
     m_actions[nCommand] = pAction;
     return pAction;
@@ -216,8 +231,11 @@ bool CMainFrame::TranslateAccelerator(QObject* pReceiver, const QKeyEvent* pKey)
 {
     if (!pReceiver->isWidgetType() || static_cast<QWidget*>(pReceiver)->window() != this)
         return false;
-    const QKeySequence pressed(
-        QKeyCombination(pKey->modifiers() & ~Qt::KeypadModifier, Qt::Key(pKey->key())));
+    const Qt::KeyboardModifiers modifiers = pKey->modifiers() & ~Qt::KeypadModifier;
+    // Shift+Tab arrives as Backtab from the keyboard, and as Tab with Shift from some senders.
+    const auto key = pKey->key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier) ? Qt::Key_Backtab
+                                                                                   : Qt::Key(pKey->key());
+    const QKeySequence pressed(QKeyCombination(modifiers, key));
     for (const AcceleratorSpec& accelerator : GetAccelerators())
     {
         if (QKeySequence::fromString(QString::fromUtf8(accelerator.pszKeys), QKeySequence::PortableText) ==

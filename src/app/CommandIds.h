@@ -26,6 +26,8 @@ inline constexpr int ID_EDIT_UNDO = 57643;
 inline constexpr int ID_WINDOW_ARRANGE = 57649;
 inline constexpr int ID_WINDOW_CASCADE = 57650;
 inline constexpr int ID_WINDOW_TILE = 57651;
+inline constexpr int ID_WINDOW_NEXT_DAY = 33000;
+inline constexpr int ID_WINDOW_PREVIOUS_DAY = 33001;
 inline constexpr int ID_NEXT_PANE = 57680;
 inline constexpr int ID_PREV_PANE = 57681;
 

@@ -67,6 +67,9 @@ constexpr MenuItemSpec WINDOW_MENU[] = {
     {ID_WINDOW_CASCADE, "&Cascade"},
     {ID_WINDOW_TILE, "&Tile"},
     {ID_WINDOW_ARRANGE, "&Arrange Icons"},
+    SEPARATOR,
+    {ID_WINDOW_NEXT_DAY, "Ne&xt Day\tCtrl+Tab"},
+    {ID_WINDOW_PREVIOUS_DAY, "Pre&vious Day\tCtrl+Shift+Tab"},
     {MENU_WINDOW_LIST, ""},
 };
 
@@ -89,15 +92,28 @@ constexpr MenuSpec DAY_MENUS[] = {
 };
 
 constexpr AcceleratorSpec ACCELERATORS[] = {
-    {"Ctrl+N", ID_FILE_NEW},        {"Ctrl+O", ID_FILE_OPEN},
-    {"Ctrl+S", ID_FILE_SAVE},       {"Ctrl+P", ID_FILE_PRINT},
-    {"Ctrl+Z", ID_EDIT_UNDO},       {"Alt+Backspace", ID_EDIT_UNDO},
-    {"Ctrl+X", ID_EDIT_CUT_MEAL},   {"Shift+Del", ID_EDIT_CUT_MEAL},
-    {"Ctrl+C", ID_EDIT_COPY_MEAL},  {"Ctrl+Ins", ID_EDIT_COPY_MEAL},
-    {"Ctrl+V", ID_EDIT_PASTE_MEAL}, {"Shift+Ins", ID_EDIT_PASTE_MEAL},
-    {"F6", ID_NEXT_PANE},           {"Shift+F6", ID_PREV_PANE},
-    {"Shift+F1", ID_CONTEXT_HELP},  {"F1", ID_HELP},
+    {"Ctrl+N", ID_FILE_NEW},
+    {"Ctrl+O", ID_FILE_OPEN},
+    {"Ctrl+S", ID_FILE_SAVE},
+    {"Ctrl+P", ID_FILE_PRINT},
+    {"Ctrl+Z", ID_EDIT_UNDO},
+    {"Alt+Backspace", ID_EDIT_UNDO},
+    {"Ctrl+X", ID_EDIT_CUT_MEAL},
+    {"Shift+Del", ID_EDIT_CUT_MEAL},
+    {"Ctrl+C", ID_EDIT_COPY_MEAL},
+    {"Ctrl+Ins", ID_EDIT_COPY_MEAL},
+    {"Ctrl+V", ID_EDIT_PASTE_MEAL},
+    {"Shift+Ins", ID_EDIT_PASTE_MEAL},
+    {"F6", ID_NEXT_PANE},
+    {"Shift+F6", ID_PREV_PANE},
+    {"Shift+F1", ID_CONTEXT_HELP},
+    {"F1", ID_HELP},
     {"F4", ID_FILE_CLOSE},
+    // Between open days, as in other programs with several documents in one window.
+    {"Ctrl+Tab", ID_WINDOW_NEXT_DAY},
+    {"Ctrl+F6", ID_WINDOW_NEXT_DAY},
+    {"Ctrl+Shift+Backtab", ID_WINDOW_PREVIOUS_DAY},
+    {"Ctrl+Shift+F6", ID_WINDOW_PREVIOUS_DAY},
 };
 } // namespace
 

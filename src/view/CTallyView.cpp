@@ -30,6 +30,12 @@ namespace
 constexpr int IDS_EAT = 20204;
 constexpr int IDS_DELETE = 20205;
 constexpr int IDS_AMOUNT_OK = 20206;
+constexpr int IDS_SORT_ASCENDING_TIP = 21000;
+constexpr int IDS_SORT_DESCENDING_TIP = 21001;
+constexpr int IDS_NORMAL_ORDER_TIP = 21002;
+constexpr int IDS_REVERSE_ORDER_TIP = 21003;
+constexpr int IDS_GLOBAL_SEARCH_TIP = 21004;
+constexpr int IDS_LOCAL_SEARCH_TIP = 21005;
 
 void PlaceWidget(QWidget* pWidget, const PixelRect& rect)
 {
@@ -83,11 +89,16 @@ QFont ChooseViewFont(QFont font, int nIconHeight)
     return font;
 }
 
+// The key with no modifier but the keypad's.
+bool IsPlainKey(const QKeyEvent& event, Qt::Key key)
+{
+    return event.key() == key && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // Return or Enter with no other modifier.
 bool IsEnterKey(const QKeyEvent& event)
 {
-    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
-           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return IsPlainKey(event, Qt::Key_Return) || IsPlainKey(event, Qt::Key_Enter);
 }
 
 // The mnemonic letter of a control text, 0 when it has none.
@@ -230,11 +241,28 @@ void CTallyView::CreateControls()
     }
     setFocusProxy(m_pEatButton);
 
+    SetPictureTips();
     m_pSortAscendingButton->SetImage(GetSortAscendingImage(false, m_nScreenHeight));
     m_pSortDescendingButton->SetImage(GetSortDescendingImage(false, m_nScreenHeight));
     m_pGlobalSearchButton->SetImage(IMAGE_GLOBAL_SEARCH);
     m_pLocalSearchButton->SetImage(IMAGE_LOCAL_SEARCH);
     ShowOrderImages();
+}
+
+void CTallyView::SetPictureTips()
+{
+    // The pictures carry no words: their tips name what they do, and the key of their mnemonic.
+    const std::pair<CPictureButton*, int> tips[] = {
+        {m_pSortAscendingButton, IDS_SORT_ASCENDING_TIP}, {m_pSortDescendingButton, IDS_SORT_DESCENDING_TIP},
+        {m_pNormalOrderButton, IDS_NORMAL_ORDER_TIP},     {m_pReverseOrderButton, IDS_REVERSE_ORDER_TIP},
+        {m_pGlobalSearchButton, IDS_GLOBAL_SEARCH_TIP},   {m_pLocalSearchButton, IDS_LOCAL_SEARCH_TIP},
+    };
+    for (const auto& [pButton, nTip] : tips)
+    {
+        const QChar mnemonic = GetMnemonic(pButton->text());
+        pButton->setToolTip(mnemonic.isNull() ? LoadQString(nTip)
+                                              : QString("%1 (Alt+%2)").arg(LoadQString(nTip)).arg(mnemonic));
+    }
 }
 
 void CTallyView::PlaceControls()
@@ -398,20 +426,42 @@ QAbstractButton* CTallyView::FindMnemonicButton(const QKeyEvent& event) const
     return nullptr;
 }
 
+std::function<void()> CTallyView::FindKeyAction(QObject* pWatched, const QKeyEvent& key)
+{
+    // Alt+mnemonic presses the view's control before any menu of the frame sees the key; Enter
+    // presses the button that has the focus, as in a dialog.
+    if (QAbstractButton* pButton = FindMnemonicButton(key))
+        return [pButton] { pButton->click(); };
+    if (IsEnterKey(key))
+    {
+        if (auto* pButton = qobject_cast<QAbstractButton*>(pWatched))
+            return [pButton] { pButton->click(); };
+        // Enter applies a typed amount and eats the food picked in the list.
+        if (pWatched == m_pAmountField)
+            return [this] { m_pOkButton->click(); };
+        if (pWatched == m_pFoodList)
+            return [this] { m_pEatButton->click(); };
+    }
+    if (IsPlainKey(key, Qt::Key_Delete) && pWatched == m_pMealEntryList)
+        return [this]
+        {
+            m_pDeleteButton->click();
+            m_pMealEntryList->setFocus();
+        };
+    if (IsPlainKey(key, Qt::Key_Escape) && pWatched == m_pAmountField)
+        return [this] { RestoreEntryAmount(); };
+    return {};
+}
+
 bool CTallyView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() != QEvent::ShortcutOverride && pEvent->type() != QEvent::KeyPress)
         return QWidget::eventFilter(pWatched, pEvent);
-    const auto& key = *static_cast<QKeyEvent*>(pEvent);
-    // Alt+mnemonic presses the view's control before any menu of the frame sees the key; Enter
-    // presses the button that has the focus, as in a dialog.
-    QAbstractButton* pButton = FindMnemonicButton(key);
-    if (!pButton && IsEnterKey(key))
-        pButton = qobject_cast<QAbstractButton*>(pWatched);
-    if (!pButton)
+    const std::function<void()> action = FindKeyAction(pWatched, *static_cast<QKeyEvent*>(pEvent));
+    if (!action)
         return QWidget::eventFilter(pWatched, pEvent);
     pEvent->accept();
     if (pEvent->type() == QEvent::KeyPress)
-        pButton->click();
+        action();
     return true;
 }

@@ -63,6 +63,8 @@ public:
     void DeleteMealEntry();
     void ApplyAmount();
     void ShowEntryAmount(std::uint16_t nGrams);
+    // Shows the selected entry's stored amount again, or nothing without a selection.
+    void RestoreEntryAmount();
     void ClearEntryDisplay();
     void ShowQuickAmountMenu(int nButton, const QPoint& point);
 
@@ -99,6 +101,7 @@ protected:
 private:
     void LayOutView();
     void CreateControls();
+    void SetPictureTips();
     void PlaceControls();
     void ConnectControls();
     void FillMealList();
@@ -115,6 +118,8 @@ private:
     void DrawWholePane();
     void DrawOnPane(const std::function<void(QPainter&)>& draw);
     QAbstractButton* FindMnemonicButton(const QKeyEvent& event) const;
+    // What a key pressed on one of the view's controls does there, if the view handles it.
+    std::function<void()> FindKeyAction(QObject* pWatched, const QKeyEvent& key);
     std::vector<QWidget*> GetTabStops() const;
 
     CTallyDoc* m_pDay;

@@ -141,6 +141,15 @@ void CTallyView::ShowEntryAmount(std::uint16_t nGrams)
     m_pAmountField->setText(QString::fromStdString(FormatAmountText(nGrams)));
 }
 
+void CTallyView::RestoreEntryAmount()
+{
+    const int nEntry = m_pMealEntryList->GetSelectedIndex();
+    if (nEntry < 0)
+        m_pAmountField->clear();
+    else
+        ShowEntryAmount(m_pDay->GetMeal(m_editor.GetCurrentMeal()).At(nEntry).GetAmount());
+}
+
 void CTallyView::ClearEntryDisplay()
 {
     ClearFoodColumn();

@@ -82,14 +82,15 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
                            "Re&verse Food Group List", "-", "Choose Printer &Font ...",
                            "Choose Screen &Color ...", "-", "Set Fat &Warning Level ...",
                            "Set &Nutrient Intake Preference ...", "-", "Set &Mouse Button Input ..."}));
-    EXPECT_EQ(MenuItems("&Window"), (QStringList{"&Cascade", "&Tile", "&Arrange Icons"}));
+    const QStringList windowCommands{
+        "&Cascade", "&Tile", "&Arrange Icons", "-", "Ne&xt Day\tCtrl+Tab", "Pre&vious Day\tCtrl+Shift+Tab"};
+    EXPECT_EQ(MenuItems("&Window"), windowCommands);
 
     // Opening the Window menu lists the day windows, the active one checked.
     emit Menu("&Window")->aboutToShow();
-    EXPECT_EQ(MenuItems("&Window"),
-              (QStringList{"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 DW1", "&2 DW2"}));
+    EXPECT_EQ(MenuItems("&Window"), windowCommands + QStringList({"-", "&1 DW1", "&2 DW2"}));
     EXPECT_TRUE(Menu("&Window")->actions().back()->isChecked());
-    Menu("&Window")->actions()[4]->trigger();
+    Menu("&Window")->actions()[7]->trigger();
     EXPECT_EQ(Caption(), "Lipotrak Counter - DW1");
 
     // Each action sends its command and shows the prompt with the command's number.
@@ -150,6 +151,10 @@ TEST_F(FrameTest, AcceleratorsReachTheViewBeforeAnEditField)
         {Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE},
         {Qt::Key_F1, Qt::ShiftModifier, ID_CONTEXT_HELP},
         {Qt::Key_F1, Qt::NoModifier, ID_HELP},
+        {Qt::Key_Tab, Qt::ControlModifier, ID_WINDOW_NEXT_DAY},
+        {Qt::Key_F6, Qt::ControlModifier, ID_WINDOW_NEXT_DAY},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, ID_WINDOW_PREVIOUS_DAY},
+        {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, ID_WINDOW_PREVIOUS_DAY},
     };
     for (const Case& c : cases)
         m_viewCommands.insert(c.nCommand);
@@ -310,6 +315,31 @@ TEST_F(FrameTest, ToolbarButtonsShowTheirPrompts)
     // A highlighted menu item does the same.
     m_pFrame->GetAction(ID_HELP_INDEX)->showStatusText(m_pFrame->menuBar());
     EXPECT_EQ(pStatus->GetMessageText(), "List Help topics");
+}
+
+TEST_F(FrameTest, ToolbarButtonsTipTheShortNamesOfTheirCommands)
+{
+    const std::map<int, QString> examples = {
+        {ID_FILE_NEW, "New (Ctrl+N)"},           {ID_FIND_LOWEST, "Find Lowest"},
+        {ID_EDIT_CUT_MEAL, "Cut Meal (Ctrl+X)"}, {ID_INTAKE_PREFERENCE, "Nutrient Intake Preference"},
+        {ID_CONTEXT_HELP, "Help (Shift+F1)"},    {ID_APP_ABOUT, "About"},
+    };
+    int nButtons = 0;
+    for (QAction* pAction : m_pFrame->GetToolBar()->actions())
+    {
+        if (pAction->isSeparator())
+            continue;
+        ++nButtons;
+        const int nCommand = pAction->data().toInt();
+        const QString tip = m_pFrame->GetToolBar()->widgetForAction(pAction)->toolTip();
+        EXPECT_FALSE(tip.isEmpty()) << nCommand;
+        EXPECT_FALSE(tip.startsWith(pAction->statusTip())) << nCommand << " " << tip.toStdString();
+        EXPECT_FALSE(pAction->statusTip().contains('\n')) << nCommand;
+        if (examples.contains(nCommand))
+            EXPECT_EQ(tip, examples.at(nCommand));
+    }
+    EXPECT_GE(nButtons, 22);
+    EXPECT_EQ(m_pFrame->GetAction(ID_FILE_NEW)->statusTip(), "Create a new document");
 }
 
 TEST_F(FrameTest, LockIndicatorsFollowTheLockKeys)

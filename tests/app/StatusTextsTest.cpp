@@ -1,4 +1,5 @@
 #include "app/CaloricEquivalence.h"
+#include "app/CommandPrompt.h"
 #include "app/MenuGenerationText.h"
 #include "support/TemporaryFolder.h"
 
@@ -71,4 +72,24 @@ TEST(MenuGenerationText, NamesTheCalorieLevelOrARandomMenu)
     }
     ScopedSettingsFile settings("[Options]\nCulino calories=2200\n");
     EXPECT_EQ(BuildMenuGenerationText(), "Generating a 2200-calorie menu...");
+}
+
+TEST(CommandPrompt, StatusTextThenTheTipsShortName)
+{
+    const struct
+    {
+        const char* prompt;
+        const char* status;
+        const char* tip;
+    } cases[] = {
+        {"Create a new document\nNew", "Create a new document", "New"},
+        {"Open this document", "Open this document", "Open this document"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        const CommandPrompt prompt = SplitCommandPrompt(c.prompt);
+        EXPECT_EQ(prompt.statusText, c.status) << c.prompt;
+        EXPECT_EQ(prompt.tipText, c.tip) << c.prompt;
+    }
 }

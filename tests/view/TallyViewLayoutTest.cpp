@@ -176,6 +176,25 @@ TEST_F(TallyViewLayout, ControlsAndPaneFollowTheViewsSize)
     ExpectControlsAt(second, ComputeViewGeometry({minimum.width() + 40, minimum.height() + 30}, metrics));
 }
 
+TEST_F(TallyViewLayout, PictureButtonsTipWhatTheyDoAndTheirKeys)
+{
+    OpenView();
+    const struct
+    {
+        const char* name;
+        const char* tip;
+    } buttons[] = {
+        {"sortAscendingButton", "Sort by a nutrient, lowest first"},
+        {"sortDescendingButton", "Sort by a nutrient, highest first"},
+        {"normalOrderButton", "Food groups in normal order (Alt+N)"},
+        {"reverseOrderButton", "Food groups in reverse order (Alt+R)"},
+        {"globalSearchButton", "Search all foods (Alt+G)"},
+        {"localSearchButton", "Search the listed foods (Alt+L)"},
+    };
+    for (const auto& button : buttons)
+        EXPECT_EQ(Find<CPictureButton>(button.name)->toolTip(), button.tip);
+}
+
 TEST_F(TallyViewLayout, BackgroundColourFromTheSettings)
 {
     CTallyView& view = OpenView();

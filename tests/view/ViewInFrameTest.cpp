@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -188,9 +189,91 @@ TEST_F(ViewInFrame, ArrowsMoveBetweenTheButtonsAndEnterPressesThem)
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(breakfast.Count(), 0);
     // Elsewhere Enter does nothing.
-    Find<QWidget>("foodList")->setFocus();
+    Find<QWidget>("mealEntryList")->setFocus();
     Press(Qt::Key_Return);
     EXPECT_EQ(breakfast.Count(), 0);
+}
+
+TEST_F(ViewInFrame, EnterEatsAndApplies_DeleteDeletes_EscapeRestores)
+{
+    const CMeal& breakfast = m_pView->GetEditor().GetDay().GetMeal(0);
+    CFoodListBox* pFoods = Find<CFoodListBox>("foodList");
+    CFoodListBox* pEntries = Find<CFoodListBox>("mealEntryList");
+    QLineEdit* pAmount = Find<QLineEdit>("amountField");
+
+    // Enter on a food of the list eats it, as "I Eat".
+    pFoods->setFocus();
+    pFoods->SelectIndex(2);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(breakfast.Count(), 2);
+    EXPECT_EQ(breakfast.At(1).GetId(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), pFoods);
+
+    // Enter in the amount field applies it to the selected entry, as "Amt. OK"; Escape shows the
+    // stored amount again without changing it.
+    pAmount->setFocus();
+    pAmount->setText("150");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(breakfast.At(1).GetAmount(), 150);
+    EXPECT_EQ(pAmount->text(), "150g");
+    pAmount->setText("99");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(pAmount->text(), "150g");
+    EXPECT_EQ(breakfast.At(1).GetAmount(), 150);
+    EXPECT_TRUE(m_pView->GetEditor().GetDay().IsModified());
+
+    // Delete on a selected entry deletes it, as "Delete", and the list keeps the focus.
+    pEntries->setFocus();
+    Press(Qt::Key_Home);
+    ASSERT_EQ(pEntries->GetSelectedIndex(), 0);
+    Press(Qt::Key_Delete);
+    ASSERT_EQ(breakfast.Count(), 1);
+    EXPECT_EQ(breakfast.At(0).GetAmount(), 150);
+    EXPECT_EQ(pEntries->GetSelectedIndex(), -1);
+    EXPECT_EQ(QApplication::focusWidget(), pEntries);
+    // With no entry selected, Delete removes nothing and Escape leaves the field empty.
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(breakfast.Count(), 1);
+    pAmount->setFocus();
+    pAmount->setText("7");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(pAmount->text().isEmpty());
+    // Delete in the amount field still edits it.
+    pAmount->setText("75");
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(pAmount->text(), "5");
+}
+
+TEST_F(ViewInFrame, CtrlTabAndCtrlF6MoveBetweenOpenDays)
+{
+    m_pFrame->GetDocuments().NewDay();
+    m_pFrame->GetDocuments().NewDay();
+    const auto activeTitle = [this] { return m_pFrame->GetMdiArea()->activeSubWindow()->windowTitle(); };
+    ASSERT_EQ(activeTitle(), "DW3");
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* title;
+    } presses[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, "DW1"},
+        {Qt::Key_Tab, Qt::ControlModifier, "DW2"},
+        {Qt::Key_F6, Qt::ControlModifier, "DW3"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "DW2"},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, "DW1"},
+        {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, "DW3"},
+    };
+    for (const auto& press : presses)
+    {
+        // From wherever the focus is in the active day, even its amount field.
+        Press(press.key, press.modifiers);
+        EXPECT_EQ(activeTitle(), press.title)
+            << QKeySequence(press.key | press.modifiers).toString().toStdString();
+        auto* pView = qobject_cast<CTallyView*>(m_pFrame->GetDocuments().GetActiveWindow()->GetView());
+        pView->findChild<QLineEdit*>("amountField")->setFocus();
+    }
 }
 
 TEST_F(ViewInFrame, AWindowSmallerThanTheViewScrollsToTheFocusedControl)
