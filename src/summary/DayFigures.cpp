@@ -2,6 +2,7 @@
 
 #include "analysis/EnergyShares.h"
 #include "analysis/RdaBars.h"
+#include "pyramid/FoodPyramid.h"
 #include "strings/StringTable.h"
 
 #include <cmath>
@@ -55,7 +56,8 @@ DayFigures ComputeDayFigures(const CTallyDoc& day, const NutrientVector& recomme
     figures.nFatShare = FatShare(figures.nutrients);
     for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
         figures.rdaPercent[nutrient] = ComputeRdaPercent(figures.nutrients[nutrient], recommended[nutrient]);
-    figures.pyramid = ComputeDayPyramidServings(day);
+    // As the pyramid picture and the menu generator count them: the day's fat adds to fats and sweets.
+    figures.pyramid = CountFatAsSweets(ComputeDayPyramidServings(day), figures.nutrients[NUTRIENT_TOTAL_FAT]);
     return figures;
 }
 

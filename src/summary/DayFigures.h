@@ -46,6 +46,8 @@ struct DayFigures
     // The day's intake in percent of the recommended one, as the % RDA column shows it, for
     // Energy .. Sodium; the Weight component stays 0.
     NutrientVector rdaPercent;
+    // The servings the day's food pyramid shows, one fats-and-sweets serving for every 40 g of fat
+    // included.
     PyramidServings pyramid;
 };
 

@@ -33,6 +33,8 @@ HandTotals AddUpEntries(const DayEntries& entries)
         for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
             totals.pyramid[static_cast<std::size_t>(g)] += std::max(servings[g], 0.0f);
     }
+    // The pyramid shows a serving of fats and sweets for every 40 g of fat.
+    totals.pyramid[PYRAMID_FATS_SWEETS] += totals.nutrients[NUTRIENT_TOTAL_FAT] / 40.0;
     return totals;
 }
 
