@@ -1,3 +1,5 @@
+#include "BenchApplication.h"
+
 #include "document/CTallyDoc.h"
 #include "fooddb/FoodTable.h"
 #include "support/TemporaryFolder.h"
@@ -18,17 +20,6 @@ constexpr char kUserSettings[] = "[Caloric Need]\nAge=40\nWeight=180\nIdeal Weig
                                  "[NIP]\nF1=1800\nT1=2400\nF2=40\nT2=80\nF3=200\nT3=400\nF4=40\nT4=70\n"
                                  "F5=10\nT5=25\nF6=100\nT6=300\nF7=1000\nT7=2400\n";
 
-QApplication& GetApplication()
-{
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
-
 // A maximised-size day view with a few foods in two meals, opened without the first-run dialogs.
 struct OpenDay
 {
@@ -42,7 +33,7 @@ struct OpenDay
         view.show();
     }
 
-    QApplication& application = GetApplication();
+    QApplication& application = GetBenchApplication();
     ScopedSettingsFile settings{kUserSettings};
     CTallyDoc day;
     CTallyView view{&day, nullptr};

@@ -15,6 +15,7 @@
 #include "app/MessageBox.h"
 #include "app/ReportCommands.h"
 #include "app/SharedPrinter.h"
+#include "app/SummaryCommand.h"
 #include "calculators/CalculatorCommands.h"
 #include "strings/StringTable.h"
 #include "view/ICommandTarget.h"
@@ -56,9 +57,13 @@ QString GetAcceleratorHint(int nCommand)
     return {};
 }
 
-ICommandTarget* GetCommandTarget(const CDayWindow* pWindow)
+// The active child window's widget, a day's view or a summary, when it takes commands.
+ICommandTarget* GetCommandTarget(const QMdiSubWindow* pWindow)
 {
-    return pWindow != nullptr ? dynamic_cast<ICommandTarget*>(pWindow->GetView()) : nullptr;
+    if (pWindow == nullptr)
+        return nullptr;
+    const auto* pDayWindow = qobject_cast<const CDayWindow*>(pWindow);
+    return dynamic_cast<ICommandTarget*>(pDayWindow != nullptr ? pDayWindow->GetView() : pWindow->widget());
 }
 } // namespace
 
@@ -111,6 +116,7 @@ void CMainFrame::RegisterHandlers()
     m_frameHandlers = {
         {ID_FILE_NEW, [this] { m_documents.NewDay(); }},
         {ID_FILE_OPEN, [this] { m_documents.OpenDayWithDialog(); }},
+        {ID_DAY_SUMMARY, [this] { ShowDaySummary(m_pMdiArea, m_documents, this); }},
         {ID_FILE_PRINT_SETUP, [this] { ShowPrintSetup(); }},
         {ID_APP_EXIT, [this] { close(); }},
         {ID_APP_ABOUT, [this] { ShowAbout(); }},
@@ -125,6 +131,12 @@ void CMainFrame::RegisterHandlers()
          [this] { m_pStatusBar->SetMessageText(QString::fromStdString(BuildCaloricEquivalenceText())); }},
         {ID_SHOW_MENU_GENERATION,
          [this] { m_pStatusBar->SetMessageText(QString::fromStdString(BuildMenuGenerationText())); }},
+        // The Window menu's commands and the keys between windows take a summary of days as a day.
+        {ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); }},
+        {ID_WINDOW_TILE, [this] { m_pMdiArea->tileSubWindows(); }},
+        {ID_WINDOW_ARRANGE, [this] { ArrangeMinimizedWindows(); }},
+        {ID_WINDOW_NEXT_DAY, [this] { m_pMdiArea->activateNextSubWindow(); }},
+        {ID_WINDOW_PREVIOUS_DAY, [this] { m_pMdiArea->activatePreviousSubWindow(); }},
     };
     for (int nIndex = 0; nIndex < CRecentFileList::CAPACITY; ++nIndex)
         m_frameHandlers[ID_FILE_MRU_FIRST + nIndex] = [this, nIndex] { OpenRecentFile(nIndex); };
@@ -136,11 +148,6 @@ void CMainFrame::RegisterHandlers()
         {ID_FILE_PRINT, [this] { PrintDay(this, *m_documents.GetActiveDay()); }},
         {ID_FILE_PRINT_PREVIEW, [this] { PreviewDay(this, *m_documents.GetActiveDay()); }},
         {ID_PRINTER_FONT, [this] { ChoosePrinterFont(this, GetSharedPrinter()); }},
-        {ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); }},
-        {ID_WINDOW_TILE, [this] { m_pMdiArea->tileSubWindows(); }},
-        {ID_WINDOW_NEXT_DAY, [this] { m_pMdiArea->activateNextSubWindow(); }},
-        {ID_WINDOW_PREVIOUS_DAY, [this] { m_pMdiArea->activatePreviousSubWindow(); }},
-        {ID_WINDOW_ARRANGE, [this] { ArrangeMinimizedWindows(); }},
     };
 }
 
@@ -203,8 +210,7 @@ QList<QMenu*> CMainFrame::BuildMenus(std::span<const MenuSpec> menus)
 
 void CMainFrame::ExecuteCommand(int nCommand)
 {
-    CDayWindow* pWindow = m_documents.GetActiveWindow();
-    ICommandTarget* pTarget = GetCommandTarget(pWindow);
+    ICommandTarget* pTarget = GetCommandTarget(m_pMdiArea->currentSubWindow());
     if (pTarget != nullptr && pTarget->HandleCommand(nCommand))
     {
         ScheduleIdleUpdate();
@@ -219,7 +225,7 @@ void CMainFrame::ExecuteCommand(int nCommand)
 
 bool CMainFrame::IsCommandEnabled(int nCommand) const
 {
-    const ICommandTarget* pTarget = GetCommandTarget(m_documents.GetActiveWindow());
+    const ICommandTarget* pTarget = GetCommandTarget(m_pMdiArea->currentSubWindow());
     if (pTarget != nullptr && pTarget->IsCommandEnabled(nCommand))
         return true;
     if (m_dayHandlers.contains(nCommand))
@@ -360,8 +366,12 @@ void CMainFrame::ShowMenusFor(bool bDayOpen)
 void CMainFrame::UpdateCaption()
 {
     const CDayWindow* pWindow = m_documents.GetActiveWindow();
-    const bool bDayWindow = pWindow != nullptr && m_documents.GetActiveDay() != nullptr;
-    const QString windowTitle = bDayWindow ? m_documents.GetWindowTitle(pWindow) : QString();
+    const QMdiSubWindow* pOtherWindow = pWindow == nullptr ? m_pMdiArea->currentSubWindow() : nullptr;
+    QString windowTitle;
+    if (pOtherWindow != nullptr)
+        windowTitle = pOtherWindow->windowTitle(); // a summary of days
+    else if (pWindow != nullptr && m_documents.GetActiveDay() != nullptr)
+        windowTitle = m_documents.GetWindowTitle(pWindow);
     m_caption =
         QString::fromStdString(FormatFrameCaption(LoadString(IDS_PROGRAM_TITLE), windowTitle.toStdString()));
     setWindowTitle(m_caption);

@@ -8,6 +8,8 @@ struct Record
 {
     bool bHasNextName = false;
     QString nextName;
+    bool bHasNextNames = false;
+    QStringList nextNames;
     QString lastTitle;
     QStringList lastFilters;
     QString lastProposedName;
@@ -20,15 +22,21 @@ Record& GetRecord()
     return record;
 }
 
-// Notes the request; true when a queued name answers it.
-bool TakeQueuedName(const QString& title, const QStringList& filters, const QString& proposedName,
-                    QString& name)
+void NoteRequest(const QString& title, const QStringList& filters, const QString& proposedName)
 {
     Record& record = GetRecord();
     record.lastTitle = title;
     record.lastFilters = filters;
     record.lastProposedName = proposedName;
     ++record.nShown;
+}
+
+// Notes the request; true when a queued name answers it.
+bool TakeQueuedName(const QString& title, const QStringList& filters, const QString& proposedName,
+                    QString& name)
+{
+    NoteRequest(title, filters, proposedName);
+    Record& record = GetRecord();
     if (!record.bHasNextName)
         return false;
     record.bHasNextName = false;
@@ -47,6 +55,18 @@ QString GetOpenFileName(QWidget* pParent, const QString& title, const QStringLis
     return QFileDialog::getOpenFileName(pParent, title, {}, filters.join(";;"));
 }
 
+QStringList GetOpenFileNames(QWidget* pParent, const QString& title, const QStringList& filters)
+{
+    NoteRequest(title, filters, {});
+    Record& record = GetRecord();
+    if (record.bHasNextNames)
+    {
+        record.bHasNextNames = false;
+        return record.nextNames;
+    }
+    return QFileDialog::getOpenFileNames(pParent, title, {}, filters.join(";;"));
+}
+
 QString GetSaveFileName(QWidget* pParent, const QString& title, const QStringList& filters,
                         const QString& proposedName)
 {
@@ -60,6 +80,12 @@ void SetNextFileName(const QString& name)
 {
     GetRecord().bHasNextName = true;
     GetRecord().nextName = name;
+}
+
+void SetNextFileNames(const QStringList& names)
+{
+    GetRecord().bHasNextNames = true;
+    GetRecord().nextNames = names;
 }
 
 QString LastTitle()

@@ -11,11 +11,15 @@ namespace FileDialog
 {
 // The chosen file's path, or empty text when cancelled.
 QString GetOpenFileName(QWidget* pParent, const QString& title, const QStringList& filters);
+// The chosen files' paths, or none when cancelled.
+QStringList GetOpenFileNames(QWidget* pParent, const QString& title, const QStringList& filters);
 QString GetSaveFileName(QWidget* pParent, const QString& title, const QStringList& filters,
                         const QString& proposedName);
 
 // Test seam: the next dialog returns this name at once instead of opening.
 void SetNextFileName(const QString& name);
+// The next dialog that takes several files returns these (none: the user cancels).
+void SetNextFileNames(const QStringList& names);
 QString LastTitle();
 QStringList LastFilters();
 QString LastProposedName();

@@ -9,6 +9,7 @@ constexpr MenuItemSpec SEPARATOR{MENU_SEPARATOR, ""};
 constexpr MenuItemSpec NO_DAY_FILE_MENU[] = {
     {ID_FILE_NEW, "&New\tCtrl+N"},
     {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_DAY_SUMMARY, "Summary of &Days..."},
     SEPARATOR,
     {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
     SEPARATOR,
@@ -19,6 +20,7 @@ constexpr MenuItemSpec NO_DAY_FILE_MENU[] = {
 constexpr MenuItemSpec DAY_FILE_MENU[] = {
     {ID_FILE_NEW, "&New\tCtrl+N"},
     {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_DAY_SUMMARY, "Summary of &Days..."},
     {ID_FILE_CLOSE, "&Close"},
     {ID_FILE_SAVE, "&Save\tCtrl+S"},
     {ID_FILE_SAVE_AS, "Save &As..."},

@@ -7,9 +7,9 @@
 #include "view/ButtonImages.h"
 #include "view/CFoodListBox.h"
 #include "view/CPictureButton.h"
+#include "view/CWaitCursor.h"
 #include "view/ViewState.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -17,16 +17,6 @@
 namespace
 {
 constexpr int IDS_NO_PERSONAL_DATABASE = 20056;
-
-// Shows the wait cursor while it exists.
-class CWaitCursor
-{
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 // Fills a drop-down list with the texts of the ids and selects the first, repainting once.
 void FillDropDown(QComboBox* pList, const std::vector<int>& ids)

@@ -35,7 +35,8 @@
 
 namespace
 {
-const QStringList kNoDayFileMenu = {"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "E&xit"};
+const QStringList kNoDayFileMenu = {"&New\tCtrl+N",        "&Open...\tCtrl+O", "Summary of &Days...", "-",
+                                    "P&rint Setup...", "-",                 "E&xit"};
 const QStringList kDayMenuTitles = {"&File", "&Edit", "&Tools", "&Options", "&Window", "&Help"};
 
 // A day view that calls back when it is first shown, the moment a real view runs its first-run
@@ -72,8 +73,8 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     CTallyDoc* pSecond = Days().NewDay();
     EXPECT_EQ(MenuTitles(), kDayMenuTitles);
     EXPECT_EQ(MenuItems("&File"),
-              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
-                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Summary of &Days...", "&Close", "&Save\tCtrl+S",
+                           "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("&Edit"),
               (QStringList{"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal"}));
     EXPECT_EQ(MenuItems("&Options"),
@@ -408,7 +409,7 @@ TEST_F(FrameTest, SaveAsAddsTheExtensionAndRenamesTheDay)
     EXPECT_EQ(pDay->GetPath(), path);
     EXPECT_EQ(Caption(), "Lipotrak Counter - monday.dmy");
     EXPECT_EQ(m_recentFiles.GetPaths(), std::vector<std::string>{path});
-    EXPECT_EQ(MenuItems("&File").at(10), "&1 " + QString::fromStdString(path));
+    EXPECT_EQ(MenuItems("&File").at(11), "&1 " + QString::fromStdString(path));
 
     // Saving again writes to the same file without asking.
     pDay->GetMeal(0).Append(0, 244);
@@ -484,7 +485,7 @@ TEST_F(FrameTest, RecentFileThatFailsLeavesTheList)
     m_recentFiles.Add(kept);
     Days().NewDay();
     Days().CloseDay(Days().GetActiveDay());
-    EXPECT_EQ(MenuItems("&File").mid(5, 2),
+    EXPECT_EQ(MenuItems("&File").mid(6, 2),
               (QStringList{"&1 " + QString::fromStdString(kept),
                            "&2 " + QString::fromStdString(m_folder.PathOf("gone.dmy"))}));
 

@@ -1,0 +1,63 @@
+#include "app/SummaryCommand.h"
+
+#include "app/AppImages.h"
+#include "app/AppText.h"
+#include "app/CDayDocuments.h"
+#include "app/DocumentType.h"
+#include "app/FileDialog.h"
+#include "calculators/CalculatorCommands.h"
+#include "calculators/IntakeState.h"
+#include "summary/CSummaryView.h"
+#include "view/CWaitCursor.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace
+{
+constexpr int IDS_ALL_FILES_FILTER = 61442;
+constexpr int IDS_SUMMARY_DIALOG_TITLE = 21717;
+
+SummaryIntake GetSummaryIntake(QWidget* pDialogParent)
+{
+    LoadIntakePreference(pDialogParent);
+    return {GetRecommendedIntake(pDialogParent), {g_intakeLow, g_intakeHigh}};
+}
+} // namespace
+
+QMdiSubWindow* ShowDaySummary(QMdiArea* pArea, CDayDocuments& documents, QWidget* pDialogParent)
+{
+    const QStringList filters = {QString::fromStdString(GetDocumentTypeField(DocumentTypeField::FilterName)),
+                                 LoadQString(IDS_ALL_FILES_FILTER)};
+    const QStringList paths =
+        FileDialog::GetOpenFileNames(pDialogParent, LoadQString(IDS_SUMMARY_DIALOG_TITLE), filters);
+    return paths.isEmpty() ? nullptr : OpenDaySummary(pArea, documents, paths, pDialogParent);
+}
+
+QMdiSubWindow* OpenDaySummary(QMdiArea* pArea, CDayDocuments& documents, const QStringList& paths,
+                              QWidget* pDialogParent)
+{
+    const SummaryIntake intake = GetSummaryIntake(pDialogParent);
+    CSummaryView* pView = nullptr;
+    {
+        const CWaitCursor wait; // reading a year of days takes a moment
+        std::vector<std::string> files;
+        for (const QString& path : paths)
+            files.push_back(path.toStdString());
+        pView = new CSummaryView(SummariseDayFiles(files, intake));
+    }
+    QObject::connect(pView, &CSummaryView::OpenDayRequested, &documents,
+                     [&documents](const QString& path) { documents.OpenDay(path); });
+
+    auto* pWindow = new QMdiSubWindow;
+    pWindow->setObjectName("summaryWindow");
+    pWindow->setAttribute(Qt::WA_DeleteOnClose);
+    pWindow->setWindowIcon(QIcon(LoadAppImage(PROGRAM_ICON_PATH)));
+    pWindow->setWidget(pView);
+    pWindow->setWindowTitle(pView->GetTitle());
+    pArea->addSubWindow(pWindow);
+    // Shown as the days are, so Window > Tile puts it beside them.
+    pWindow->showMaximized();
+    pArea->setActiveSubWindow(pWindow);
+    return pWindow;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+class CDayDocuments;
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+// "Summary of Days...": asks for day files and shows their summary in a child window of the area,
+// beside the days. The days are measured against the user's recommended intake and preferred
+// ranges, which the caloric-need and preference dialogs ask for first when never confirmed.
+// Double-clicking a day's row opens the day among the documents. Returns the window, or null
+// when the user chose no file.
+QMdiSubWindow* ShowDaySummary(QMdiArea* pArea, CDayDocuments& documents, QWidget* pDialogParent);
+
+// The summary window of the files, without asking for them.
+QMdiSubWindow* OpenDaySummary(QMdiArea* pArea, CDayDocuments& documents, const QStringList& paths,
+                              QWidget* pDialogParent);

@@ -1,0 +1,203 @@
+#include "summary/CSummaryView.h"
+
+#include "app/AppText.h"
+#include "app/CommandIds.h"
+#include "app/FileDialog.h"
+#include "app/MessageBox.h"
+#include "common/FileAccess.h"
+#include "document/DayFile.h"
+#include "summary/CSummaryTableModel.h"
+#include "summary/SummaryCharts.h"
+#include "summary/SummaryCsv.h"
+#include "view/ScreenColor.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <sstream>
+
+namespace
+{
+constexpr int IDS_ALL_FILES_FILTER = 61442;
+constexpr int IDS_SUMMARY_OF_DAYS = 21700;
+constexpr int IDS_SUMMARY_OF_ONE_DAY = 21701;
+constexpr int IDS_EXPORT_CSV = 21708;
+constexpr int IDS_EXPORT_CSV_TITLE = 21709;
+constexpr int IDS_CSV_FILTER = 21710;
+constexpr int IDS_UNREADABLE_DAYS = 21711;
+constexpr int IDS_DAYS_ABOVE_RANGE = 21744;
+
+// Columns are as wide as the widest of the rows in view and this many more: a year of days would
+// otherwise be measured cell by cell.
+constexpr int SIZED_ROWS = 40;
+
+constexpr char CSV_SUFFIX[] = "csv";
+constexpr char PROPOSED_CSV_NAME[] = "summary.csv";
+
+QChartView* CreateChartView(QChart* pChart, const char* pszName)
+{
+    auto* pView = new QChartView(pChart);
+    pView->setObjectName(pszName);
+    pView->setRenderHint(QPainter::Antialiasing);
+    pView->setMinimumSize(160, 120);
+    return pView;
+}
+
+QString ProposedCsvPath(const DaySummary& summary)
+{
+    if (summary.days.empty())
+        return PROPOSED_CSV_NAME;
+    return QFileInfo(QString::fromStdString(summary.days.front().path)).dir().filePath(PROPOSED_CSV_NAME);
+}
+} // namespace
+
+CSummaryView::CSummaryView(DaySummary summary, QWidget* pParent)
+    : QWidget(pParent), m_summary(std::move(summary)), m_pModel(new CSummaryTableModel(m_summary, this)),
+      m_pTable(new QTableView),
+      m_pEnergyChart(CreateChartView(CreateDailyEnergyChart(m_summary), "energyChart")),
+      m_pSharesChart(CreateChartView(CreateEnergySharesChart(m_summary), "sharesChart")),
+      m_pExportButton(new QPushButton(LoadQString(IDS_EXPORT_CSV)))
+{
+    setObjectName("summaryView");
+    setWindowTitle(GetTitle());
+
+    m_pTable->setObjectName("summaryTable");
+    m_pTable->setModel(m_pModel);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->horizontalHeader()->setSortIndicator(CSummaryTableModel::DAY_COLUMN, Qt::AscendingOrder);
+    m_pTable->setSortingEnabled(true);
+    m_pTable->horizontalHeader()->setResizeContentsPrecision(SIZED_ROWS);
+    m_pTable->resizeColumnsToContents();
+    connect(m_pTable, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OpenDayOfRow(index.row()); });
+
+    m_pExportButton->setObjectName("exportCsvButton");
+    connect(m_pExportButton, &QPushButton::clicked, this, &CSummaryView::ExportCsv);
+
+    auto* pTopRow = new QHBoxLayout;
+    pTopRow->addWidget(CreateRangeCounts(), 1);
+    pTopRow->addWidget(m_pExportButton);
+
+    auto* pCharts = new QSplitter(Qt::Horizontal);
+    pCharts->addWidget(m_pEnergyChart);
+    pCharts->addWidget(m_pSharesChart);
+    auto* pSplitter = new QSplitter(Qt::Vertical);
+    pSplitter->addWidget(m_pTable);
+    pSplitter->addWidget(pCharts);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(CreateUnreadableList());
+    pLayout->addLayout(pTopRow);
+    pLayout->addWidget(pSplitter, 1);
+    ApplyScreenColor(ReadScreenColor());
+}
+
+CSummaryView::~CSummaryView() = default;
+
+QString CSummaryView::GetTitle() const
+{
+    const std::size_t nDays = m_summary.days.size();
+    return nDays == 1 ? LoadQString(IDS_SUMMARY_OF_ONE_DAY) : LoadQString(IDS_SUMMARY_OF_DAYS).arg(nDays);
+}
+
+QWidget* CSummaryView::CreateUnreadableList()
+{
+    QStringList lines = {LoadQString(IDS_UNREADABLE_DAYS)};
+    for (const UnreadableDayFile& file : m_summary.unreadable)
+        lines << QString::fromStdString(DescribeUnreadableDayFile(file)).replace('\n', ' ');
+    auto* pLabel = new QLabel(lines.join('\n'));
+    pLabel->setObjectName("unreadableDays");
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setWordWrap(true);
+    pLabel->setVisible(!m_summary.unreadable.empty());
+    return pLabel;
+}
+
+QWidget* CSummaryView::CreateRangeCounts()
+{
+    QStringList counts;
+    for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
+        counts << QString("%1 %2")
+                      .arg(QString::fromStdString(GetFigureHeader(NutrientFigure(nutrient))))
+                      .arg(m_summary.daysAbovePreferredRange[static_cast<std::size_t>(nutrient)]);
+    auto* pLabel = new QLabel(LoadQString(IDS_DAYS_ABOVE_RANGE) + "  " + counts.join("   "));
+    pLabel->setObjectName("preferredRangeCounts");
+    pLabel->setTextFormat(Qt::PlainText);
+    return pLabel;
+}
+
+void CSummaryView::OpenDayOfRow(int row)
+{
+    if (const SummaryDay* pDay = m_pModel->GetDay(row))
+        emit OpenDayRequested(QString::fromStdString(pDay->path));
+}
+
+bool CSummaryView::ExportCsv()
+{
+    QString path = FileDialog::GetSaveFileName(
+        this, LoadQString(IDS_EXPORT_CSV_TITLE),
+        {LoadQString(IDS_CSV_FILTER), LoadQString(IDS_ALL_FILES_FILTER)}, ProposedCsvPath(m_summary));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QString(".") + CSV_SUFFIX;
+    std::ostringstream csv;
+    WriteSummaryCsv(csv, m_summary);
+    const FileError error = WriteFileAtomically(path.toStdString(), csv.str());
+    if (error != FileError::None)
+    {
+        MessageBox::ShowMessage(
+            this, QString::fromStdString(DescribeDayFileError(error, path.toStdString(), true)));
+        return false;
+    }
+    return true;
+}
+
+bool CSummaryView::HandleCommand(int nCommand)
+{
+    if (nCommand != ID_FILE_CLOSE)
+        return false;
+    if (auto* pWindow = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        pWindow->close();
+    else
+        close();
+    return true;
+}
+
+bool CSummaryView::IsCommandEnabled(int nCommand) const
+{
+    return nCommand == ID_FILE_CLOSE;
+}
+
+void CSummaryView::paintEvent(QPaintEvent* pEvent)
+{
+    // The colour is the one the day views paint with, read again at each paint as they do.
+    const QColor colour = ReadScreenColor();
+    if (colour != m_screenColour)
+        ApplyScreenColor(colour);
+    QPainter(this).fillRect(rect(), colour);
+    QWidget::paintEvent(pEvent);
+}
+
+void CSummaryView::ApplyScreenColor(const QColor& colour)
+{
+    m_screenColour = colour;
+    for (QChartView* pView : {m_pEnergyChart, m_pSharesChart})
+    {
+        pView->chart()->setBackgroundBrush(colour);
+        pView->setBackgroundBrush(colour);
+    }
+}

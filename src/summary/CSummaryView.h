@@ -1,0 +1,58 @@
+#pragma once
+
+#include "view/ICommandTarget.h"
+#include "summary/DaySummary.h"
+
+#include <QColor>
+#include <QWidget>
+
+class CSummaryTableModel;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// Many days at a glance in a child window of the main frame: the files that could not be read,
+// a table of the days with their averages, a chart of the daily energy against the recommended
+// intake and the preferred range, a chart of the daily energy shares, and the CSV export.
+class CSummaryView : public QWidget, public ICommandTarget
+{
+    Q_OBJECT
+
+public:
+    explicit CSummaryView(DaySummary summary, QWidget* pParent = nullptr);
+    ~CSummaryView() override;
+
+    const DaySummary& GetSummary() const { return m_summary; }
+    // "Summary of 7 days"
+    QString GetTitle() const;
+
+    // Asks for a file name and writes the days' CSV rows to it; false when cancelled or failed
+    // (the failure has been reported).
+    bool ExportCsv();
+
+    // Closes the window on the close command (F4); the other commands are the days' own.
+    bool HandleCommand(int nCommand) override;
+    bool IsCommandEnabled(int nCommand) const override;
+
+signals:
+    // The user double-clicked the day's row.
+    void OpenDayRequested(const QString& path);
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    QWidget* CreateUnreadableList();
+    QWidget* CreateRangeCounts();
+    void OpenDayOfRow(int row);
+    void ApplyScreenColor(const QColor& colour);
+
+    DaySummary m_summary;
+    CSummaryTableModel* m_pModel;
+    QTableView* m_pTable;
+    QChartView* m_pEnergyChart;
+    QChartView* m_pSharesChart;
+    QPushButton* m_pExportButton;
+    QColor m_screenColour;
+};
