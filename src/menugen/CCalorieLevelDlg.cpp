@@ -28,7 +28,7 @@ std::string GetLevelKey()
 } // namespace
 
 CCalorieLevelDlg::CCalorieLevelDlg(QWidget* pParent)
-    : CTemplateDialog(pParent, "SET DIETORA OPTIONS", 186, 58)
+    : CTemplateDialog(pParent, "SET DIETORA OPTIONS", 204, 58)
 {
     auto* pIcon = new QLabel(this);
     pIcon->setObjectName("culinoIcon");
@@ -36,11 +36,11 @@ CCalorieLevelDlg::CCalorieLevelDlg(QWidget* pParent)
     pIcon->move(ToPixels({8, 8, 0, 0}).topLeft());
     pIcon->resize(pIcon->sizeHint());
 
-    AddLabel("Dietora, generate a well-balanced daily diet", {38, 8, 144, 8});
+    AddLabel("Dietora, generate a well-balanced daily diet", {38, 8, 160, 8});
     AddLabel("of approximately", {38, 22, 56, 8});
     m_pLevelEdit = AddEdit(QString("edit%1").arg(ID_LEVEL_EDIT), {96, 20, 28, 12});
     AddLabel("Calories when requested!", {38, 36, 86, 8});
-    AddOkButton({130, 36, 50, 14});
+    AddOkButton({146, 36, 50, 14});
 
     const int nStored = GetSettingInt(GetOptionsSection(), GetLevelKey(), 0);
     m_pLevelEdit->setText(QString::number(std::clamp(nStored, MIN_LEVEL, MAX_LEVEL)));
