@@ -2,6 +2,9 @@
 // as text, JSON or CSV.
 #include "DayReport.h"
 #include "SummaryReport.h"
+#ifdef TALLY_REPORT_PDF
+#include "PdfReport.h"
+#endif
 
 #include "document/DayFile.h"
 #include "fooddb/PersonalFoodDatabase.h"
@@ -13,7 +16,15 @@
 namespace
 {
 constexpr std::string_view kUsage = "usage: tally-report [--summary] [--json | --csv] FILE.dmy...\n";
+
+void PrintUsage(std::ostream& out)
+{
+    out << kUsage;
+#ifdef TALLY_REPORT_PDF
+    out << PDF_USAGE;
+#endif
 }
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +32,9 @@ int main(int argc, char* argv[])
     bool bCsv = false;
     bool bSummary = false;
     std::vector<std::string> paths;
+#ifdef TALLY_REPORT_PDF
+    PdfReportOptions pdf;
+#endif
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view argument = argv[i];
@@ -30,9 +44,13 @@ int main(int argc, char* argv[])
             bCsv = true;
         else if (argument == "--summary")
             bSummary = true;
+#ifdef TALLY_REPORT_PDF
+        else if (TakePdfOption(argc, argv, i, pdf))
+            continue;
+#endif
         else if (argument == "--help" || argument == "-h")
         {
-            std::cout << kUsage;
+            PrintUsage(std::cout);
             return 0;
         }
         else
@@ -40,11 +58,20 @@ int main(int argc, char* argv[])
     }
     if (paths.empty() || (bJson && bCsv))
     {
-        std::cerr << kUsage;
+        PrintUsage(std::cerr);
         return 2;
     }
 
     OpenPersonalFoodDatabase();
+#ifdef TALLY_REPORT_PDF
+    if (pdf.bRequested && (bJson || bCsv || bSummary))
+    {
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    if (pdf.bRequested)
+        return PrintDayPdf(pdf, paths, std::cerr);
+#endif
     if (bSummary)
         return PrintDaySummary(std::cout, std::cerr, paths,
                                bJson ? ReportFormat::Json : bCsv ? ReportFormat::Csv : ReportFormat::Text);

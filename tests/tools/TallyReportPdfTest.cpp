@@ -1,0 +1,90 @@
+#include "TallyReportRun.h"
+
+#include "analysis/FullDay.h"
+#include "analysis/PdfWords.h"
+#include "document/DayFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+// tally-report --pdf in a folder of its own, with its own settings file.
+class TallyReportPdfTest : public testing::Test
+{
+protected:
+    PdfText ReadPdf(const char* name) const
+    {
+        return ReadPdfText(QString::fromStdString(m_folder.PathOf(name)));
+    }
+
+    TemporaryFolder m_folder;
+    ScopedSettingsFile m_settings{"[Options]\nPrint nutrients=10000001\nFat Warning Percent=20\n"};
+};
+} // namespace
+
+TEST_F(TallyReportPdfTest, PrintsTheDayWithTheSettingsOnA4OrLetter)
+{
+    m_folder.Write("userfood.txt", kLongNamedPersonalFood);
+    CTallyDoc day;
+    FillFullDay(day);
+    m_folder.Write("full.dmy", StoreDay(day));
+
+    const RunResult result = RunTallyReport(m_folder, "--pdf report.pdf full.dmy");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(result.out.empty());
+    const PdfText a4 = ReadPdf("report.pdf");
+    ASSERT_FALSE(a4.pages.empty());
+    EXPECT_NEAR(a4.pages[0].width(), 595, 1);
+    EXPECT_NEAR(a4.pages[0].height(), 842, 1);
+    // Two columns from the settings, the file's name, the personal food and the footnote on the
+    // settings' fat warning level.
+    EXPECT_EQ(a4.Find("Weight").size(), a4.pages.size());
+    EXPECT_EQ(a4.Find("Sodium").size(), a4.pages.size());
+    EXPECT_TRUE(a4.Find("Cal").empty());
+    EXPECT_EQ(a4.Find("full.dmy").size(), a4.pages.size());
+    EXPECT_EQ(a4.Find("barley").size(), 1u);
+    EXPECT_EQ(a4.Find("20%").size(), 1u);
+
+    ASSERT_EQ(RunTallyReport(m_folder, "--paper letter --pdf letter.pdf full.dmy").exitCode, 0);
+    const PdfText letter = ReadPdf("letter.pdf");
+    ASSERT_FALSE(letter.pages.empty());
+    EXPECT_NEAR(letter.pages[0].width(), 612, 1);
+    EXPECT_NEAR(letter.pages[0].height(), 792, 1);
+}
+
+TEST_F(TallyReportPdfTest, AMissingOrDamagedDayWritesNoPdfAndFailuresAreReported)
+{
+    m_folder.Write("damaged.dmy", std::string(11, '\0'));
+    for (const char* name : {"missing.dmy", "damaged.dmy"})
+    {
+        const std::string path = m_folder.PathOf(name);
+        CTallyDoc day;
+        const std::string message = ReadDayFile(day, path);
+        ASSERT_FALSE(message.empty());
+        const RunResult result = RunTallyReport(m_folder, "--pdf report.pdf '" + path + "'");
+        EXPECT_EQ(result.exitCode, 1) << name;
+        EXPECT_EQ(result.err, message + "\n") << name;
+        EXPECT_FALSE(std::filesystem::exists(m_folder.PathOf("report.pdf"))) << name;
+    }
+
+    // A PDF file that cannot be written is reported as well.
+    m_folder.Write("day.dmy", StoreDay(*std::make_unique<CTallyDoc>()));
+    const RunResult result = RunTallyReport(m_folder, "--pdf no-such-folder/report.pdf day.dmy");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("no-such-folder/report.pdf"), std::string::npos) << result.err;
+}
+
+TEST_F(TallyReportPdfTest, WrongOptionsGiveTheUsage)
+{
+    m_folder.Write("day.dmy", StoreDay(*std::make_unique<CTallyDoc>()));
+    for (const char* arguments : {"--pdf", "day.dmy --pdf", "--pdf report.pdf day.dmy day.dmy",
+                                  "--pdf report.pdf --paper a5 day.dmy", "--json --pdf report.pdf day.dmy"})
+    {
+        const RunResult result = RunTallyReport(m_folder, arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_NE(result.err.find("tally-report --pdf OUT.pdf"), std::string::npos) << arguments;
+        EXPECT_FALSE(std::filesystem::exists(m_folder.PathOf("report.pdf"))) << arguments;
+    }
+}

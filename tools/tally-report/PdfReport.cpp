@@ -1,0 +1,87 @@
+#include "PdfReport.h"
+
+#include "analysis/DayReportPainter.h"
+#include "app/DayTitles.h"
+#include "calculators/IntakeState.h"
+#include "common/FileAccess.h"
+#include "document/DayFile.h"
+#include "view/ViewState.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <map>
+#include <string_view>
+
+namespace
+{
+const std::map<std::string_view, QPageSize::PageSizeId> kPapers = {{"a4", QPageSize::A4},
+                                                                   {"letter", QPageSize::Letter}};
+
+// The report as the bytes of a PDF file on the paper, with the page margins of Qt's PDF printer.
+QByteArray RenderPdf(const CTallyDoc& day, QPageSize::PageSizeId paper)
+{
+    // Fonts and painting need an application object; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "tally-report";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(paper));
+        writer.setTitle(QString::fromStdString(day.GetTitle()));
+        writer.setCreator(name);
+        QPainter painter(&writer);
+        LoadViewOptions();
+        PrintDayReport(painter, writer, MakeDayReportInput(day, g_nFatWarningPercent));
+    }
+    return bytes;
+}
+} // namespace
+
+bool TakePdfOption(int argc, char* argv[], int& i, PdfReportOptions& options)
+{
+    const std::string_view argument = argv[i];
+    if (argument != "--pdf" && argument != "--paper")
+        return false;
+    options.bRequested = options.bRequested || argument == "--pdf";
+    if (i + 1 >= argc)
+        options.bValueMissing = true;
+    else
+        (argument == "--pdf" ? options.outputPath : options.paper) = argv[++i];
+    return true;
+}
+
+int PrintDayPdf(const PdfReportOptions& options, const std::vector<std::string>& paths, std::ostream& err)
+{
+    const auto paper = kPapers.find(options.paper);
+    if (options.bValueMissing || options.outputPath.empty() || paths.size() != 1 || paper == kPapers.end())
+    {
+        err << PDF_USAGE;
+        return 2;
+    }
+    CTallyDoc day;
+    if (const std::string error = ReadDayFile(day, paths.front()); !error.empty())
+    {
+        err << error << '\n';
+        return 1;
+    }
+    day.SetTitle(MakeDayTitleFromPath(paths.front()));
+
+    const QByteArray pdf = RenderPdf(day, paper->second);
+    const FileError error =
+        WriteFileAtomically(options.outputPath, std::string_view(pdf.constData(), pdf.size()));
+    if (error != FileError::None)
+    {
+        err << DescribeDayFileError(error, options.outputPath, true) << '\n';
+        return 1;
+    }
+    return 0;
+}
