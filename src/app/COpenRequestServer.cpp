@@ -28,6 +28,8 @@ COpenRequestServer::COpenRequestServer(const QString& name, OpenHandler openDay,
 
 bool COpenRequestServer::Listen()
 {
+    if (m_name.isEmpty())
+        return false;
     QLocalSocket probe;
     probe.connectToServer(m_name);
     if (probe.waitForConnected(PROBE_TIMEOUT_MS))

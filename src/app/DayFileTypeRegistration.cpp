@@ -1,14 +1,13 @@
 #include "app/DayFileTypeRegistration.h"
 
 #include "app/DocumentType.h"
+#include "common/FileAccess.h"
+#include "common/TextLines.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
-#include <optional>
 
 namespace
 {
@@ -18,6 +17,9 @@ constexpr char DESKTOP_ENTRY_FILE[] = "lipotrak-counter.desktop";
 constexpr char ICON_NAME[] = "lipotrak-counter";
 // Field code of the Exec key: one local file name.
 constexpr char EXEC_FILE_ARGUMENT[] = " %f";
+// The key that tells a desktop entry this program wrote from one the user made or edited.
+constexpr std::string_view GENERATED_KEY = "X-Lipotrak-Generated=";
+constexpr char DEFAULT_SYSTEM_DATA_FOLDERS[] = "/usr/local/share:/usr/share";
 
 std::string ToLower(std::string_view text)
 {
@@ -39,34 +41,16 @@ std::string GetDayGlob()
     return "*" + GetDocumentTypeField(DocumentTypeField::Extension);
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Writes through a temporary file beside the target, so a reader never sees half a file.
+// Writes through a fresh temporary file beside the target and a rename, so a reader never sees
+// half a file and no file of a name known in advance is written through.
 bool WriteFileWhenDifferent(const std::filesystem::path& path, const std::string& text)
 {
-    if (ReadTextFile(path) == text)
+    const FileContents current = ReadWholeFile(path.string());
+    if (current.error == FileError::None && current.bytes == text)
         return false;
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (out)
-        std::filesystem::rename(temporary, path, error);
-    if (!out || error)
-    {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    return WriteFileAtomically(path.string(), text) == FileError::None;
 }
 
 bool IsDayGlobClaimedByAnotherType(const std::vector<std::filesystem::path>& globFiles)
@@ -75,9 +59,25 @@ bool IsDayGlobClaimedByAnotherType(const std::vector<std::filesystem::path>& glo
                                [](const std::filesystem::path& path)
                                {
                                    const std::string owner =
-                                       FindGlobOwner(ReadTextFile(path).value_or(""), GetDayGlob());
+                                       FindGlobOwner(ReadWholeFile(path.string()).bytes, GetDayGlob());
                                    return !owner.empty() && owner != GetDayMimeType();
                                });
+}
+
+// The desktop entry is ours to write when there is none yet or it still carries our key: one the
+// user made, or edited and dropped the key from, is left as it is.
+bool IsDesktopEntryOurs(const std::filesystem::path& path)
+{
+    const FileContents current = ReadWholeFile(path.string());
+    if (current.error == FileError::NotFound)
+        return true;
+    return current.error == FileError::None && IsGeneratedDesktopEntry(current.bytes);
+}
+
+std::filesystem::path AbsoluteOrEmpty(std::string_view path)
+{
+    const std::filesystem::path folder(path);
+    return folder.is_absolute() ? folder : std::filesystem::path();
 }
 } // namespace
 
@@ -113,7 +113,16 @@ std::string MakeDayDesktopEntryText(std::string_view programPath)
         std::string("Icon=") + ICON_NAME,
         "Terminal=false",
         "NoDisplay=true",
+        std::string(GENERATED_KEY) + LIPOTRAK_VERSION,
     });
+}
+
+bool IsGeneratedDesktopEntry(std::string_view text)
+{
+    for (const std::string_view line : SplitLines(text))
+        if (line.starts_with(GENERATED_KEY))
+            return true;
+    return false;
 }
 
 std::string QuoteDesktopExecArgument(std::string_view argument)
@@ -192,8 +201,9 @@ DayFileTypeChanges RegisterDayFileType(const DayFileTypeSetup& setup)
     if (!IsDayGlobClaimedByAnotherType(setup.globFiles))
         changes.bMimePackage =
             WriteFileWhenDifferent(GetDayMimePackagePath(setup.dataHome), MakeDayMimePackageText());
-    changes.bDesktopEntry = WriteFileWhenDifferent(GetDayDesktopEntryPath(setup.dataHome),
-                                                   MakeDayDesktopEntryText(setup.programPath));
+    const std::filesystem::path entryPath = GetDayDesktopEntryPath(setup.dataHome);
+    if (IsDesktopEntryOurs(entryPath))
+        changes.bDesktopEntry = WriteFileWhenDifferent(entryPath, MakeDayDesktopEntryText(setup.programPath));
     if (!setup.iconPng.empty())
         changes.bIcon = WriteFileWhenDifferent(GetProgramIconPath(setup.dataHome), setup.iconPng);
     return changes;
@@ -212,4 +222,32 @@ std::filesystem::path GetDayDesktopEntryPath(const std::filesystem::path& dataHo
 std::filesystem::path GetProgramIconPath(const std::filesystem::path& dataHome)
 {
     return dataHome / "icons" / "hicolor" / "32x32" / "apps" / (std::string(ICON_NAME) + ".png");
+}
+
+std::filesystem::path GetUserDataHome(std::string_view dataHome, std::string_view home)
+{
+    // Relative values are ignored, as the freedesktop base directory rules ask.
+    if (std::filesystem::path folder = AbsoluteOrEmpty(dataHome); !folder.empty())
+        return folder;
+    const std::filesystem::path homeFolder = AbsoluteOrEmpty(home);
+    return homeFolder.empty() ? homeFolder : homeFolder / ".local" / "share";
+}
+
+std::vector<std::filesystem::path> GetSystemDataFolders(std::string_view dataFolders)
+{
+    std::vector<std::filesystem::path> folders;
+    for (const std::string_view list : {dataFolders, std::string_view(DEFAULT_SYSTEM_DATA_FOLDERS)})
+    {
+        for (std::size_t start = 0; start <= list.size();)
+        {
+            const std::size_t end = std::min(list.find(':', start), list.size());
+            if (std::filesystem::path folder = AbsoluteOrEmpty(list.substr(start, end - start));
+                !folder.empty())
+                folders.push_back(std::move(folder));
+            start = end + 1;
+        }
+        if (!folders.empty())
+            break;
+    }
+    return folders;
 }

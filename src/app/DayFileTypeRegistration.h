@@ -31,7 +31,10 @@ struct DayFileTypeChanges
 std::string GetDayMimeType();
 
 std::string MakeDayMimePackageText();
+// The entry carries the key X-Lipotrak-Generated with the program's version.
 std::string MakeDayDesktopEntryText(std::string_view programPath);
+// Whether the desktop entry's text carries that key, so this program wrote it.
+bool IsGeneratedDesktopEntry(std::string_view text);
 
 // The argument quoted for the Exec key of a desktop entry, escaped as the key's string value.
 std::string QuoteDesktopExecArgument(std::string_view argument);
@@ -41,8 +44,15 @@ std::string QuoteDesktopExecArgument(std::string_view argument);
 std::string FindGlobOwner(std::string_view globs2Text, std::string_view glob);
 
 // Writes each file that is missing or differs from what it should hold; the MIME package only
-// while no other installed type claims the day file extension.
+// while no other installed type claims the day file extension, the desktop entry only while it is
+// missing or one this program wrote.
 DayFileTypeChanges RegisterDayFileType(const DayFileTypeSetup& setup);
+
+// The user's data folder from $XDG_DATA_HOME and $HOME (values as given, empty when unset): the
+// first when it is an absolute path, else ~/.local/share; empty when neither gives one.
+std::filesystem::path GetUserDataHome(std::string_view dataHome, std::string_view home);
+// The absolute folders of $XDG_DATA_DIRS, or /usr/local/share and /usr/share when it names none.
+std::vector<std::filesystem::path> GetSystemDataFolders(std::string_view dataFolders);
 
 // Where RegisterDayFileType puts its files inside the data folder.
 std::filesystem::path GetDayMimePackagePath(const std::filesystem::path& dataHome);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 
 #include <sys/socket.h>
@@ -16,16 +17,20 @@ constexpr int SEND_TIMEOUT_MS = 3000;
 
 QString GetOpenRequestServerName()
 {
+    const std::optional<std::string> folder =
+        FindOpenRequestFolder(qgetenv("XDG_RUNTIME_DIR").toStdString(),
+                              qgetenv("XDG_CACHE_HOME").toStdString(), qgetenv("HOME").toStdString());
+    if (!folder)
+        return {};
     const QString name = QCoreApplication::applicationName() + "-system-" +
                          QString::number(static_cast<qulonglong>(::getuid()));
-    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return runtimeFolder.isEmpty() ? name : QDir(runtimeFolder).filePath(name);
+    return QDir(QFile::decodeName(QByteArray::fromStdString(*folder))).filePath(name);
 }
 
 bool SendOpenRequest(const QString& serverName, const std::string& path)
 {
     const std::optional<std::string> request = FormatOpenRequest(path);
-    if (!request)
+    if (!request || serverName.isEmpty())
         return false;
     QLocalSocket socket;
     socket.connectToServer(serverName);

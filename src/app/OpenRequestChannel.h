@@ -7,7 +7,8 @@
 
 // The local socket over which a later start of the program hands a day file to the running one.
 
-// Per user and program: "<program name>-system-<user id>", in $XDG_RUNTIME_DIR when it is set.
+// Per user and program: "<program name>-system-<user id>", in the folder FindOpenRequestFolder
+// gives; empty when there is no such folder, and then no requests are exchanged.
 QString GetOpenRequestServerName();
 
 // Sends the open request for the absolute path to the server; false when no server of this user

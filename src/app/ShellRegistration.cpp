@@ -5,18 +5,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace
 {
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdString());
-}
-
 std::string GetProgramIconPng()
 {
     QByteArray png;
@@ -26,29 +21,34 @@ std::string GetProgramIconPng()
     return png.toStdString();
 }
 
+std::string EnvironmentValue(const char* pszName)
+{
+    return qgetenv(pszName).toStdString();
+}
+
 // Runs the tool on the folder when the system has it; its result does not matter to the program.
+// "--" ends the tool's options, whatever the folder's name looks like.
 void StartUpdateTool(const QString& tool, const std::filesystem::path& folder)
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (!program.isEmpty())
-        QProcess::startDetached(program, {QString::fromStdString(folder.string())});
+        QProcess::startDetached(program,
+                                {"--", QFile::decodeName(QByteArray::fromStdString(folder.string()))});
 }
 } // namespace
 
 void RegisterDayFileTypeForUser()
 {
-    // The user's data folder first, then the system's ($XDG_DATA_HOME, $XDG_DATA_DIRS).
-    const QStringList dataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataHome.isEmpty())
-        return;
-
     DayFileTypeSetup setup;
-    setup.dataHome = ToPath(dataHome);
-    setup.programPath = QCoreApplication::applicationFilePath().toStdString();
+    setup.dataHome = GetUserDataHome(EnvironmentValue("XDG_DATA_HOME"), EnvironmentValue("HOME"));
+    if (setup.dataHome.empty())
+        return;
+    setup.programPath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     setup.iconPng = GetProgramIconPng();
-    for (const QString& folder : dataFolders)
-        setup.globFiles.push_back(ToPath(QDir(folder).filePath("mime/globs2")));
+    // The user's own MIME database first, then the system's.
+    setup.globFiles.push_back(setup.dataHome / "mime" / "globs2");
+    for (const std::filesystem::path& folder : GetSystemDataFolders(EnvironmentValue("XDG_DATA_DIRS")))
+        setup.globFiles.push_back(folder / "mime" / "globs2");
 
     const DayFileTypeChanges changes = RegisterDayFileType(setup);
     if (changes.bMimePackage)

@@ -26,7 +26,7 @@ MimeType=application/x-dwdmy;
 Icon=lipotrak-counter
 Terminal=false
 NoDisplay=true
-)";
+X-Lipotrak-Generated=)" LIPOTRAK_VERSION "\n";
 
 class DayFileTypeRegistrationTest : public testing::Test
 {
@@ -95,6 +95,52 @@ TEST_F(DayFileTypeRegistrationTest, AnotherTypeKeepsTheExtension)
         // The program is still registered as a handler of its own type.
         EXPECT_TRUE(changes.bDesktopEntry) << pszGlobs;
     }
+}
+
+TEST_F(DayFileTypeRegistrationTest, AnEntryTheUserMadeIsLeftAlone)
+{
+    const std::filesystem::path entry = GetDayDesktopEntryPath(m_setup.dataHome);
+    std::filesystem::create_directories(entry.parent_path());
+    const std::string own =
+        "[Desktop Entry]\nType=Application\nName=My days\nExec=\"/opt/lipotrak/bin/tally\" -x %f\n";
+    m_folder.Write("home/applications/lipotrak-counter.desktop", own);
+    EXPECT_FALSE(RegisterDayFileType(m_setup).bDesktopEntry);
+    EXPECT_EQ(Read(entry), own);
+
+    // One an earlier version wrote is brought up to date.
+    m_folder.Write("home/applications/lipotrak-counter.desktop",
+                   "[Desktop Entry]\nX-Lipotrak-Generated=0.9\n");
+    EXPECT_TRUE(RegisterDayFileType(m_setup).bDesktopEntry);
+    EXPECT_EQ(Read(entry), kDesktopEntry);
+}
+
+TEST_F(DayFileTypeRegistrationTest, FilesPlantedWhereTheEntryIsWrittenAreNotWrittenThrough)
+{
+    const std::string victim = m_folder.Write("victim.txt", "precious");
+    const std::filesystem::path entry = GetDayDesktopEntryPath(m_setup.dataHome);
+    std::filesystem::create_directories(entry.parent_path());
+    std::filesystem::create_symlink(victim, entry.string() + ".new");
+
+    EXPECT_TRUE(RegisterDayFileType(m_setup).bDesktopEntry);
+    EXPECT_EQ(Read(entry), kDesktopEntry);
+    EXPECT_EQ(Read(victim), "precious");
+    // Nothing but the entry and the planted link is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(entry.parent_path()), {}), 2);
+}
+
+TEST(DayFileTypeFolders, RelativeValuesAreIgnored)
+{
+    EXPECT_EQ(GetUserDataHome("/home/ann/data", "/home/ann"), "/home/ann/data");
+    EXPECT_EQ(GetUserDataHome("", "/home/ann"), "/home/ann/.local/share");
+    EXPECT_EQ(GetUserDataHome("--data", "/home/ann"), "/home/ann/.local/share");
+    EXPECT_EQ(GetUserDataHome("data", "home/ann"), "");
+    EXPECT_EQ(GetUserDataHome("", ""), "");
+
+    using Folders = std::vector<std::filesystem::path>;
+    EXPECT_EQ(GetSystemDataFolders("/opt/share:relative:-x:/usr/share"),
+              (Folders{"/opt/share", "/usr/share"}));
+    EXPECT_EQ(GetSystemDataFolders(""), (Folders{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(GetSystemDataFolders("relative"), (Folders{"/usr/local/share", "/usr/share"}));
 }
 
 TEST(DayFileTypeTexts, GlobOwner)

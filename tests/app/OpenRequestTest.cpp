@@ -1,6 +1,10 @@
 #include "app/OpenRequest.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(OpenRequest, OnlyTheExactFormCarriesAPath)
 {
@@ -43,4 +47,40 @@ TEST(OpenRequest, FormatRefusesWhatCouldNotBeParsed)
     const std::string longest = "/" + std::string(MAX_OPEN_REQUEST_BYTES - 9, 'a');
     EXPECT_EQ(ParseOpenRequest(FormatOpenRequest(longest).value()), longest);
     EXPECT_EQ(FormatOpenRequest(longest + "a"), std::nullopt);
+}
+
+TEST(OpenRequestFolder, TheRuntimeFolderOrAPrivateOneOfTheUser)
+{
+    TemporaryFolder folder;
+    const std::string home = folder.PathOf("home");
+    const std::string privateFolder = home + "/.cache/lipotrak-counter-runtime";
+    EXPECT_EQ(FindOpenRequestFolder("/run/user/1000", "", home), "/run/user/1000");
+
+    // Without a runtime folder (or with a relative one), a folder of the user's own, mode 0700.
+    EXPECT_EQ(FindOpenRequestFolder("", "", home), privateFolder);
+    struct stat status = {};
+    ASSERT_EQ(::lstat(privateFolder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    EXPECT_EQ(FindOpenRequestFolder("run/user", "", home), privateFolder);
+    EXPECT_EQ(FindOpenRequestFolder("", folder.PathOf("cache"), home),
+              folder.PathOf("cache/lipotrak-counter-runtime"));
+    EXPECT_EQ(FindOpenRequestFolder("", "", "relative/home"), std::nullopt);
+
+    // A folder that others may enter, or a link planted in its place, is refused.
+    ::chmod(privateFolder.c_str(), 0755);
+    EXPECT_EQ(FindOpenRequestFolder("", "", home), std::nullopt);
+    std::filesystem::remove(privateFolder);
+    std::filesystem::create_directories(folder.PathOf("elsewhere"));
+    ::chmod(folder.PathOf("elsewhere").c_str(), 0700);
+    std::filesystem::create_directory_symlink(folder.PathOf("elsewhere"), privateFolder);
+    EXPECT_EQ(FindOpenRequestFolder("", "", home), std::nullopt);
+
+    // So is one another user made first.
+    std::filesystem::remove(privateFolder);
+    std::filesystem::create_directory(privateFolder);
+    ::chmod(privateFolder.c_str(), 0700);
+    if (::geteuid() == 0 && ::chown(privateFolder.c_str(), 65534, 65534) == 0)
+    {
+        EXPECT_EQ(FindOpenRequestFolder("", "", home), std::nullopt);
+    }
 }

@@ -5,6 +5,7 @@
 #include "app/DayFileTypeRegistration.h"
 #include "app/OpenRequest.h"
 #include "app/OpenRequestChannel.h"
+#include "app/ShellRegistration.h"
 #include "document/DayFile.h"
 #include "settings/SettingsStore.h"
 
@@ -267,4 +268,34 @@ TEST(ShellIntegration, StartRegistersAndLaterStartsHandOverTheirDay)
     pApp.reset();
     EXPECT_FALSE(CTallyApp::HandToRunningInstance({friday}));
     SetDayViewFactory({});
+}
+
+TEST(ShellIntegration, RegistrationIgnoresARelativeDataFolderAndEndsTheToolsOptions)
+{
+    TemporaryFolder folder;
+    const std::string home = folder.PathOf("home");
+    ScopedVariable dataHome("XDG_DATA_HOME", "--relative-data");
+    ScopedVariable homeVariable("HOME", home);
+    ScopedVariable dataFolders("XDG_DATA_DIRS", folder.PathOf("system"));
+    ScopedVariable path("PATH", folder.PathOf("bin"));
+    // Stand-ins for the desktop's database tools that write down their arguments.
+    std::filesystem::create_directory(folder.PathOf("bin"));
+    for (const char* pszTool : {"update-mime-database", "update-desktop-database"})
+    {
+        const std::string script =
+            folder.Write(std::string("bin/") + pszTool, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+        ::chmod(script.c_str(), 0755);
+    }
+
+    RegisterDayFileTypeForUser();
+    const std::string data = home + "/.local/share";
+    EXPECT_TRUE(std::filesystem::exists(GetDayDesktopEntryPath(data)));
+    EXPECT_TRUE(std::filesystem::exists(GetDayMimePackagePath(data)));
+    EXPECT_FALSE(std::filesystem::exists("--relative-data"));
+    const std::string mimeArguments = folder.PathOf("bin/update-mime-database.args");
+    const std::string desktopArguments = folder.PathOf("bin/update-desktop-database.args");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ReadFileBytes(mimeArguments).empty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ReadFileBytes(desktopArguments).empty(); }, 5000));
+    EXPECT_EQ(ReadFileBytes(mimeArguments), "--\n" + data + "/mime\n");
+    EXPECT_EQ(ReadFileBytes(desktopArguments), "--\n" + data + "/applications\n");
 }
