@@ -7,15 +7,30 @@ JOBS ?= $(shell nproc)
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev python3 poppler-utils xvfb openbox
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+SHELL := /bin/bash
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test bench fuzz build deps fuzz-deps format clean
+FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
+# The sanitizers' settings for test-asan: leaks that the system's libraries keep for the process's
+# life are not ours to fix.
+SANITIZER_ENVIRONMENT := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leak-suppressions.txt:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: run test test-asan bench fuzz build deps fuzz-deps format clean
 
 run: build
 	./$(BUILD_DIR)/tally
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite, core and GUI, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	cmake -S . -B $(BUILD_DIR)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLIPOTRAK_SANITIZE=ON \
+		-DLIPOTRAK_BUILD_BENCH=OFF
+	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
+	cd $(BUILD_DIR)-asan && $(SANITIZER_ENVIRONMENT) ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLIPOTRAK_BUILD_TESTS=OFF
@@ -25,11 +40,13 @@ bench: deps
 fuzz: fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DLIPOTRAK_BUILD_FUZZ=ON -DLIPOTRAK_BUILD_GUI=OFF \
 		-DLIPOTRAK_BUILD_TESTS=OFF -DLIPOTRAK_BUILD_BENCH=OFF
-	cmake --build $(FUZZ_DIR)
-	for target in fuzz_day_file fuzz_personal_food_line fuzz_settings_text; do \
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	for target in $(FUZZ_TARGETS); do \
 		mkdir -p $(FUZZ_DIR)/corpus/$$target && \
-		./$(FUZZ_DIR)/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus/$$target \
-			fuzz/corpus/$$target || exit 1; \
+		./$(FUZZ_DIR)/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			$(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target 2>&1 | tee $(FUZZ_DIR)/$$target.log \
+			| grep -E '^(Done|stat::number_of_executed_units)' ; \
+		[ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
 	done
 
 build: deps
@@ -53,4 +70,4 @@ format:
 	find src tests tools bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(FUZZ_DIR)
