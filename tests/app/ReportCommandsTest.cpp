@@ -40,6 +40,7 @@ protected:
     void TearDown() override
     {
         GetSharedPrinter().setOutputFileName({});
+        GetSharedPrinter().setPageOrientation(QPageLayout::Portrait);
         FrameTest::TearDown();
     }
 
@@ -83,6 +84,8 @@ TEST_F(ReportCommandsTest, PrintWritesTheAnalysisWhereTheDialogSays)
     EXPECT_TRUE(RunWithDialog<QPrintDialog>(ID_FILE_PRINT, [](QPrintDialog& dialog) { dialog.reject(); }));
     EXPECT_FALSE(std::filesystem::exists(m_pdfPath));
 
+    // The paper and orientation of Print Setup hold for the job.
+    GetSharedPrinter().setPageOrientation(QPageLayout::Landscape);
     QPrinter* pPrinter = nullptr;
     EXPECT_TRUE(RunWithDialog<QPrintDialog>(ID_FILE_PRINT,
                                             [&](QPrintDialog& dialog)
@@ -94,6 +97,7 @@ TEST_F(ReportCommandsTest, PrintWritesTheAnalysisWhereTheDialogSays)
     EXPECT_EQ(pPrinter->resolution(), 1200);
     const PdfText text = ReadPdfText(QString::fromStdString(m_pdfPath));
     ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_GT(text.pages[0].width(), text.pages[0].height());
     for (const char* word : {"NUTRITIONAL", "DW1", "BREAKFAST", "Milk", "TOTAL", "IMPORTANT:"})
         EXPECT_EQ(text.Find(word).size(), 1u) << word;
 }
