@@ -21,11 +21,14 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace
 {
@@ -42,6 +45,14 @@ constexpr int IDS_DAYS_ABOVE_RANGE = 21744;
 // otherwise be measured cell by cell.
 constexpr int SIZED_ROWS = 40;
 
+// Small enough for a tiled window, large enough to read the bars.
+constexpr int CHART_MINIMUM_WIDTH = 200;
+constexpr int CHART_MINIMUM_HEIGHT = 220;
+// Rows a little taller than their text.
+constexpr int ROW_PADDING = 6;
+// The table is as tall as its rows, but takes at most this share of the height from the charts.
+constexpr double LARGEST_TABLE_SHARE = 0.5;
+
 constexpr char CSV_SUFFIX[] = "csv";
 constexpr char PROPOSED_CSV_NAME[] = "summary.csv";
 
@@ -50,7 +61,7 @@ QChartView* CreateChartView(QChart* pChart, const char* pszName)
     auto* pView = new QChartView(pChart);
     pView->setObjectName(pszName);
     pView->setRenderHint(QPainter::Antialiasing);
-    pView->setMinimumSize(160, 120);
+    pView->setMinimumSize(CHART_MINIMUM_WIDTH, CHART_MINIMUM_HEIGHT);
     return pView;
 }
 
@@ -64,7 +75,7 @@ QString ProposedCsvPath(const DaySummary& summary)
 
 CSummaryView::CSummaryView(DaySummary summary, QWidget* pParent)
     : QWidget(pParent), m_summary(std::move(summary)), m_pModel(new CSummaryTableModel(m_summary, this)),
-      m_pTable(new QTableView),
+      m_pTable(new QTableView), m_pSplitter(new QSplitter(Qt::Vertical)),
       m_pEnergyChart(CreateChartView(CreateDailyEnergyChart(m_summary), "energyChart")),
       m_pSharesChart(CreateChartView(CreateEnergySharesChart(m_summary), "sharesChart")),
       m_pExportButton(new QPushButton(LoadQString(IDS_EXPORT_CSV)))
@@ -77,6 +88,7 @@ CSummaryView::CSummaryView(DaySummary summary, QWidget* pParent)
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
+    m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().height() + ROW_PADDING);
     m_pTable->horizontalHeader()->setSortIndicator(CSummaryTableModel::DAY_COLUMN, Qt::AscendingOrder);
     m_pTable->setSortingEnabled(true);
     m_pTable->horizontalHeader()->setResizeContentsPrecision(SIZED_ROWS);
@@ -94,14 +106,14 @@ CSummaryView::CSummaryView(DaySummary summary, QWidget* pParent)
     auto* pCharts = new QSplitter(Qt::Horizontal);
     pCharts->addWidget(m_pEnergyChart);
     pCharts->addWidget(m_pSharesChart);
-    auto* pSplitter = new QSplitter(Qt::Vertical);
-    pSplitter->addWidget(m_pTable);
-    pSplitter->addWidget(pCharts);
+    m_pSplitter->addWidget(m_pTable);
+    m_pSplitter->addWidget(pCharts);
+    m_pSplitter->setStretchFactor(1, 1);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(CreateUnreadableList());
     pLayout->addLayout(pTopRow);
-    pLayout->addWidget(pSplitter, 1);
+    pLayout->addWidget(m_pSplitter, 1);
     ApplyScreenColor(ReadScreenColor());
 }
 
@@ -136,6 +148,7 @@ QWidget* CSummaryView::CreateRangeCounts()
     auto* pLabel = new QLabel(LoadQString(IDS_DAYS_ABOVE_RANGE) + "  " + counts.join("   "));
     pLabel->setObjectName("preferredRangeCounts");
     pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setWordWrap(true); // a tiled window may be narrower than the line
     return pLabel;
 }
 
@@ -180,6 +193,18 @@ bool CSummaryView::HandleCommand(int nCommand)
 bool CSummaryView::IsCommandEnabled(int nCommand) const
 {
     return nCommand == ID_FILE_CLOSE;
+}
+
+void CSummaryView::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    if (std::exchange(m_bSplitterPlaced, true))
+        return;
+    const int nSplitterHeight = m_pSplitter->height();
+    const int nRowsHeight = m_pTable->horizontalHeader()->height() + m_pTable->verticalHeader()->length() +
+                            m_pTable->horizontalScrollBar()->sizeHint().height() + 2 * m_pTable->frameWidth();
+    const int nTableHeight = std::min(nRowsHeight, static_cast<int>(nSplitterHeight * LARGEST_TABLE_SHARE));
+    m_pSplitter->setSizes({nTableHeight, nSplitterHeight - nTableHeight});
 }
 
 void CSummaryView::paintEvent(QPaintEvent* pEvent)

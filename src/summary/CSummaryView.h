@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/ICommandTarget.h"
 #include "summary/DaySummary.h"
+#include "view/ICommandTarget.h"
 
 #include <QColor>
 #include <QWidget>
@@ -10,6 +10,7 @@ class CSummaryTableModel;
 class QChartView;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 // Many days at a glance in a child window of the main frame: the files that could not be read,
@@ -40,6 +41,8 @@ signals:
     void OpenDayRequested(const QString& path);
 
 protected:
+    // The first show gives the table the height of its rows and the charts the rest.
+    void showEvent(QShowEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
@@ -51,8 +54,10 @@ private:
     DaySummary m_summary;
     CSummaryTableModel* m_pModel;
     QTableView* m_pTable;
+    QSplitter* m_pSplitter;
     QChartView* m_pEnergyChart;
     QChartView* m_pSharesChart;
     QPushButton* m_pExportButton;
     QColor m_screenColour;
+    bool m_bSplitterPlaced = false;
 };

@@ -7,6 +7,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -20,12 +24,12 @@ constexpr int IDS_NUTRIENT_NAME = 1000;
 constexpr int IDS_DAILY_ENERGY = 21712;
 constexpr int IDS_ENERGY_SHARES = 21713;
 constexpr int IDS_RECOMMENDED_INTAKE = 21714;
-constexpr int IDS_PREFERRED_FROM = 21715;
-constexpr int IDS_PREFERRED_TO = 21716;
+constexpr int IDS_PREFERRED_RANGE = 21715;
 constexpr int IDS_SHARE_AXIS = 21718;
 
-// Beyond a month of days the bars are too narrow for their names.
-constexpr int MOST_LABELLED_DAYS = 31;
+constexpr std::size_t MOST_OUTLINED_DAYS = 31;
+constexpr int LABEL_GAP = 4;
+constexpr int UPRIGHT = -90;
 constexpr double HEADROOM = 1.1;
 constexpr double FULL_SHARE = 100;
 
@@ -41,16 +45,45 @@ QBarCategoryAxis* CreateDayAxis(const DaySummary& summary)
     auto* pAxis = new QBarCategoryAxis;
     for (const SummaryDay& day : summary.days)
         pAxis->append(QFileInfo(QString::fromStdString(day.fileName)).completeBaseName());
-    pAxis->setLabelsVisible(summary.days.size() <= MOST_LABELLED_DAYS);
-    pAxis->setLabelsAngle(summary.days.size() > 7 ? -90 : 0);
+    // Names are shown whole or not at all (below).
+    pAxis->setTruncateLabels(false);
     return pAxis;
+}
+
+// The day names lie flat while they fit under their bars, stand upright when they do not, and
+// are left out when even that does not fit (a year of days, say).
+void KeepDayLabelsReadable(QChart* pChart, QBarCategoryAxis* pAxis)
+{
+    // Queued: a change made while the chart lays itself out would not be laid out.
+    QObject::connect(
+        pChart, &QChart::plotAreaChanged, pAxis,
+        [pChart, pAxis](const QRectF& plotArea)
+        {
+            if (pAxis->count() == 0)
+                return;
+            const QFontMetrics metrics(pAxis->labelsFont());
+            int nWidest = 0;
+            for (const QString& label : pAxis->categories())
+                nWidest = std::max(nWidest, metrics.horizontalAdvance(label));
+            const double categoryWidth = plotArea.width() / pAxis->count();
+            const bool bFlat = nWidest + LABEL_GAP <= categoryWidth;
+            const bool bVisible = bFlat || metrics.height() + LABEL_GAP <= categoryWidth;
+            const int nAngle = bFlat ? 0 : UPRIGHT;
+            if (pAxis->labelsAngle() == nAngle && pAxis->labelsVisible() == bVisible)
+                return;
+            pAxis->setLabelsAngle(nAngle);
+            pAxis->setLabelsVisible(bVisible);
+            pChart->layout()->invalidate(); // the labels' room is measured anew
+        },
+        Qt::QueuedConnection);
 }
 
 QBarSet* CreateBarSet(int nNameId, const QColor& colour, const DaySummary& summary, int nFigure)
 {
     auto* pSet = new QBarSet(LoadQString(nNameId));
     pSet->setColor(colour);
-    pSet->setBorderColor(colour.darker());
+    // Outlines would darken bars too narrow to show them.
+    pSet->setBorderColor(summary.days.size() <= MOST_OUTLINED_DAYS ? colour.darker() : colour);
     for (const SummaryDay& day : summary.days)
         pSet->append(GetFigure(day.figures, nFigure));
     return pSet;
@@ -93,9 +126,13 @@ QChart* CreateDailyEnergyChart(const DaySummary& summary)
     QPen preferredPen(PREFERRED_COLOUR, 2, Qt::DashLine);
     QLineSeries* lines[] = {
         CreateEnergyLine(pChart, IDS_RECOMMENDED_INTAKE, recommended, QPen(RECOMMENDED_COLOUR, 2), nDays),
-        CreateEnergyLine(pChart, IDS_PREFERRED_FROM, low, preferredPen, nDays),
-        CreateEnergyLine(pChart, IDS_PREFERRED_TO, high, preferredPen, nDays),
+        CreateEnergyLine(pChart, IDS_PREFERRED_RANGE, low, preferredPen, nDays),
+        CreateEnergyLine(pChart, IDS_PREFERRED_RANGE, high, preferredPen, nDays),
     };
+    // The title names the bars, and both ends of the range are drawn alike: the legend names the
+    // two lines, the range once.
+    pChart->legend()->markers(pBars).front()->setVisible(false);
+    pChart->legend()->markers(lines[2]).front()->setVisible(false);
 
     QBarCategoryAxis* pDayAxis = CreateDayAxis(summary);
     auto* pEnergyAxis = new QValueAxis;
@@ -107,6 +144,7 @@ QChart* CreateDailyEnergyChart(const DaySummary& summary)
     pEnergyAxis->applyNiceNumbers();
     pChart->addAxis(pDayAxis, Qt::AlignBottom);
     pChart->addAxis(pEnergyAxis, Qt::AlignLeft);
+    KeepDayLabelsReadable(pChart, pDayAxis);
     pBars->attachAxis(pDayAxis);
     pBars->attachAxis(pEnergyAxis);
     for (QLineSeries* pLine : lines)
@@ -136,6 +174,7 @@ QChart* CreateEnergySharesChart(const DaySummary& summary)
     pShareAxis->setLabelFormat("%d");
     pChart->addAxis(pDayAxis, Qt::AlignBottom);
     pChart->addAxis(pShareAxis, Qt::AlignLeft);
+    KeepDayLabelsReadable(pChart, pDayAxis);
     pBars->attachAxis(pDayAxis);
     pBars->attachAxis(pShareAxis);
     return pChart;
