@@ -1,7 +1,9 @@
 #include "BenchApplication.h"
 
 #include "document/CTallyDoc.h"
+#include "document/DayFile.h"
 #include "fooddb/FoodTable.h"
+#include "fooddb/PersonalFoodDatabase.h"
 #include "support/TemporaryFolder.h"
 #include "view/CFoodListBox.h"
 #include "view/CTallyView.h"
@@ -12,7 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <array>
+#include <memory>
 
 namespace
 {
@@ -65,6 +71,132 @@ void FillFoodListWithLargestGroup(benchmark::State& state)
     state.counters["foods"] = pFoods->count();
 }
 BENCHMARK(FillFoodListWithLargestGroup)->Unit(benchmark::kMillisecond);
+
+constexpr int ID_PERSONAL_FOODS = 32777;
+constexpr int kBigMeal = 32000;
+constexpr int kLargestDay = 32764;
+constexpr int kPersonalFoodLines = 100000;
+
+// What the event loop does after a command before the user sees it: the delayed layouts, then a
+// paint of the whole view.
+void PaintNow(QWidget& widget)
+{
+    QCoreApplication::processEvents();
+    widget.repaint();
+}
+
+// Runs the event loop until the list has measured every line.
+void MeasureAllLines(CFoodListBox& list)
+{
+    while (list.CountUnmeasuredLines() > 0)
+        QCoreApplication::processEvents();
+}
+
+std::size_t AllocatedBytes()
+{
+    return mallinfo2().uordblks;
+}
+
+// "I Eat" with a meal of 32,000 entries on screen: the new line goes in, is selected and shown.
+void EatIntoBigMeal(benchmark::State& state)
+{
+    OpenDay open;
+    for (int i = 0; i < kBigMeal; ++i)
+        open.day.GetMeal(0).Append(static_cast<FoodId>(i % BUILTIN_FOOD_COUNT), 100);
+    open.view.ShowMealEntries();
+    auto* pEntries = open.view.findChild<CFoodListBox*>("mealEntryList");
+    PaintNow(open.view);
+    MeasureAllLines(*pEntries);
+    for (auto _ : state)
+    {
+        open.view.AddSelectedFoodToMeal();
+        PaintNow(open.view);
+        state.PauseTiming();
+        open.view.DeleteMealEntry();
+        PaintNow(open.view);
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = pEntries->model()->rowCount();
+}
+BENCHMARK(EatIntoBigMeal)->Unit(benchmark::kMillisecond);
+
+// The bytes of the largest day a file can hold, all of it in the first meal, the one shown first.
+std::string MakeLargestDayFile()
+{
+    CTallyDoc day;
+    for (int i = 0; i < kLargestDay; ++i)
+        day.GetMeal(0).Append(static_cast<FoodId>(i % BUILTIN_FOOD_COUNT),
+                              static_cast<std::uint16_t>(1 + i % 500));
+    return StoreDay(day);
+}
+
+// Loading the largest day and showing it in a new view up to its first paint.
+void OpenLargestDay(benchmark::State& state)
+{
+    GetBenchApplication();
+    ScopedSettingsFile settings{kUserSettings};
+    const std::string bytes = MakeLargestDayFile();
+    for (auto _ : state)
+    {
+        auto pDay = std::make_unique<CTallyDoc>();
+        LoadDay(*pDay, bytes);
+        auto pView = std::make_unique<CTallyView>(pDay.get(), nullptr);
+        pView->resize(1024, 700);
+        pView->show();
+        PaintNow(*pView);
+        state.PauseTiming();
+        MeasureAllLines(*pView->findChild<CFoodListBox*>("mealEntryList"));
+        pView.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenLargestDay)->Unit(benchmark::kMillisecond);
+
+// A personal food file of 100,000 lines, of which the first 64,893 have ids, with names of the
+// lengths people give them: some fit a list line, some wrap.
+std::string MakePersonalFoodFile(const TemporaryFolder& folder)
+{
+    const std::array<std::string, 4> endings = {
+        " [1 bowl]", ", with rice [1 plate]",
+        ", baked with cheese, tomatoes, onions and a little garlic [1 piece]",
+        ", grandmother's recipe with carrots, celery, leeks, potatoes, barley and smoked pork [1 cup]"};
+    std::string text;
+    for (int i = 0; i < kPersonalFoodLines; ++i)
+        text += "\"Home-made dish " + std::to_string(i) + endings[i % endings.size()] +
+                "\",250,320,12,40,11,4,30,600,6\n";
+    return folder.Write("userfood.txt", text);
+}
+
+// "&Personal Food Database" with the 100,000-line file in a new view, up to the list's first paint
+// (measured:0) or until the list has measured all its lines while idle (measured:1), then with the
+// memory that the list takes for its lines.
+void ShowPersonalFoodList(benchmark::State& state)
+{
+    const bool bMeasureAll = state.range(0) != 0;
+    TemporaryFolder folder;
+    OpenPersonalFoodDatabase(MakePersonalFoodFile(folder));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto pOpen = std::make_unique<OpenDay>();
+        CFoodListBox& foods = *pOpen->view.findChild<CFoodListBox*>("foodList");
+        PaintNow(pOpen->view);
+        const std::size_t before = AllocatedBytes();
+        state.ResumeTiming();
+        pOpen->view.HandleCommand(ID_PERSONAL_FOODS);
+        PaintNow(pOpen->view);
+        if (bMeasureAll)
+            MeasureAllLines(foods);
+        state.PauseTiming();
+        state.counters["foods"] = foods.count();
+        if (bMeasureAll)
+            state.counters["bytes_per_food"] = static_cast<double>(AllocatedBytes() - before) / foods.count();
+        pOpen.reset();
+        state.ResumeTiming();
+    }
+    GetPersonalFoodDatabase().Close();
+}
+BENCHMARK(ShowPersonalFoodList)->ArgName("measured")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A full repaint of the analysis pane into its backing image and onto the view.
 void RepaintAnalysisPane(benchmark::State& state)

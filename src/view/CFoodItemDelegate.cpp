@@ -28,6 +28,55 @@ int ListWidth(const QStyleOptionViewItem& option)
 }
 } // namespace
 
+CFoodItemDelegate::CFoodItemDelegate(const QAbstractItemModel* pModel, QObject* pParent)
+    : QAbstractItemDelegate(pParent), m_pModel(pModel)
+{
+    m_heights.ResetRows(m_pModel->rowCount());
+    FollowModel();
+}
+
+void CFoodItemDelegate::FollowModel()
+{
+    const auto resetRows = [this] { m_heights.ResetRows(m_pModel->rowCount()); };
+    connect(m_pModel, &QAbstractItemModel::modelReset, this, resetRows);
+    connect(m_pModel, &QAbstractItemModel::layoutChanged, this, resetRows);
+    connect(m_pModel, &QAbstractItemModel::rowsMoved, this, resetRows);
+    connect(m_pModel, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int nFirst, int nLast)
+            { m_heights.InsertRows(nFirst, nLast - nFirst + 1); });
+    connect(m_pModel, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int nFirst, int nLast)
+            { m_heights.RemoveRows(nFirst, nLast - nFirst + 1); });
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight)
+            { m_heights.ForgetRows(topLeft.row(), bottomRight.row() - topLeft.row() + 1); });
+}
+
+void CFoodItemDelegate::UseMetrics(int nWidth, const QFont& font) const
+{
+    if (nWidth == m_nWidth && font == m_font)
+        return;
+    m_nWidth = nWidth;
+    m_font = font;
+    m_heights.Clear(m_pModel->rowCount());
+}
+
+int CFoodItemDelegate::MeasureRow(int nRow)
+{
+    const QFontMetrics metrics(m_font);
+    // Measured in the width the text is drawn into, so a wrapped line always has its room.
+    const QRect bounds(0, 0, m_nWidth - TEXT_INDENT, INT_MAX / 2);
+    const auto measure = [&metrics, &bounds](std::string_view text)
+    {
+        return metrics
+            .boundingRect(bounds, TEXT_FLAGS,
+                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
+            .height();
+    };
+    const std::string text = ItemText(m_pModel->index(nRow, 0));
+    return m_heights.GetRowHeight(nRow, GetFoodMeasuredText(text), measure);
+}
+
 void CFoodItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const
 {
@@ -52,11 +101,7 @@ void CFoodItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& op
 
 QSize CFoodItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    // Measured in the width the text is drawn into, so a wrapped line always has its room.
     const int width = ListWidth(option);
-    const std::string text = ItemText(index);
-    const QRect bounds =
-        option.fontMetrics.boundingRect(QRect(0, 0, width - TEXT_INDENT, INT_MAX / 2), TEXT_FLAGS,
-                                        QString::fromStdString(std::string(GetFoodMeasuredText(text))));
-    return {width, bounds.height()};
+    UseMetrics(width, option.font);
+    return {width, m_heights.FindRowHeight(index.row()).value_or(option.fontMetrics.height())};
 }

@@ -289,8 +289,8 @@ void CTallyView::ConnectControls()
 {
     connect(m_pMealList, &QComboBox::currentIndexChanged, this, &CTallyView::ShowMealEntries);
     connect(m_pGroupList, &QComboBox::currentIndexChanged, this, &CTallyView::ShowGroupFoods);
-    connect(m_pMealEntryList, &QListWidget::itemSelectionChanged, this, &CTallyView::SelectMealEntry);
-    connect(m_pFoodList, &QListWidget::itemDoubleClicked, this, &CTallyView::AddSelectedFoodToMeal);
+    connect(m_pMealEntryList, &CFoodListBox::SelectionChanged, this, &CTallyView::SelectMealEntry);
+    connect(m_pFoodList, &CFoodListBox::doubleClicked, this, &CTallyView::AddSelectedFoodToMeal);
     connect(m_pEatButton, &QPushButton::clicked, this, &CTallyView::AddSelectedFoodToMeal);
     connect(m_pDeleteButton, &QPushButton::clicked, this, &CTallyView::DeleteMealEntry);
     connect(m_pOkButton, &QPushButton::clicked, this, &CTallyView::ApplyAmount);

@@ -111,7 +111,7 @@ private:
     void ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog);
     void ApplyQuickAmount(int nCommand);
     void StoreEntryAmount(int nEntry, std::uint16_t nAmount);
-    void AddFoodText(const std::string& text, std::uint16_t nAmount, bool bFromList);
+    void AddEntry(FoodId id, std::uint16_t nAmount, bool bFromList);
     void DrawChangedTotals();
     std::string GetSelectedServingsText() const;
     void RefreshRecommendedIntake();

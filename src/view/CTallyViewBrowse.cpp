@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <numeric>
+
 namespace
 {
 constexpr int IDS_NO_PERSONAL_DATABASE = 20056;
@@ -28,6 +30,13 @@ void FillDropDown(QComboBox* pList, const std::vector<int>& ids)
         pList->addItem(QString::fromStdString(LoadString(id)));
     pList->setCurrentIndex(0);
     pList->setUpdatesEnabled(true);
+}
+
+std::vector<FoodId> ConsecutiveIds(std::size_t nFirst, std::size_t nCount)
+{
+    std::vector<FoodId> ids(nCount);
+    std::iota(ids.begin(), ids.end(), static_cast<FoodId>(nFirst));
+    return ids;
 }
 } // namespace
 
@@ -54,11 +63,7 @@ void CTallyView::ShowGroupFoods()
         return;
     const CWaitCursor waitCursor;
     const FoodGroupRange range = GetFoodGroupRange(GetGroupAtListPosition(nPosition));
-    std::vector<std::string> texts;
-    texts.reserve(range.count);
-    for (int id = range.first; id < range.first + range.count; ++id)
-        texts.push_back(GetFoodText(static_cast<FoodId>(id)));
-    m_pFoodList->SetFoodTexts(texts);
+    m_pFoodList->SetFoodIds(ConsecutiveIds(range.first, range.count));
     m_pFoodList->SelectIndex(0);
     SetSortIndicator(false);
 }
@@ -97,10 +102,9 @@ void CTallyView::ShowPersonalFoods()
         MessageBox::ShowMessage(this, QString::fromStdString(LoadString(IDS_NO_PERSONAL_DATABASE)));
         return;
     }
-    std::vector<std::string> texts = GetPersonalFoodDatabase().AllNames();
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = std::to_string(BUILTIN_FOOD_COUNT + i) + ";" + texts[i];
-    m_pFoodList->SetFoodTexts(texts);
+    // The foods whose lines the file still has.
+    const std::size_t nFoods = GetPersonalFoodDatabase().AllNames().size();
+    m_pFoodList->SetFoodIds(ConsecutiveIds(BUILTIN_FOOD_COUNT, nFoods));
     m_pFoodList->SelectIndex(0);
     SetSortIndicator(false);
 }

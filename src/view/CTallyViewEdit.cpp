@@ -43,6 +43,11 @@ protected:
         return QObject::eventFilter(pWatched, pEvent);
     }
 };
+
+FoodListLine GetEntryLine(const CFood& entry)
+{
+    return {entry.GetId(), entry.GetAmount()};
+}
 } // namespace
 
 void CTallyView::ShowMealEntries()
@@ -51,13 +56,13 @@ void CTallyView::ShowMealEntries()
     if (nMeal < 0)
         return;
     m_editor.SetCurrentMeal(nMeal);
-    m_pMealEntryList->SetFoodTexts({});
     ClearEntryDisplay();
     const CMeal& meal = m_pDay->GetMeal(nMeal);
-    std::vector<std::string> lines;
+    std::vector<FoodListLine> lines;
+    lines.reserve(static_cast<std::size_t>(meal.Count()));
     for (int i = 0; i < meal.Count(); ++i)
-        lines.push_back(GetFoodText(meal.At(i).GetId()));
-    m_pMealEntryList->SetFoodTexts(lines);
+        lines.push_back(GetEntryLine(meal.At(i)));
+    m_pMealEntryList->SetLines(std::move(lines));
     DrawAnalysisColumn(VALUE_MEAL, m_editor.GetCurrentMealNutrients());
 }
 
@@ -65,19 +70,22 @@ void CTallyView::AddSelectedFoodToMeal()
 {
     const int nSelected = m_pFoodList->GetSelectedIndex();
     if (nSelected >= 0)
-        AddFoodText(m_pFoodList->GetItemText(nSelected), 0, true);
+        AddEntry(m_pFoodList->GetLine(nSelected).id, 0, true);
 }
 
 void CTallyView::AddFoodToMeal(FoodId id, std::uint16_t nGrams)
 {
-    AddFoodText(GetFoodText(id), nGrams, false);
+    // The entry takes the id its food text begins with, as a list line's would.
+    AddEntry(GetFoodIdFromText(GetFoodText(id)), nGrams, false);
 }
 
-void CTallyView::AddFoodText(const std::string& text, std::uint16_t nAmount, bool bFromList)
+void CTallyView::AddEntry(FoodId id, std::uint16_t nAmount, bool bFromList)
 {
-    m_editor.AddFood(GetFoodIdFromText(text), nAmount);
+    m_editor.AddFood(id, nAmount);
+    const CMeal& meal = m_pDay->GetMeal(m_editor.GetCurrentMeal());
+    const FoodListLine line = GetEntryLine(meal.At(meal.Count() - 1));
     m_pMealEntryList->setUpdatesEnabled(false);
-    m_pMealEntryList->AddFoodText(text);
+    m_pMealEntryList->InsertLines(m_pMealEntryList->count(), {&line, 1});
     m_pMealEntryList->SelectIndex(m_pMealEntryList->count() - 1);
     m_pMealEntryList->setUpdatesEnabled(true);
     if (bFromList)
@@ -109,14 +117,11 @@ void CTallyView::DeleteMealEntry()
     if (nEntry < 0)
         return;
     m_editor.DeleteEntry(nEntry);
-    {
-        const QSignalBlocker blocker(m_pMealEntryList);
-        delete m_pMealEntryList->takeItem(nEntry);
-    }
+    // No line is selected afterwards.
+    m_pMealEntryList->RemoveLines(nEntry, 1);
     ClearEntryDisplay();
     DrawChangedTotals();
     m_pDeleteButton->setFocus();
-    m_pMealEntryList->SelectIndex(-1);
 }
 
 void CTallyView::ApplyAmount()
@@ -130,6 +135,7 @@ void CTallyView::ApplyAmount()
 void CTallyView::StoreEntryAmount(int nEntry, std::uint16_t nAmount)
 {
     m_editor.ChangeAmount(nEntry, nAmount);
+    m_pMealEntryList->SetLineGrams(nEntry, nAmount);
     ShowEntryAmount(nAmount);
     DrawAnalysisColumn(VALUE_FOOD, m_editor.GetEntryNutrients());
     DrawServingsText(GetSelectedServingsText());
@@ -231,7 +237,7 @@ void CTallyView::SelectMeal(int nMeal)
 void CTallyView::ClearDay()
 {
     m_editor.ClearDay();
-    m_pMealEntryList->SetFoodTexts({});
+    m_pMealEntryList->SetLines({});
     ClearEntryDisplay();
     DrawChangedTotals();
 }

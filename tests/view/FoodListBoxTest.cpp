@@ -1,10 +1,15 @@
 #include "view/CFoodListBox.h"
 
+#include "fooddb/FoodTable.h"
+
 #include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace
@@ -32,8 +37,8 @@ TEST(FoodListBox, WrapsLongNamesAndMarksTheSelectionInRed)
     list.SetFoodTexts({"173;Cheeseburger, 1/4 lb meat, plain, on bun [1]", "0;Milk [1 cup]"});
     EXPECT_EQ(list.GetSelectedIndex(), -1);
     const int nLineHeight = list.fontMetrics().height();
-    const QRect longItem = list.visualItemRect(list.item(0));
-    const QRect shortItem = list.visualItemRect(list.item(1));
+    const QRect longItem = list.visualRect(list.model()->index(0, 0));
+    const QRect shortItem = list.visualRect(list.model()->index(1, 0));
     EXPECT_EQ(shortItem.height(), nLineHeight);
     EXPECT_GE(longItem.height(), 2 * nLineHeight);
     EXPECT_EQ(list.GetItemText(1), "0;Milk [1 cup]");
@@ -57,7 +62,7 @@ TEST(FoodListBox, TheUserCannotLeaveItWithoutASelection)
     list.resize(300, 300);
     list.show();
     list.SetFoodTexts({"0;Milk [1 cup]", "1;Milk, reduced fat, 2% [1 cup]"});
-    const QPoint second = list.visualItemRect(list.item(1)).center();
+    const QPoint second = list.visualRect(list.model()->index(1, 0)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(list.GetSelectedIndex(), 1);
     // Neither Ctrl+click on the selected item nor a click below the items unselects it.
@@ -70,4 +75,153 @@ TEST(FoodListBox, TheUserCannotLeaveItWithoutASelection)
     // The program itself still can.
     list.SelectIndex(-1);
     EXPECT_EQ(list.GetSelectedIndex(), -1);
+}
+
+namespace
+{
+constexpr FoodId CHEESEBURGER = 173; // "Cheeseburger, 1/4 lb meat, plain, on bun [1]"
+
+QRect LineRect(const CFoodListBox& list, int nRow)
+{
+    return list.visualRect(list.model()->index(nRow, 0));
+}
+
+std::vector<FoodId> IdsOf(const CFoodListBox& list)
+{
+    std::vector<FoodId> ids;
+    for (int i = 0; i < list.count(); ++i)
+        ids.push_back(GetFoodIdFromText(list.GetItemText(i)));
+    return ids;
+}
+
+// True when the lines lie one below the other from the top, without gaps or overlaps.
+bool LinesFollowEachOther(const CFoodListBox& list)
+{
+    for (int i = 1; i < list.count(); ++i)
+        if (LineRect(list, i).top() != LineRect(list, i - 1).bottom() + 1)
+            return false;
+    return LineRect(list, 0).top() == -list.verticalScrollBar()->value();
+}
+} // namespace
+
+TEST(FoodListBox, LineHeightsFollowTheWidthAndTheFont)
+{
+    CFoodListBox list(nullptr);
+    list.resize(160, 300);
+    list.show();
+    list.SetFoodIds(std::vector<FoodId>{CHEESEBURGER, 0});
+    const int nLineHeight = list.fontMetrics().height();
+    const int nNarrowHeight = LineRect(list, 0).height();
+    ASSERT_GE(nNarrowHeight, 2 * nLineHeight);
+
+    // Made wide, as a tiled window is, the long name fits one line; narrow again, it wraps as before.
+    list.resize(1200, 300);
+    EXPECT_EQ(LineRect(list, 0).height(), nLineHeight);
+    EXPECT_TRUE(LinesFollowEachOther(list));
+    list.resize(160, 300);
+    EXPECT_EQ(LineRect(list, 0).height(), nNarrowHeight);
+
+    // In a larger font each line is as high as the font's lines, wrapped or not.
+    list.resize(1200, 300);
+    QFont larger = list.font();
+    larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
+    list.setFont(larger);
+    const int nLargerLineHeight = QFontMetrics(larger).height();
+    EXPECT_EQ(LineRect(list, 0).height(), nLargerLineHeight);
+    EXPECT_EQ(LineRect(list, 1).height(), nLargerLineHeight);
+    list.resize(160, 300);
+    EXPECT_GE(LineRect(list, 0).height(), 2 * nLargerLineHeight);
+    EXPECT_GT(LineRect(list, 0).height(), nNarrowHeight);
+    EXPECT_TRUE(LinesFollowEachOther(list));
+}
+
+TEST(FoodListBox, InsertedAndRemovedLinesKeepTheSelectionAndTheTexts)
+{
+    CFoodListBox list(nullptr);
+    list.resize(160, 400);
+    list.show();
+    list.SetLines({{0, 244}, {1, 100}, {2, 50}});
+    QSignalSpy selectionChanges(&list, &CFoodListBox::SelectionChanged);
+    list.SelectIndex(1);
+    const int nTallHeight = [&list]
+    {
+        const FoodListLine tall{CHEESEBURGER, 184};
+        list.InsertLines(0, {&tall, 1});
+        return LineRect(list, 0).height();
+    }();
+    const std::vector<FoodListLine> block = {{45, 30}, {CHEESEBURGER, 90}};
+    list.InsertLines(2, block);
+    EXPECT_EQ(IdsOf(list), (std::vector<FoodId>{CHEESEBURGER, 0, 45, CHEESEBURGER, 1, 2}));
+    EXPECT_EQ(list.GetSelectedIndex(), 4);
+    EXPECT_EQ(list.GetItemText(4), GetFoodText(1));
+    EXPECT_EQ(LineRect(list, 3).height(), nTallHeight);
+    EXPECT_TRUE(LinesFollowEachOther(list));
+
+    list.RemoveLines(0, 3);
+    EXPECT_EQ(IdsOf(list), (std::vector<FoodId>{CHEESEBURGER, 1, 2}));
+    EXPECT_EQ(list.GetSelectedIndex(), 1);
+    EXPECT_EQ(LineRect(list, 0).height(), nTallHeight);
+    EXPECT_TRUE(LinesFollowEachOther(list));
+
+    // The food id and the grams of each line are there for drawing and handlers.
+    list.SetLineGrams(1, 125);
+    const QModelIndex second = list.model()->index(1, 0);
+    EXPECT_EQ(second.data(CFoodListModel::FoodIdRole).toInt(), 1);
+    EXPECT_EQ(second.data(CFoodListModel::GramsRole).toInt(), 125);
+    EXPECT_EQ(list.GetLine(1), (FoodListLine{1, 125}));
+
+    list.RemoveLines(1, 1);
+    EXPECT_EQ(list.GetSelectedIndex(), -1);
+    EXPECT_EQ(selectionChanges.count(), 0);
+    // The user's choice still notifies.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, LineRect(list, 1).center());
+    EXPECT_EQ(list.GetSelectedIndex(), 1);
+    EXPECT_EQ(selectionChanges.count(), 1);
+
+    // A list of foods has no grams.
+    list.SetFoodIds(std::vector<FoodId>{0});
+    EXPECT_FALSE(list.model()->index(0, 0).data(CFoodListModel::GramsRole).isValid());
+}
+
+// The heights of the lines in view, by line.
+std::map<int, int> HeightsInView(const CFoodListBox& list)
+{
+    std::map<int, int> heights;
+    for (int i = 0; i < list.count(); ++i)
+        if (const QRect line = LineRect(list, i); line.intersects(list.viewport()->rect()))
+            heights[i] = line.height();
+    return heights;
+}
+
+TEST(FoodListBox, ABigFillMeasuresTheLinesInViewFirstAndTheOthersWhileIdle)
+{
+    CFoodListBox list(nullptr);
+    list.resize(160, 300);
+    list.show();
+    // Every food many times over: the lines of one food all have the height of its first.
+    std::vector<FoodId> ids(10 * BUILTIN_FOOD_COUNT);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = static_cast<FoodId>(i % BUILTIN_FOOD_COUNT);
+    list.SetFoodIds(ids);
+    const std::map<int, int> top = HeightsInView(list);
+    EXPECT_GT(list.CountUnmeasuredLines(), 0);
+    // Lines scrolled to or selected far down are measured before they are shown.
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() / 2);
+    const std::map<int, int> middle = HeightsInView(list);
+    const int nLast = list.count() - 1;
+    list.SelectIndex(nLast);
+    EXPECT_TRUE(list.viewport()->rect().contains(LineRect(list, nLast)));
+    const std::map<int, int> bottom = HeightsInView(list);
+
+    while (list.CountUnmeasuredLines() > 0)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(LinesFollowEachOther(list));
+    for (const auto* pShown : {&top, &middle, &bottom})
+    {
+        ASSERT_FALSE(pShown->empty());
+        for (const auto& [nRow, nHeight] : *pShown)
+            EXPECT_EQ(nHeight, LineRect(list, nRow % BUILTIN_FOOD_COUNT).height()) << "line " << nRow;
+    }
+    EXPECT_EQ(list.GetSelectedIndex(), nLast);
+    EXPECT_TRUE(list.viewport()->rect().contains(LineRect(list, nLast)));
 }

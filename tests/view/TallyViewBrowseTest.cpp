@@ -13,11 +13,11 @@ constexpr int ID_REVERSE_GROUPS = 32941;
 constexpr FoodId FIRST_ALCOHOLIC_BEVERAGE = 633;
 constexpr FoodId WINE = 642;
 
-QStringList ItemsOf(const QListWidget& list)
+QStringList ItemsOf(const CFoodListBox& list)
 {
     QStringList items;
     for (int i = 0; i < list.count(); ++i)
-        items.append(list.item(i)->text());
+        items.append(QString::fromStdString(list.GetItemText(i)));
     return items;
 }
 } // namespace
@@ -52,10 +52,10 @@ TEST_F(TallyViewBrowse, ActiveOrderButtonChangesNothing)
     OpenView();
     GroupList()->setCurrentIndex(29);
     FoodList()->SelectIndex(3);
-    const QListWidgetItem* pFirst = FoodList()->item(0);
+    const QPersistentModelIndex first(FoodList()->model()->index(0, 0));
     Click("normalOrderButton");
     EXPECT_EQ(GroupList()->currentIndex(), 29);
-    EXPECT_EQ(FoodList()->item(0), pFirst);
+    EXPECT_EQ(FoodList()->model()->index(0, 0), first);
     EXPECT_EQ(FoodList()->GetSelectedIndex(), 3);
 }
 

@@ -99,7 +99,7 @@ protected:
     void SelectEntry(int nEntry) const
     {
         CFoodListBox* pList = EntryList();
-        const QRect item = pList->visualItemRect(pList->item(nEntry));
+        const QRect item = pList->visualRect(pList->model()->index(nEntry, 0));
         QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, item.center());
     }
 
