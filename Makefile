@@ -34,8 +34,10 @@ test-asan: deps
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLIPOTRAK_BUILD_TESTS=OFF
-	cmake --build $(BUILD_DIR)-bench --target benchmarks
+	cmake --build $(BUILD_DIR)-bench --target benchmarks tally bare-window
 	./$(BUILD_DIR)-bench/bench/benchmarks
+	# Launch to the first painted day against a bare Qt window: on $$DISPLAY when set, else on an Xvfb of its own.
+	python3 bench/startup/measure_startup.py $(BUILD_DIR)-bench/tally $(BUILD_DIR)-bench/bench/startup/bare-window
 
 fuzz: fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DLIPOTRAK_BUILD_FUZZ=ON -DLIPOTRAK_BUILD_GUI=OFF \

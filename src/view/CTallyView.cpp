@@ -111,7 +111,7 @@ QChar GetMnemonic(const QString& text)
 
 CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent) : QWidget(pParent), m_pDay(pDay), m_editor(*pDay)
 {
-    setObjectName("tallyView");
+    setObjectName(OBJECT_NAME);
     setFont(ChooseViewFont(font(), style()->pixelMetric(QStyle::PM_LargeIconSize)));
     const QFontMetrics metrics(font());
     m_metrics.nLineHeight = metrics.lineSpacing();

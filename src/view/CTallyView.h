@@ -31,6 +31,8 @@ class CTallyView : public QWidget, public ICommandTarget, public IMealEditor
     Q_OBJECT
 
 public:
+    static constexpr char OBJECT_NAME[] = "tallyView";
+
     CTallyView(CTallyDoc* pDay, QWidget* pParent);
     ~CTallyView() override;
 
