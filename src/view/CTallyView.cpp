@@ -6,6 +6,7 @@
 #include "calculators/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
 #include "document/CTallyDoc.h"
+#include "fooddb/PersonalFoodDatabase.h"
 #include "strings/StringTable.h"
 #include "view/ButtonImages.h"
 #include "view/CFoodListBox.h"
@@ -14,8 +15,10 @@
 #include "view/ScreenColor.h"
 #include "view/ViewState.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -159,7 +162,12 @@ void CTallyView::OnInitialUpdate()
     ShowMealEntries();
     m_pEatButton->setFocus();
 
+    m_nPersonalFoodGeneration = GetPersonalFoodDatabase().GetGeneration();
     m_editor.RecomputeTotals();
+    // Each turn of the event loop, after the application has begun the turn's command and before
+    // the user's input is handled, the totals follow an edit of the personal food file.
+    connect(QCoreApplication::eventDispatcher(), &QAbstractEventDispatcher::awake, this,
+            &CTallyView::FollowPersonalFoodChanges);
     LoadMouseOptions();
     m_editor.SetCurrentMeal(0);
     DrawAnalysisColumn(VALUE_MEAL, m_editor.GetMealNutrients(0));

@@ -114,6 +114,7 @@ private:
     void ApplyQuickAmount(int nCommand);
     void StoreEntryAmount(int nEntry, std::uint16_t nAmount);
     void AddEntry(FoodId id, std::uint16_t nAmount, bool bFromList);
+    void FollowPersonalFoodChanges();
     void DrawChangedTotals();
     std::string GetSelectedServingsText() const;
     void RefreshRecommendedIntake();
@@ -142,6 +143,8 @@ private:
     // What the Food column shows, so that the pane can be drawn again at another size.
     std::optional<NutrientVector> m_foodColumnNutrients;
     std::string m_foodServingsText;
+    // The personal foods' content that the totals were computed with.
+    std::uint64_t m_nPersonalFoodGeneration = 0;
 
     QComboBox* m_pMealList = nullptr;
     QComboBox* m_pGroupList = nullptr;

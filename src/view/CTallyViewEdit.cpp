@@ -7,6 +7,7 @@
 #include "calculators/IntakeState.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
+#include "fooddb/PersonalFoodDatabase.h"
 #include "strings/StringTable.h"
 #include "view/AmountInput.h"
 #include "view/CFoodListBox.h"
@@ -140,6 +141,28 @@ void CTallyView::StoreEntryAmount(int nEntry, std::uint16_t nAmount)
     DrawAnalysisColumn(VALUE_FOOD, m_editor.GetEntryNutrients());
     DrawServingsText(GetSelectedServingsText());
     DrawChangedTotals();
+}
+
+void CTallyView::FollowPersonalFoodChanges()
+{
+    const std::uint64_t nGeneration = GetPersonalFoodDatabase().GetGeneration();
+    if (nGeneration == m_nPersonalFoodGeneration)
+        return;
+    m_nPersonalFoodGeneration = nGeneration;
+    // The running totals hold the values the foods had when they were added; from now on entries
+    // would be taken out with their new ones.
+    m_editor.RecomputeTotals();
+    const int nEntry = m_pMealEntryList->GetSelectedIndex();
+    if (nEntry >= 0)
+        m_editor.SelectEntry(nEntry);
+    if (nEntry >= 0 && m_foodColumnNutrients)
+    {
+        m_foodColumnNutrients = m_editor.GetEntryNutrients();
+        m_foodServingsText = GetSelectedServingsText();
+    }
+    DrawWholePane();
+    if (m_shownPyramid)
+        DrawFoodPyramid();
 }
 
 void CTallyView::ShowEntryAmount(std::uint16_t nGrams)

@@ -310,3 +310,32 @@ TEST_F(TallyViewEdit, AQuickAmountIsStoredWholeUpToTheLargestAmount)
     EXPECT_EQ(m_day.GetMeal(0).At(1).GetAmount(), 20000);
     EXPECT_FALSE(m_day.IsModified());
 }
+
+TEST_F(TallyViewEdit, TotalsFollowAnEditOfThePersonalFoodFile)
+{
+    CTallyView& view = OpenView();
+    EatPersonalFood(PERSONAL_240_G); // a cup of vegetable juice, 50 kcal
+    // Another day eats two cups of it in a view of its own.
+    CTallyDoc otherDay;
+    otherDay.GetMeal(2).Append(PERSONAL_240_G, 480);
+    CTallyView other(&otherDay, nullptr);
+    other.resize(VIEW_WIDTH, VIEW_HEIGHT);
+    other.show();
+    EXPECT_EQ(other.GetEditor().GetDayNutrients()[NUTRIENT_ENERGY], 100);
+    const QImage shownBefore = other.GetPaneImage().copy();
+
+    // While the program runs the juice is given 400 kcal a cup; the next command sees it.
+    m_folder.Write("userfood.txt", "\"Vegetable juice [1 cup]\",240,400,2,11,0,0,0,650,5\n"
+                                   "\"Pepper, black [1 tsp]\",3,8,0,2,0,0,0,1,4\n");
+    GetPersonalFoodDatabase().BeginCommand();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.GetEditor().GetDayNutrients()[NUTRIENT_ENERGY], 400);
+    EXPECT_EQ(view.GetEditor().GetEntryNutrients()[NUTRIENT_ENERGY], 400);
+    EXPECT_EQ(other.GetEditor().GetDayNutrients()[NUTRIENT_ENERGY], 800);
+    EXPECT_NE(other.GetPaneImage(), shownBefore) << "the other day's pane shows its new totals";
+
+    // Taking the entry out leaves nothing behind, not the difference between old and new values.
+    SelectEntry(0);
+    Click("deleteButton");
+    EXPECT_EQ(view.GetEditor().GetDayNutrients(), NutrientVector{});
+}
