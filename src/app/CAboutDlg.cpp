@@ -2,6 +2,7 @@
 
 #include "app/AppText.h"
 #include "app/CIconButton.h"
+#include "app/ProgramVersion.h"
 #include "app/SystemInfo.h"
 #include "strings/StringTable.h"
 
@@ -35,6 +36,8 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
 
     auto* pProduct = new QLabel(LoadQString(IDS_PRODUCT_LINE));
     pProduct->setObjectName("productLine");
+    auto* pVersion = new QLabel(QString::fromStdString(FormatVersionText()));
+    pVersion->setObjectName("versionLine");
 
     auto* pSystem = new QGridLayout;
     AddSystemLine(pSystem, "Available Memory:", FormatFreeKilobytes(IDS_MEMORY_FREE, ReadAvailableMemoryKb()),
@@ -47,6 +50,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
 
     auto* pText = new QVBoxLayout;
     pText->addWidget(pProduct);
+    pText->addWidget(pVersion);
     pText->addSpacing(pProduct->fontMetrics().height());
     pText->addLayout(pSystem);
     pText->addStretch();

@@ -5,6 +5,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CDayWindow.h"
 #include "app/CFrameStatusBar.h"
+#include "app/CHelpWindow.h"
 #include "app/CRecentFileList.h"
 #include "app/CaloricEquivalence.h"
 #include "app/CommandIds.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -123,10 +123,10 @@ void CMainFrame::RegisterHandlers()
         {ID_DESIRABLE_WEIGHT, [this] { ShowDesirableWeightDialog(this); }},
         {ID_CALORIC_NEED, [this] { ShowCaloricNeedDialog(this); }},
         {ID_MOUSE_OPTION, [this] { ShowMouseOptionDialog(this); }},
-        {ID_HELP_INDEX, [this] { LaunchHelp(); }},
-        {ID_HELP_USING, [this] { LaunchHelp(); }},
-        {ID_CONTEXT_HELP, [this] { LaunchHelp(); }},
-        {ID_HELP, [this] { LaunchHelp(); }},
+        {ID_HELP_INDEX, [this] { LaunchHelp({}); }},
+        {ID_HELP_USING, [this] { LaunchHelp(HELP_USING_SECTION); }},
+        {ID_CONTEXT_HELP, [this] { LaunchHelp({}); }},
+        {ID_HELP, [this] { LaunchHelp({}); }},
         {ID_SHOW_CALORIC_EQUIVALENCE,
          [this] { m_pStatusBar->SetMessageText(QString::fromStdString(BuildCaloricEquivalenceText())); }},
         {ID_SHOW_MENU_GENERATION,
@@ -441,16 +441,27 @@ void CMainFrame::ArrangeMinimizedWindows()
     }
 }
 
-void CMainFrame::LaunchHelp()
+void CMainFrame::LaunchHelp(const QString& section)
 {
     const std::vector<std::filesystem::path> candidates =
         GetHelpFileCandidates(QCoreApplication::applicationFilePath().toStdString());
-    const auto found =
-        std::ranges::find_if(candidates, [](const std::filesystem::path& path)
-                             { return QFileInfo(QString::fromStdString(path.string())).isFile(); });
-    if (found == candidates.end() ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(found->string()))))
+    const auto found = std::ranges::find_if(candidates,
+                                            [](const std::filesystem::path& path)
+                                            {
+                                                const QFileInfo file(QString::fromStdString(path.string()));
+                                                return file.isFile() && file.isReadable();
+                                            });
+    if (found == candidates.end())
+    {
         MessageBox::ShowMessage(this, LoadQString(IDS_HELP_FAILED));
+        return;
+    }
+    QUrl page = QUrl::fromLocalFile(QString::fromStdString(found->string()));
+    if (!section.isEmpty())
+        page.setFragment(section);
+    if (m_pHelpWindow == nullptr)
+        m_pHelpWindow = new CHelpWindow(this);
+    m_pHelpWindow->ShowPage(page);
 }
 
 void CMainFrame::ShowPrintSetup()

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CFrameStatusBar;
+class CHelpWindow;
 class CRecentFileList;
 class QAction;
 class QMdiArea;
@@ -31,6 +32,8 @@ public:
 
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
     CFrameStatusBar* GetStatusBar() const { return m_pStatusBar; }
+    // The help window once help has been asked for, else null.
+    CHelpWindow* GetHelpWindow() const { return m_pHelpWindow; }
     QToolBar* GetToolBar() const { return m_pToolBar; }
     CDayDocuments& GetDocuments() { return m_documents; }
     // The action of a menu item or toolbar button, null for a command that has none.
@@ -65,7 +68,8 @@ private:
 
     void OpenRecentFile(int nIndex);
     void ArrangeMinimizedWindows();
-    void LaunchHelp();
+    // Opens the help page in the help window, at the section with that id if one is given.
+    void LaunchHelp(const QString& section);
     void ShowPrintSetup();
     void ShowAbout();
 
@@ -88,4 +92,5 @@ private:
     bool m_bDayMenusShown = false;
     bool m_bIdleUpdatePending = false;
     QString m_caption;
+    CHelpWindow* m_pHelpWindow = nullptr; // made on first use, a child of the frame
 };

@@ -5,6 +5,8 @@
 #include "common/TextLines.h"
 #include "strings/StringTable.h"
 
+#include "ProgramVersionNumber.h"
+
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
@@ -113,7 +115,7 @@ std::string MakeDayDesktopEntryText(std::string_view programPath)
         std::string("Icon=") + ICON_NAME,
         "Terminal=false",
         "NoDisplay=true",
-        std::string(GENERATED_KEY) + LIPOTRAK_VERSION,
+        std::string(GENERATED_KEY) + PROGRAM_VERSION,
     });
 }
 

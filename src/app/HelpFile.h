@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <vector>
 
+// The id of the help page's section on using help, where "Using Help" opens it.
+inline constexpr char HELP_USING_SECTION[] = "help";
+
 // Folder of the installed help page, below the installation's root (the parent of the program's
 // folder).
 inline constexpr char HELP_SHARE_FOLDER[] = "share/lipotrak-counter";

@@ -1,11 +1,21 @@
 #include "app/CTallyApp.h"
 #include "app/FirstPaintExit.h"
+#include "app/ProgramVersion.h"
 #include "view/CTallyView.h"
 
 #include <QApplication>
 
+#include <cstring>
+#include <iostream>
+
 int main(int argc, char* argv[])
 {
+    // Answered before any window exists, so it needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    {
+        std::cout << FormatVersionLine("tally") << '\n';
+        return 0;
+    }
     QApplication application(argc, argv);
     ExitAfterFirstPaintWhenAsked(CTallyView::OBJECT_NAME);
     // What Qt has not taken for itself, byte for byte: arguments() would decode file names.

@@ -14,7 +14,15 @@ TEST(AboutBox, ShowsTheProductAndTheSystem)
 {
     CAboutDlg dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Lipotrak Counter");
-    EXPECT_EQ(dialog.findChild<QLabel*>("productLine")->text(), "Lipotrak Counter for Windows");
+    const QLabel* pProduct = dialog.findChild<QLabel*>("productLine");
+    EXPECT_EQ(pProduct->text(), "Lipotrak Counter for Windows");
+    // The version of the project, on the line under the product.
+    const QLabel* pVersion = dialog.findChild<QLabel*>("versionLine");
+    ASSERT_NE(pVersion, nullptr);
+    EXPECT_EQ(pVersion->text(), "Version " LIPOTRAK_VERSION);
+    dialog.adjustSize();
+    EXPECT_EQ(pVersion->x(), pProduct->x());
+    EXPECT_GE(pVersion->y(), pProduct->geometry().bottom());
 
     const QRegularExpression freeKilobytes("^(\\d+ KB Free|Unavailable)$");
     EXPECT_TRUE(freeKilobytes.match(dialog.findChild<QLabel*>("memoryValue")->text()).hasMatch());

@@ -1,4 +1,4 @@
-# Installs the build BUILD into the fresh prefix WORK and checks that the program, its help page and
+# Installs the build BUILD into the fresh prefix WORK and checks that the programs, the help page and
 # the desktop files of day files are in place, the desktop entry naming the installed program.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}
@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(installed bin/tally share/lipotrak-counter/tally.html share/applications/lipotrak-counter.desktop
+foreach(installed bin/tally bin/tally-report bin/tally-menu share/lipotrak-counter/tally.html share/applications/lipotrak-counter.desktop
                   share/mime/packages/lipotrak-dwdmy.xml share/icons/hicolor/32x32/apps/lipotrak-counter.png)
     if(NOT EXISTS ${WORK}/${installed})
         message(FATAL_ERROR "${installed} is not installed")

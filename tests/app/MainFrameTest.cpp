@@ -1,4 +1,3 @@
-#include "CUrlRecorder.h"
 #include "FrameTestSupport.h"
 
 #include "app/CDayWindow.h"
@@ -7,7 +6,6 @@
 #include "app/CommandIds.h"
 #include "app/FrameCommand.h"
 #include "app/FrameToolbar.h"
-#include "app/HelpFile.h"
 #include "app/SharedPrinter.h"
 #include "document/DayFile.h"
 #include "settings/SettingsStore.h"
@@ -337,7 +335,9 @@ TEST_F(FrameTest, ToolbarButtonsTipTheShortNamesOfTheirCommands)
         EXPECT_FALSE(tip.startsWith(pAction->statusTip())) << nCommand << " " << tip.toStdString();
         EXPECT_FALSE(pAction->statusTip().contains('\n')) << nCommand;
         if (examples.contains(nCommand))
+        {
             EXPECT_EQ(tip, examples.at(nCommand));
+        }
     }
     EXPECT_GE(nButtons, 22);
     EXPECT_EQ(m_pFrame->GetAction(ID_FILE_NEW)->statusTip(), "Create a new document");
@@ -666,33 +666,4 @@ TEST_F(FrameTest, PrintSetupShowsThePageSetupOfTheProgramsPrinter)
         ASSERT_NE(pShown, nullptr) << bWithDay;
         EXPECT_EQ(pPrinter, &GetSharedPrinter()) << bWithDay;
     }
-}
-
-TEST_F(FrameTest, HelpCommandsOpenTheHelpPageBesideTheProgram)
-{
-    MessageBox::SetAutoAnswer(true);
-    const std::filesystem::path page =
-        GetHelpFileCandidates(QCoreApplication::applicationFilePath().toStdString()).front();
-    ASSERT_FALSE(std::filesystem::exists(page)) << page;
-    QTest::keyClick(m_pFrame.get(), Qt::Key_F1);
-    EXPECT_EQ(MessageBox::LastText(), "Failed to launch help.");
-
-    // The page the program ships, beside this program.
-    std::filesystem::copy_file(LIPOTRAK_HELP_PAGE, page);
-    struct RemovedAtEnd
-    {
-        std::filesystem::path path;
-        ~RemovedAtEnd() { std::filesystem::remove(path); }
-    } const removePage{page};
-    EXPECT_NE(ReadFileBytes(page.string()).find("<title>Lipotrak Counter Help</title>"), std::string::npos);
-
-    CUrlRecorder browser("file");
-    MessageBox::ResetRecord();
-    QTest::keyClick(m_pFrame.get(), Qt::Key_F1);
-    QTest::keyClick(m_pFrame.get(), Qt::Key_F1, Qt::ShiftModifier);
-    m_pFrame->GetAction(ID_HELP_INDEX)->trigger();
-    m_pFrame->GetAction(ID_HELP_USING)->trigger();
-    const QUrl pageUrl = QUrl::fromLocalFile(QString::fromStdString(page.string()));
-    EXPECT_EQ(browser.m_opened, (QList<QUrl>{pageUrl, pageUrl, pageUrl, pageUrl}));
-    EXPECT_EQ(MessageBox::ShownCount(), 0);
 }

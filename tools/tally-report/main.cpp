@@ -6,6 +6,7 @@
 #include "PdfReport.h"
 #endif
 
+#include "app/ProgramVersion.h"
 #include "document/DayFile.h"
 #include "fooddb/PersonalFoodDatabase.h"
 
@@ -15,7 +16,8 @@
 
 namespace
 {
-constexpr std::string_view kUsage = "usage: tally-report [--summary] [--json | --csv] FILE.dmy...\n";
+constexpr std::string_view kUsage =
+    "usage: tally-report [--summary] [--json | --csv] FILE.dmy...\n       tally-report --version\n";
 
 void PrintUsage(std::ostream& out)
 {
@@ -48,6 +50,11 @@ int main(int argc, char* argv[])
         else if (TakePdfOption(argc, argv, i, pdf))
             continue;
 #endif
+        else if (argument == "--version")
+        {
+            std::cout << FormatVersionLine("tally-report") << '\n';
+            return 0;
+        }
         else if (argument == "--help" || argument == "-h")
         {
             PrintUsage(std::cout);
