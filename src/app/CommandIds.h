@@ -57,6 +57,11 @@ inline constexpr int ID_MOUSE_OPTION = 32947;
 inline constexpr int ID_PREPARE_MENU = 32950;
 inline constexpr int ID_MENU_OPTIONS = 32952;
 
+// Personal foods made in the program
+inline constexpr int ID_NEW_PERSONAL_FOOD = 33300;
+inline constexpr int ID_ADD_USDA_FOOD = 33301;
+inline constexpr int ID_SAVE_MEAL_AS_FOOD = 33302;
+
 // Sent to the main frame for its status texts
 inline constexpr int ID_SHOW_CALORIC_EQUIVALENCE = 32939;
 inline constexpr int ID_SHOW_MENU_GENERATION = 32951;

@@ -38,6 +38,7 @@ constexpr MenuItemSpec EDIT_MENU[] = {
     {ID_EDIT_COPY_MEAL, "&Copy Meal\tCtrl+C"},
     {ID_EDIT_PASTE_MEAL, "&Paste Meal\tCtrl+V"},
     {ID_EDIT_CLEAR_MEAL, "C&lear Meal"},
+    {ID_SAVE_MEAL_AS_FOOD, "Save Meal as Personal &Food..."},
 };
 
 constexpr MenuItemSpec TOOLS_MENU[] = {
@@ -53,6 +54,8 @@ constexpr MenuItemSpec OPTIONS_MENU[] = {
     {ID_SEARCH_FOOD, "&Search Food by Name"},
     {ID_SHOW_FOOD_GROUPS, "Show Food &Groups"},
     {ID_PERSONAL_FOODS, "&Personal Food Database"},
+    {ID_NEW_PERSONAL_FOOD, "New Personal Foo&d..."},
+    {ID_ADD_USDA_FOOD, "Add &USDA Food..."},
     SEPARATOR,
     {ID_REVERSE_GROUPS, "Re&verse Food Group List"},
     SEPARATOR,

@@ -49,6 +49,13 @@ std::uint64_t CPersonalFoodDatabase::GetGeneration()
     return m_nGeneration;
 }
 
+void CPersonalFoodDatabase::NoteAppendedFood(int nLine)
+{
+    m_nCount = std::max(m_nCount, std::min(nLine + 1, MAX_PERSONAL_FOOD_COUNT));
+    Load();
+    m_bOpened = true;
+}
+
 bool CPersonalFoodDatabase::Contains(FoodId id) const
 {
     return id >= BUILTIN_FOOD_COUNT && id < BUILTIN_FOOD_COUNT + m_nCount;

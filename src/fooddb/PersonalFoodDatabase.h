@@ -31,6 +31,12 @@ public:
 
     bool IsOpened() const { return m_bOpened; }
     int Count() const { return m_nCount; }
+    // The file's absolute path, also when it could not be opened.
+    const std::string& GetPath() const { return m_path; }
+
+    // The program appended line nLine to the file: from now on it names a food, so N grows to
+    // cover it (also past lines an outside edit added before it), and the file is read again.
+    void NoteAppendedFood(int nLine);
 
     // A new command starts: the file may have changed since it was last looked at.
     void BeginCommand() { m_bCheckDue = m_bOpened; }

@@ -338,6 +338,15 @@ bool CTallyView::HandleCommand(int nCommand)
     case ID_PERSONAL_FOODS:
         ShowPersonalFoods();
         return true;
+    case ID_NEW_PERSONAL_FOOD:
+        ShowNewPersonalFoodDialog();
+        return true;
+    case ID_ADD_USDA_FOOD:
+        ShowUsdaFoodDialog();
+        return true;
+    case ID_SAVE_MEAL_AS_FOOD:
+        SaveMealAsPersonalFood();
+        return true;
     case ID_REVERSE_GROUPS:
         SetNormalGroupOrder(!g_bNormalGroupOrder);
         return true;
@@ -385,6 +394,10 @@ bool CTallyView::IsCommandEnabled(int nCommand) const
     case ID_FIND_LOWEST:
     case ID_FIND_HIGHEST:
         return m_editor.GetDayNutrients()[NUTRIENT_WEIGHT] != 0;
+    case ID_NEW_PERSONAL_FOOD:
+    case ID_ADD_USDA_FOOD:
+    case ID_SAVE_MEAL_AS_FOOD:
+        return true;
     default:
         return IsQuickAmountCommand(nCommand) || nCommand == ID_SHOW_FOOD_GROUPS ||
                nCommand == ID_PERSONAL_FOODS || nCommand == ID_REVERSE_GROUPS ||

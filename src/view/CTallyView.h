@@ -15,6 +15,7 @@
 #include <string>
 
 class CFoodListBox;
+class CPersonalFoodDlg;
 class QAbstractButton;
 class CPictureButton;
 class CTallyDoc;
@@ -57,6 +58,11 @@ public:
     void SetNormalGroupOrder(bool bNormal);
     void ShowPersonalFoods();
     void SetSortIndicator(bool bSorted);
+
+    // Making personal foods: typed in, from the USDA table, or from the current meal.
+    void ShowNewPersonalFoodDialog();
+    void ShowUsdaFoodDialog();
+    void SaveMealAsPersonalFood();
 
     // Editing the current meal.
     void ShowMealEntries();
@@ -109,6 +115,7 @@ private:
     void FillMealList();
     void FillGroupList();
     void ShowOrderImages();
+    void RunPersonalFoodDialog(CPersonalFoodDlg& dialog);
     void ChooseScreenColor();
     void ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog);
     void ApplyQuickAmount(int nCommand);

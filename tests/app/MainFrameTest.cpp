@@ -74,13 +74,15 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Summary of &Days...", "&Close", "&Save\tCtrl+S",
                            "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("&Edit"),
-              (QStringList{"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal"}));
+              (QStringList{"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal",
+                           "Save Meal as Personal &Food..."}));
     EXPECT_EQ(MenuItems("&Options"),
               (QStringList{"Dietora &Options ...", "Culino, Prepare &Menu!", "&Food Pyramid Analysis...", "-",
-                           "&Search Food by Name", "Show Food &Groups", "&Personal Food Database", "-",
-                           "Re&verse Food Group List", "-", "Choose Printer &Font ...",
-                           "Choose Screen &Color ...", "-", "Set Fat &Warning Level ...",
-                           "Set &Nutrient Intake Preference ...", "-", "Set &Mouse Button Input ..."}));
+                           "&Search Food by Name", "Show Food &Groups", "&Personal Food Database",
+                           "New Personal Foo&d...", "Add &USDA Food...", "-", "Re&verse Food Group List", "-",
+                           "Choose Printer &Font ...", "Choose Screen &Color ...", "-",
+                           "Set Fat &Warning Level ...", "Set &Nutrient Intake Preference ...", "-",
+                           "Set &Mouse Button Input ..."}));
     const QStringList windowCommands{
         "&Cascade", "&Tile", "&Arrange Icons", "-", "Ne&xt Day\tCtrl+Tab", "Pre&vious Day\tCtrl+Shift+Tab"};
     EXPECT_EQ(MenuItems("&Window"), windowCommands);
@@ -102,6 +104,36 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Tools", "&Help"}));
     ProcessEvents();
     EXPECT_TRUE(m_pFrame->GetMdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(FrameTest, PersonalFoodCommandsTakeLettersOfTheirOwn)
+{
+    Days().NewDay();
+    const struct
+    {
+        const char* menu;
+        int command;
+        const char* prompt;
+    } cases[] = {
+        {"&Options", ID_NEW_PERSONAL_FOOD,
+         "Make a food of your own and add it to your personal food database"},
+        {"&Options", ID_ADD_USDA_FOOD,
+         "Add a food of the USDA table, in one of its household measures, to your personal food database"},
+        {"&Edit", ID_SAVE_MEAL_AS_FOOD, "Save the current meal as one food of your personal food database"},
+    };
+    auto mnemonic = [](const QString& text) { return text.at(text.indexOf('&') + 1).toUpper(); };
+    for (const auto& c : cases)
+    {
+        const QAction* pAction = m_pFrame->GetAction(c.command);
+        ASSERT_NE(pAction, nullptr) << c.command;
+        EXPECT_EQ(pAction->statusTip(), c.prompt);
+        const QStringList items = MenuItems(c.menu);
+        const auto sharing =
+            std::count_if(items.begin(), items.end(),
+                          [&](const QString& item)
+                          { return item.contains('&') && mnemonic(item) == mnemonic(pAction->text()); });
+        EXPECT_EQ(sharing, 1) << pAction->text().toStdString();
+    }
 }
 
 TEST_F(FrameTest, DayMenusAndCaptionAreUpWhenTheViewIsFirstShown)

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -210,15 +209,14 @@ TEST(PersonalFoodWriter, AFileThatCannotBeWrittenStaysAsItWas)
                   "The food was not added, and " +
                   noFolder + " is as it was.");
 
-    // A folder the user may not write to; root may write anywhere, so only others can see this.
-    if (::geteuid() != 0)
-    {
-        TemporaryFolder lockedFolder;
-        const std::string path = lockedFolder.Write("userfood.txt", original);
-        ASSERT_EQ(::chmod(lockedFolder.PathOf("").c_str(), 0555), 0);
-        EXPECT_EQ(AppendPersonalFood(path, kCookie, false).error, FileError::AccessDenied);
-        EXPECT_EQ(ReadFileBytes(path), original);
-    }
+    // A folder without write permission, for root too.
+    TemporaryFolder lockedFolder;
+    const std::string path = lockedFolder.Write("userfood.txt", original);
+    ASSERT_EQ(::chmod(lockedFolder.PathOf("").c_str(), 0555), 0);
+    const AppendResult locked = AppendPersonalFood(path, kCookie, false);
+    EXPECT_EQ(locked.fault, AppendFault::WriteFailed);
+    EXPECT_EQ(locked.error, FileError::AccessDenied);
+    EXPECT_EQ(ReadFileBytes(path), original);
 }
 
 TEST(PersonalFoodWriter, TheLastFoodIdIsTheLimit)
@@ -239,4 +237,38 @@ TEST(PersonalFoodWriter, TheLastFoodIdIsTheLimit)
     EXPECT_EQ(DescribeAppendFault(refused, path),
               "The personal food database is full: it holds 64893 foods, as many as food numbers can name.");
     EXPECT_EQ(ReadFileBytes(path), full);
+}
+
+TEST(PersonalFoodWriter, TheCountGrowsByTheFoodsTheProgramAppends)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Write("userfood.txt", "\"Soup\",250,90\n");
+    OpenPersonalFoodDatabase(path);
+    CPersonalFoodDatabase& database = GetPersonalFoodDatabase();
+
+    database.NoteAppendedFood(AppendPersonalFood(path, kCookie, false).nLine);
+    EXPECT_EQ(PersonalFoodCount(), 2);
+    EXPECT_EQ(GetFoodText(644), "644;" + kCookie.name);
+
+    // A line added in a text editor stays uncounted until the program appends after it.
+    folder.Write("userfood.txt", ReadFileBytes(path) + "\"Rye bread\",30,70\n");
+    database.BeginCommand();
+    EXPECT_EQ(PersonalFoodCount(), 2);
+    EXPECT_EQ(GetFoodText(645), "9999;Food has been deleted from personal database!");
+    database.NoteAppendedFood(AppendPersonalFood(path, kCookie, false).nLine);
+    EXPECT_EQ(PersonalFoodCount(), 4);
+    EXPECT_EQ(GetFoodText(645), "645;Rye bread");
+    EXPECT_EQ(GetFoodText(646), "646;" + kCookie.name);
+    database.Close();
+
+    // Without a file at start-up the database opens with the first food the program makes.
+    const std::string created = folder.PathOf("new/userfood.txt");
+    std::filesystem::create_directory(folder.PathOf("new"));
+    OpenPersonalFoodDatabase(created);
+    EXPECT_FALSE(PersonalFoodOpened());
+    database.NoteAppendedFood(AppendPersonalFood(database.GetPath(), kCookie, true).nLine);
+    EXPECT_TRUE(PersonalFoodOpened());
+    EXPECT_EQ(PersonalFoodCount(), 1);
+    EXPECT_EQ(PersonalFoodName(643), kCookie.name);
+    database.Close();
 }

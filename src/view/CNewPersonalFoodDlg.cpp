@@ -1,0 +1,96 @@
+#include "view/CNewPersonalFoodDlg.h"
+
+#include "strings/StringTable.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+constexpr int IDS_ENTER_INTEGER = 61712;
+constexpr int IDS_NUTRIENT_NAME = 1000;
+constexpr int IDS_UNIT_SYMBOL = 1400;
+constexpr char kServingWeightLabel[] = "Serving weight";
+constexpr int kValueFieldCharacters = 7;
+
+QString Trimmed(const QLineEdit* pField)
+{
+    return pField->text().trimmed();
+}
+
+// The field's whole number, held to the 32-bit range so that a huge one reads as out of range.
+std::optional<std::int32_t> ReadInteger(const QLineEdit* pField)
+{
+    bool bNumber = false;
+    const qlonglong value = Trimmed(pField).toLongLong(&bNumber);
+    if (!bNumber)
+        return std::nullopt;
+    return static_cast<std::int32_t>(std::clamp<qlonglong>(value, INT32_MIN, INT32_MAX));
+}
+} // namespace
+
+CNewPersonalFoodDlg::CNewPersonalFoodDlg(QWidget* pParent)
+    : CPersonalFoodDlg(pParent, "New Personal Food"), m_pNameField(CreateNameField()),
+      m_pServingField(new QLineEdit(this))
+{
+    m_pNameField->setPlaceholderText("Oatmeal cookie, homemade");
+    m_pServingField->setObjectName("foodServing");
+    m_pServingField->setPlaceholderText("1 cookie");
+    m_pServingField->setToolTip("Shown in brackets after the name");
+
+    auto* pForm = new QFormLayout;
+    pForm->addRow("&Name:", m_pNameField);
+    pForm->addRow("&Serving:", m_pServingField);
+    for (int i = 0; i < NUTRIENT_COUNT; ++i)
+    {
+        QLineEdit*& pField = m_valueFields[static_cast<std::size_t>(i)];
+        pField = new QLineEdit(i == NUTRIENT_WEIGHT ? "100" : "0", this);
+        pField->setObjectName(QStringLiteral("value%1").arg(i));
+        pField->setAlignment(Qt::AlignRight);
+        pField->setFixedWidth(pField->fontMetrics().horizontalAdvance(QString(kValueFieldCharacters, '0')));
+        auto* pRow = new QHBoxLayout;
+        pRow->addWidget(pField);
+        pRow->addWidget(new QLabel(QString::fromStdString(LoadString(IDS_UNIT_SYMBOL + i)), this));
+        pRow->addStretch();
+        const QString name = i == NUTRIENT_WEIGHT ? QString(kServingWeightLabel)
+                                                  : QString::fromStdString(LoadString(IDS_NUTRIENT_NAME + i));
+        pForm->addRow(name + (i == NUTRIENT_WEIGHT ? "" : " of one serving") + ":", pRow);
+    }
+    pForm->addRow("Pyramid &group:", CreatePyramidGroupList());
+    GetLayout()->addLayout(pForm);
+    AddButtons();
+    m_pNameField->setFocus();
+}
+
+std::optional<PersonalFood> CNewPersonalFoodDlg::CollectFood()
+{
+    PersonalFood food;
+    const QString name = Trimmed(m_pNameField);
+    const QString serving = Trimmed(m_pServingField);
+    // A serving without a name still leaves the name empty.
+    if (!name.isEmpty())
+        food.name = (serving.isEmpty() ? name : name + " [" + serving + "]").toStdString();
+    for (int i = 0; i < NUTRIENT_COUNT; ++i)
+    {
+        QLineEdit* pField = m_valueFields[static_cast<std::size_t>(i)];
+        const std::optional<std::int32_t> value = ReadInteger(pField);
+        if (!value)
+        {
+            RefuseField(pField, QString::fromStdString(LoadString(IDS_ENTER_INTEGER)));
+            return std::nullopt;
+        }
+        food.record.values[static_cast<std::size_t>(i)] = *value;
+    }
+    food.record.nPyramidGroup = GetPyramidGroup();
+    if (!CheckFood(food, m_pNameField,
+                   [this](int nValue) { return m_valueFields[static_cast<std::size_t>(nValue)]; }))
+        return std::nullopt;
+    return food;
+}

@@ -1,0 +1,58 @@
+#include "view/CTallyView.h"
+
+#include "app/MessageBox.h"
+#include "document/CTallyDoc.h"
+#include "fooddb/FoodTable.h"
+#include "strings/StringTable.h"
+#include "view/CFoodListBox.h"
+#include "view/CNewPersonalFoodDlg.h"
+#include "view/CRecipeFoodDlg.h"
+#include "view/CUsdaFoodDlg.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace
+{
+constexpr int IDS_MEAL_EMPTY = 20058;
+} // namespace
+
+void CTallyView::ShowNewPersonalFoodDialog()
+{
+    CNewPersonalFoodDlg dialog(this);
+    RunPersonalFoodDialog(dialog);
+}
+
+void CTallyView::ShowUsdaFoodDialog()
+{
+    CUsdaFoodDlg dialog(this);
+    RunPersonalFoodDialog(dialog);
+}
+
+void CTallyView::SaveMealAsPersonalFood()
+{
+    const CMeal& meal = m_pDay->GetMeal(m_editor.GetCurrentMeal());
+    if (meal.Count() == 0)
+    {
+        MessageBox::ShowMessage(this, QString::fromStdString(LoadString(IDS_MEAL_EMPTY)));
+        return;
+    }
+    CRecipeFoodDlg dialog(this, meal, m_pMealList->currentText());
+    RunPersonalFoodDialog(dialog);
+}
+
+void CTallyView::RunPersonalFoodDialog(CPersonalFoodDlg& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || !dialog.GetAddedFood())
+        return;
+    // The personal food list, with the new food selected for "I Eat".
+    ShowPersonalFoods();
+    const FoodId id = *dialog.GetAddedFood();
+    for (int i = m_pFoodList->count() - 1; i >= 0; --i)
+        if (GetFoodIdFromText(m_pFoodList->GetItemText(i)) == id)
+        {
+            m_pFoodList->SelectIndex(i);
+            break;
+        }
+    m_pEatButton->setFocus();
+}

@@ -1,0 +1,40 @@
+#include "view/PersonalFoodAdding.h"
+
+#include "app/MessageBox.h"
+#include "fooddb/PersonalFoodDatabase.h"
+#include "strings/StringTable.h"
+
+#include <filesystem>
+
+namespace
+{
+constexpr int IDS_CREATE_DATABASE = 21606;
+
+bool ConfirmCreatingDatabase(QWidget* pParent, const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const QString question = QString::fromStdString(FormatString(IDS_CREATE_DATABASE, {folder}));
+    return MessageBox::Show(pParent, QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Yes) == QMessageBox::Yes;
+}
+} // namespace
+
+std::optional<FoodId> AddPersonalFood(QWidget* pParent, const PersonalFood& food)
+{
+    CPersonalFoodDatabase& database = GetPersonalFoodDatabase();
+    const std::string& path = database.GetPath();
+    AppendResult result = AppendPersonalFood(path, food, false);
+    if (result.fault == AppendFault::NoFile)
+    {
+        if (!ConfirmCreatingDatabase(pParent, path))
+            return std::nullopt;
+        result = AppendPersonalFood(path, food, true);
+    }
+    if (result.fault != AppendFault::None)
+    {
+        MessageBox::ShowMessage(pParent, QString::fromStdString(DescribeAppendFault(result, path)));
+        return std::nullopt;
+    }
+    database.NoteAppendedFood(result.nLine);
+    return static_cast<FoodId>(BUILTIN_FOOD_COUNT + result.nLine);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "fooddb/FoodId.h"
+#include "fooddb/PersonalFoodWriter.h"
+
+#include <optional>
+
+class QWidget;
+
+// Appends the food to the personal food database. Where there is no userfood.txt yet, the user is
+// first asked whether to create it in the folder the program started in. A failure is shown in a
+// message box and leaves the file as it was. The new food's id, or nothing when it was not added.
+std::optional<FoodId> AddPersonalFood(QWidget* pParent, const PersonalFood& food);

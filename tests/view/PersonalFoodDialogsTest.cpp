@@ -1,0 +1,276 @@
+#include "ViewTestSupport.h"
+
+#include "app/CommandIds.h"
+#include "calculators/DialogScript.h"
+#include "common/TextLines.h"
+#include "document/DayFile.h"
+#include "fooddb/NutrientMath.h"
+#include "view/CNewPersonalFoodDlg.h"
+#include "view/CUsdaFoodDlg.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableView>
+
+#include <sys/stat.h>
+
+namespace
+{
+constexpr char kMilk[] = "Milk, reduced fat, fluid, 2% milkfat, with added vitamin A and vitamin D";
+
+// Fills the fields of a "New Personal Food" dialog: name, serving, weight and nutrients, group.
+void FillNewFood(QDialog& dialog, const QString& name, const QString& serving, const QStringList& values,
+                 int nGroupPosition)
+{
+    dialog.findChild<QLineEdit*>("foodName")->setText(name);
+    dialog.findChild<QLineEdit*>("foodServing")->setText(serving);
+    for (int i = 0; i < values.size(); ++i)
+        dialog.findChild<QLineEdit*>(QStringLiteral("value%1").arg(i))->setText(values[i]);
+    dialog.findChild<QComboBox*>("pyramidGroup")->setCurrentIndex(nGroupPosition);
+}
+
+QString PreviewText(const QDialog& dialog, int nNutrient)
+{
+    return dialog.findChild<QLabel*>(QStringLiteral("servingValue%1").arg(nNutrient))->text();
+}
+
+// "Add USDA Food" and the controls the tests use.
+struct UsdaDialog
+{
+    explicit UsdaDialog(QWidget* pParent) : dialog(pParent) {}
+
+    CUsdaFoodDlg dialog;
+    QLineEdit* pSearch = dialog.findChild<QLineEdit*>("usdaSearch");
+    QTableView* pTable = dialog.findChild<QTableView*>("usdaTable");
+    QComboBox* pMeasures = dialog.findChild<QComboBox*>("usdaMeasure");
+    QDoubleSpinBox* pCount = dialog.findChild<QDoubleSpinBox*>("usdaCount");
+    QLineEdit* pName = dialog.findChild<QLineEdit*>("foodName");
+};
+
+std::string LastLine(const std::string& path)
+{
+    return std::string(SplitLines(ReadFileBytes(path)).back());
+}
+} // namespace
+
+class PersonalFoodDialogsTest : public TallyViewTest
+{
+protected:
+    std::string FoodFile() const { return m_folder.PathOf("userfood.txt"); }
+};
+
+TEST_F(PersonalFoodDialogsTest, ANewFoodIsWrittenReadBackAndReadyToEat)
+{
+    CTallyView& view = OpenView();
+    CDialogScript script({[](QDialog& dialog)
+                          {
+                              FillNewFood(dialog, "  Crêpe, Oma's (mit Äpfeln) ", "2 Stück",
+                                          {"130", "260", "7", "30", "12", "6", "95", "140"}, 1);
+                              dialog.accept();
+                          }});
+    view.HandleCommand(ID_NEW_PERSONAL_FOOD);
+    EXPECT_EQ(script.Shown(), std::vector<std::string>{"CNewPersonalFoodDlg"});
+
+    const std::string name = "Crêpe, Oma's (mit Äpfeln) [2 Stück]";
+    EXPECT_EQ(LastLine(FoodFile()), "\"" + name + "\",130,260,7,30,12,6,95,140,1");
+    EXPECT_EQ(PersonalFoodCount(), 3);
+    EXPECT_EQ(PersonalFoodName(645), name);
+    EXPECT_EQ(PersonalFoodValues(645)->values,
+              (std::array<std::int32_t, 8>{130, 260, 7, 30, 12, 6, 95, 140}));
+    EXPECT_EQ(PersonalFoodValues(645)->nPyramidGroup, PYRAMID_FATS_SWEETS);
+
+    // The personal food list shows it selected, and "I Eat" eats it.
+    ASSERT_EQ(FoodList()->count(), 3);
+    EXPECT_EQ(FoodList()->GetSelectedIndex(), 2);
+    EXPECT_EQ(m_pView->focusWidget(), Find<QPushButton>("eatButton"));
+    Click("eatButton");
+    ASSERT_EQ(EntryList()->count(), 1);
+    EXPECT_EQ(EntryList()->GetItemText(0), "645;" + name);
+
+    // The day keeps it through a save and a reopening.
+    const std::string dayPath = m_folder.PathOf("monday.dmy");
+    ASSERT_EQ(WriteDayFile(m_day, dayPath), "");
+    CTallyDoc reopened;
+    ASSERT_EQ(ReadDayFile(reopened, dayPath), "");
+    ASSERT_EQ(reopened.GetMeal(0).Count(), 1);
+    EXPECT_EQ(reopened.GetMeal(0).At(0).GetId(), 645);
+    EXPECT_EQ(GetFoodText(reopened.GetMeal(0).At(0).GetId()), "645;" + name);
+    EXPECT_EQ(ComputeEntryNutrients(645, 0)[NUTRIENT_ENERGY], 260);
+}
+
+TEST_F(PersonalFoodDialogsTest, WhatALineCannotHoldIsRefusedAndNothingIsWritten)
+{
+    const QStringList good = {"18", "80", "1", "12", "3", "1", "5", "60"};
+    auto withValue = [&](int i, const QString& value)
+    {
+        QStringList values = good;
+        values[i] = value;
+        return values;
+    };
+    const struct
+    {
+        QString name;
+        QStringList values;
+        const char* field;
+        const char* message;
+    } cases[] = {
+        {"", good, "foodName", "Please give the food a name."},
+        {"The \"best\" cookie", good, "foodName",
+         "A food name cannot hold a double quote or a control character such as a tab or a line end."},
+        {QString(140, 'x'), good, "foodName",
+         "The name is too long: it may have at most 145 characters (an accented letter counts as two)."},
+        {"Cookie", withValue(1, "40000"), "value1", "Energy: please enter an integer between 0 and 32767."},
+        {"Cookie", withValue(0, "0"), "value0", "Weight: please enter an integer between 1 and 32767."},
+        {"Cookie", withValue(7, "-1"), "value7", "Sodium: please enter an integer between 0 and 32767."},
+        {"Cookie", withValue(3, "1.5"), "value3", "Please enter an integer."},
+    };
+    OpenView();
+    const std::string before = ReadFileBytes(FoodFile());
+    for (const auto& c : cases)
+    {
+        CNewPersonalFoodDlg dialog(m_pView.get());
+        FillNewFood(dialog, c.name, "1 cookie", c.values, 0);
+        dialog.accept();
+        EXPECT_EQ(MessageBox::LastText().toStdString(), c.message);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.message;
+        EXPECT_FALSE(dialog.GetAddedFood());
+        EXPECT_EQ(dialog.focusWidget()->objectName().toStdString(), c.field);
+        EXPECT_EQ(ReadFileBytes(FoodFile()), before);
+        EXPECT_EQ(PersonalFoodCount(), 2);
+    }
+}
+
+TEST_F(PersonalFoodDialogsTest, AFileThatCannotBeWrittenIsLeftAsItWasAndTheUserIsTold)
+{
+    OpenView();
+    const std::string before = ReadFileBytes(FoodFile());
+    ASSERT_EQ(::chmod(FoodFile().c_str(), 0444), 0);
+    CNewPersonalFoodDlg dialog(m_pView.get());
+    FillNewFood(dialog, "Cookie", "", {"18", "80", "1", "12", "3", "1", "5", "60"}, 0);
+    dialog.accept();
+    EXPECT_EQ(MessageBox::LastText().toStdString(), "Unable to write to " + FoodFile() +
+                                                        ", it is read-only or opened by someone else.\n"
+                                                        "The food was not added, and " +
+                                                        FoodFile() + " is as it was.");
+    EXPECT_FALSE(dialog.GetAddedFood());
+    EXPECT_EQ(ReadFileBytes(FoodFile()), before);
+    EXPECT_EQ(PersonalFoodCount(), 2);
+}
+
+TEST_F(PersonalFoodDialogsTest, WithoutAFileTheFolderIsConfirmedFirst)
+{
+    TemporaryFolder empty;
+    const std::string path = empty.PathOf("userfood.txt");
+    OpenPersonalFoodDatabase(path);
+    OpenView();
+    CNewPersonalFoodDlg dialog(m_pView.get());
+    FillNewFood(dialog, "Cookie", "", {"18", "80", "1", "12", "3", "1", "5", "60"}, 0);
+
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    dialog.accept();
+    EXPECT_EQ(MessageBox::LastText().toStdString(),
+              "There is no personal food database in " +
+                  empty.PathOf("").substr(0, empty.PathOf("").size() - 1) +
+                  " yet.\nCreate userfood.txt there?");
+    EXPECT_FALSE(dialog.GetAddedFood());
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    dialog.accept();
+    EXPECT_EQ(dialog.GetAddedFood(), std::optional<FoodId>(643));
+    EXPECT_EQ(ReadFileBytes(path), "\"Cookie\",18,80,1,12,3,1,5,60,0\n");
+    EXPECT_TRUE(PersonalFoodOpened());
+    EXPECT_EQ(PersonalFoodCount(), 1);
+}
+
+TEST_F(PersonalFoodDialogsTest, ACupOfTwoPercentMilkFromTheUsdaTable)
+{
+    OpenView();
+    UsdaDialog usda(m_pView.get());
+    auto& [dialog, pSearch, pTable, pMeasures, pCount, pName] = usda;
+    EXPECT_EQ(pTable->model()->rowCount(), 8858);
+
+    QTest::keyClicks(pSearch, "milk reduced fat");
+    EXPECT_EQ(pTable->currentIndex().row(), 0);
+    EXPECT_EQ(pTable->model()->index(0, 0).data().toString(), kMilk);
+    QStringList measures;
+    for (int i = 0; i < pMeasures->count(); ++i)
+        measures << pMeasures->itemText(i);
+    EXPECT_EQ(measures, (QStringList{"1 cup = 244 g", "1 fl oz = 30.5 g", "1 quart = 976 g", "100 g"}));
+    EXPECT_EQ(pMeasures->currentText(), "1 cup = 244 g");
+    const QStringList shown = {"244 g", "122 Cal", "8 g", "12 g", "5 g", "3 g", "20 mg", "115 mg"};
+    for (int i = 0; i < NUTRIENT_COUNT; ++i)
+        EXPECT_EQ(PreviewText(dialog, i), shown[i]) << i;
+    EXPECT_EQ(pName->text(), QString(kMilk) + " [1 cup]");
+    EXPECT_EQ(dialog.findChild<QComboBox*>("pyramidGroup")->currentText(), "Milk, Yogurt and Cheese");
+
+    // The proposed name follows the amount.
+    pCount->setValue(2);
+    EXPECT_EQ(PreviewText(dialog, NUTRIENT_WEIGHT), "488 g");
+    EXPECT_EQ(pName->text(), QString(kMilk) + " [2 x 1 cup]");
+    pCount->setValue(1);
+    EXPECT_EQ(pName->text(), QString(kMilk) + " [1 cup]");
+
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetAddedFood(), std::optional<FoodId>(645));
+    EXPECT_EQ(LastLine(FoodFile()), "\"" + std::string(kMilk) + " [1 cup]\",244,122,8,12,5,3,20,115,2");
+    EXPECT_EQ(ComputeEntryNutrients(645, 0), (NutrientVector{{244, 122, 8, 12, 5, 3, 20, 115}}));
+}
+
+TEST_F(PersonalFoodDialogsTest, UsdaChoicesTheUserMadeAndWhatCannotBeAdded)
+{
+    OpenView();
+    UsdaDialog usda(m_pView.get());
+    auto& [dialog, pSearch, pTable, pMeasures, pCount, pName] = usda;
+    const std::string before = ReadFileBytes(FoodFile());
+
+    pSearch->setText("salt table");
+    EXPECT_EQ(pName->text(), "Salt, table [1 cup]");
+    pMeasures->setCurrentIndex(pMeasures->count() - 1); // 100 g hold 38758 mg sodium
+    dialog.accept();
+    EXPECT_EQ(MessageBox::LastText(), "The serving is too large for a personal food: it may weigh at most "
+                                      "32767 g and hold at most 32767 of each nutrient.");
+
+    pSearch->setText("no food is called like this");
+    EXPECT_TRUE(pName->text().isEmpty());
+    EXPECT_EQ(PreviewText(dialog, NUTRIENT_ENERGY), "-");
+    dialog.accept();
+    EXPECT_EQ(MessageBox::LastText(), "Please choose a food from the list.");
+    EXPECT_EQ(ReadFileBytes(FoodFile()), before);
+
+    // A name the user wrote stays when the amount changes; the chosen group is kept.
+    pSearch->setText("broccoli raw");
+    pName->setText("Broccoli from the garden");
+    pCount->setValue(0.5);
+    EXPECT_EQ(pName->text(), "Broccoli from the garden");
+    EXPECT_EQ(PreviewText(dialog, NUTRIENT_WEIGHT), "46 g"); // half of "1 cup chopped = 91 g", rounded
+    dialog.findChild<QComboBox*>("pyramidGroup")->setCurrentIndex(0);
+    dialog.accept();
+    EXPECT_EQ(LastLine(FoodFile()), "\"Broccoli from the garden\",46,15,1,3,0,0,0,15,0");
+}
+
+TEST_F(PersonalFoodDialogsTest, AMealOfMilkAndACheeseburgerAsARecipeOfTwoServings)
+{
+    CTallyView& view = OpenView();
+    view.HandleCommand(ID_SAVE_MEAL_AS_FOOD);
+    EXPECT_EQ(MessageBox::LastText(), "Meal is empty!");
+
+    view.AddFoodToMeal(0, 0);   // milk, 244 g: 149 kcal, 8, 11, 8, 5 g, 33, 119 mg
+    view.AddFoodToMeal(173, 0); // cheeseburger, 184 g: 561 kcal, 31, 38, 31, 12 g, 103, 980 mg
+    QString summary;
+    CDialogScript script({[&](QDialog& dialog)
+                          {
+                              summary = dialog.findChild<QLabel*>("mealSummary")->text();
+                              dialog.findChild<QLineEdit*>("foodName")->setText("Milk and a cheeseburger");
+                              dialog.findChild<QSpinBox*>("recipeServings")->setValue(2);
+                              dialog.accept();
+                          }});
+    view.HandleCommand(ID_SAVE_MEAL_AS_FOOD);
+    EXPECT_EQ(summary, "BREAKFAST: 2 foods, 428 g, 710 Cal in all.");
+    // Half of 428, 710, 39, 49, 39, 17, 136 and 1099, halves rounded up; milk servings outweigh
+    // the others (1 + 184/261 against 184/130 of meat and 1 of bread).
+    EXPECT_EQ(LastLine(FoodFile()), "\"Milk and a cheeseburger\",214,355,20,25,20,9,68,550,2");
+    EXPECT_EQ(FoodList()->GetItemText(FoodList()->GetSelectedIndex()), "645;Milk and a cheeseburger");
+}
