@@ -1,5 +1,6 @@
 #include "view/CFoodItemDelegate.h"
 
+#include "view/CFoodListModel.h"
 #include "view/FoodListText.h"
 
 #include <QAbstractItemView>
@@ -15,10 +16,33 @@ constexpr int TEXT_INDENT = 2;
 constexpr int TEXT_FLAGS = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 const QColor kItemColour(0, 0, 255);
 const QColor kSelectedColour(255, 0, 0);
+// The grams of an entry stand right of its text, in the text's colour this much lighter.
+constexpr int GRAMS_LIGHTER_PERCENT = 50;
 
 std::string ItemText(const QModelIndex& index)
 {
     return index.data(Qt::DisplayRole).toString().toStdString();
+}
+
+// "244 g" for a line of a meal's entries, empty for a line of foods.
+QString GramsText(const QModelIndex& index)
+{
+    const QVariant grams = index.data(CFoodListModel::GramsRole);
+    return grams.isValid() ? QString::fromStdString(FormatEntryGrams(grams.value<std::uint16_t>()))
+                           : QString();
+}
+
+// The room the food text leaves on the right for the grams: their width and a gap of one space.
+int GramsRoom(const QFontMetrics& metrics, const QString& grams)
+{
+    return grams.isEmpty() ? 0 : metrics.horizontalAdvance(grams + ' ') + TEXT_INDENT;
+}
+
+QColor Lighter(const QColor& colour, const QColor& background)
+{
+    const auto mix = [](int a, int b) { return a + (b - a) * GRAMS_LIGHTER_PERCENT / 100; };
+    return QColor(mix(colour.red(), background.red()), mix(colour.green(), background.green()),
+                  mix(colour.blue(), background.blue()));
 }
 
 int ListWidth(const QStyleOptionViewItem& option)
@@ -63,18 +87,17 @@ void CFoodItemDelegate::UseMetrics(int nWidth, const QFont& font) const
 
 int CFoodItemDelegate::MeasureRow(int nRow)
 {
+    const QModelIndex index = m_pModel->index(nRow, 0);
     const QFontMetrics metrics(m_font);
+    const QString grams = GramsText(index);
     // Measured in the width the text is drawn into, so a wrapped line always has its room.
-    const QRect bounds(0, 0, m_nWidth - TEXT_INDENT, INT_MAX / 2);
-    const auto measure = [&metrics, &bounds](std::string_view text)
-    {
-        return metrics
-            .boundingRect(bounds, TEXT_FLAGS,
-                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
-            .height();
-    };
-    const std::string text = ItemText(m_pModel->index(nRow, 0));
-    return m_heights.GetRowHeight(nRow, GetFoodMeasuredText(text), measure);
+    const QRect bounds(0, 0, m_nWidth - TEXT_INDENT - GramsRoom(metrics, grams), INT_MAX / 2);
+    const std::string text(GetFoodMeasuredText(ItemText(index)));
+    const auto measure = [&metrics, &bounds, &text](std::string_view)
+    { return metrics.boundingRect(bounds, TEXT_FLAGS, QString::fromStdString(text)).height(); };
+    // The grams narrow the text's width: a text is measured once per amount it is shown with.
+    const std::string key = grams.isEmpty() ? text : text + '\t' + grams.toStdString();
+    return m_heights.GetRowHeight(nRow, key, measure);
 }
 
 void CFoodItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
@@ -83,11 +106,19 @@ void CFoodItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& op
     if (!index.isValid() || index.row() < 0)
         return;
     const bool bSelected = option.state.testFlag(QStyle::State_Selected);
+    const QColor colour = bSelected ? kSelectedColour : kItemColour;
+    const QString grams = GramsText(index);
     pPainter->save();
     pPainter->setFont(option.font);
-    pPainter->setPen(bSelected ? kSelectedColour : kItemColour);
-    pPainter->drawText(option.rect.adjusted(TEXT_INDENT, 0, 0, 0), TEXT_FLAGS,
+    pPainter->setPen(colour);
+    const int nGramsRoom = GramsRoom(QFontMetrics(option.font), grams);
+    pPainter->drawText(option.rect.adjusted(TEXT_INDENT, 0, -nGramsRoom, 0), TEXT_FLAGS,
                        QString::fromStdString(GetFoodDisplayText(ItemText(index))));
+    if (!grams.isEmpty())
+    {
+        pPainter->setPen(Lighter(colour, option.palette.color(QPalette::Base)));
+        pPainter->drawText(option.rect.adjusted(0, 0, -TEXT_INDENT, 0), Qt::AlignRight | Qt::AlignTop, grams);
+    }
     pPainter->restore();
     if (option.state.testFlag(QStyle::State_HasFocus))
     {

@@ -1,7 +1,11 @@
 #include "view/FoodListText.h"
 
+#include "strings/StringTable.h"
+
 namespace
 {
+constexpr int IDS_GRAM_SYMBOL = 1400; // the unit symbol of Weight
+
 // Position of the character before the first ';', or 0 when there is none before it.
 std::size_t StartBeforeSeparator(std::string_view text)
 {
@@ -26,4 +30,9 @@ std::string GetFoodDisplayText(std::string_view text)
 std::string_view GetFoodMeasuredText(std::string_view text)
 {
     return text.substr(StartBeforeSeparator(text));
+}
+
+std::string FormatEntryGrams(std::uint16_t nGrams)
+{
+    return std::to_string(nGrams) + " " + LoadString(IDS_GRAM_SYMBOL);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,3 +11,6 @@ std::string GetFoodDisplayText(std::string_view text);
 
 // The text an item's height is measured with: from the character before the first ";" on.
 std::string_view GetFoodMeasuredText(std::string_view text);
+
+// The amount a meal entry's line shows after its text: "244 g".
+std::string FormatEntryGrams(std::uint16_t nGrams);

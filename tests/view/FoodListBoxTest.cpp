@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -224,4 +226,84 @@ TEST(FoodListBox, ABigFillMeasuresTheLinesInViewFirstAndTheOthersWhileIdle)
     }
     EXPECT_EQ(list.GetSelectedIndex(), nLast);
     EXPECT_TRUE(list.viewport()->rect().contains(LineRect(list, nLast)));
+}
+
+namespace
+{
+// The pixels of a rectangle that differ from the background: their columns, and the lowest value of
+// the colour channel that the text's colour has at zero (red for blue text, green for red text).
+// Text drawn lighter never reaches zero in that channel, not even at the heart of its strokes.
+struct Ink
+{
+    int nLeft = INT_MAX;
+    int nRight = -1;
+    int nDarkest = 255;
+};
+
+Ink InkIn(const QImage& image, const QRect& rect, QRgb background, int (*channel)(QRgb))
+{
+    Ink ink;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (const QRgb pixel = image.pixel(x, y); (pixel & 0xFFFFFF) != (background & 0xFFFFFF))
+            {
+                ink.nLeft = std::min(ink.nLeft, x);
+                ink.nRight = std::max(ink.nRight, x);
+                ink.nDarkest = std::min(ink.nDarkest, channel(pixel));
+            }
+    return ink;
+}
+} // namespace
+
+TEST(FoodListBox, EntryLinesShowTheirGramsRightAlignedInALighterColour)
+{
+    CFoodListBox list(nullptr);
+    list.resize(260, 300);
+    list.show();
+    // A short and a long entry, and a line of a food list, which has no grams.
+    list.SetLines({{0, 244}, {173, 1234}, {0, std::nullopt}});
+    list.SelectIndex(1);
+    QTest::qWait(0);
+    const QRgb base = list.palette().color(QPalette::Base).rgb();
+    const QFontMetrics metrics = list.fontMetrics();
+    const auto rectOf = [&list](int nRow) { return list.visualRect(list.model()->index(nRow, 0)); };
+    // The column at the right of a line where its grams stand, and the rest of the line.
+    const auto gramsColumn = [&](int nRow, const char* grams)
+    {
+        const QRect line = rectOf(nRow);
+        const int nWidth = metrics.horizontalAdvance(grams) + 4;
+        return QRect(line.right() - nWidth, line.top(), nWidth + 1, line.height());
+    };
+    const auto nameColumn = [&](int nRow, const QRect& grams)
+    { return QRect(rectOf(nRow).left(), grams.top(), grams.left() - rectOf(nRow).left(), grams.height()); };
+    constexpr int LIGHT = 100;
+    constexpr int FULL = 40;
+
+    QImage image = list.viewport()->grab().toImage();
+    // The short entry: its name in full blue, its grams in lighter blue, ending at the right edge.
+    const QRect grams = gramsColumn(0, "244 g");
+    const Ink gramsInk = InkIn(image, grams, base, qRed);
+    ASSERT_GE(gramsInk.nRight, 0) << "no grams drawn";
+    EXPECT_GE(gramsInk.nRight, rectOf(0).right() - 4);
+    EXPECT_GE(gramsInk.nDarkest, LIGHT);
+    EXPECT_LE(InkIn(image, nameColumn(0, grams), base, qRed).nDarkest, FULL);
+
+    // The long, selected entry wraps its name left of its grams, which are lighter red.
+    const QRect selectedGrams = gramsColumn(1, "1234 g");
+    EXPECT_GE(rectOf(1).height(), 2 * metrics.height());
+    const Ink selectedInk = InkIn(image, selectedGrams, base, qGreen);
+    EXPECT_GE(selectedInk.nRight, rectOf(1).right() - 4);
+    EXPECT_GE(selectedInk.nDarkest, LIGHT);
+    EXPECT_LE(InkIn(image, nameColumn(1, selectedGrams), base, qGreen).nDarkest, FULL);
+
+    // A line of foods has none.
+    EXPECT_EQ(InkIn(image, gramsColumn(2, "244 g"), base, qRed).nRight, -1);
+
+    // A new amount is drawn at once, narrower for fewer digits.
+    list.SetLineGrams(0, 5);
+    QTest::qWait(0);
+    image = list.viewport()->grab().toImage();
+    const Ink newInk = InkIn(image, grams, base, qRed);
+    EXPECT_GE(newInk.nRight, rectOf(0).right() - 4);
+    EXPECT_GT(newInk.nLeft, rectOf(0).right() - metrics.horizontalAdvance("5 g") - 4);
 }
