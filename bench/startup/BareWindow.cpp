@@ -1,6 +1,6 @@
 // A bare Qt program to time the start-up against: a maximised main window with a menu bar, a
 // toolbar and an empty central widget, ending after its first paint the way tally does.
-#include "app/FirstPaintExit.h"
+#include "app/FirstPaint.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -4,6 +4,7 @@
 #include "app/COpenRequestServer.h"
 #include "app/CStartupBanner.h"
 #include "app/DayPaths.h"
+#include "app/FirstPaint.h"
 #include "app/OpenRequestChannel.h"
 #include "app/PersonalFoodChecks.h"
 #include "app/ShellRegistration.h"
@@ -69,20 +70,20 @@ void CTallyApp::InitInstance(const Arguments& arguments)
     m_pFrame->repaint();
 
     const StartupRequest request = ParseStartupCommandLine(arguments);
+    // What the first paint of the day does not need waits until the day is on screen.
+    const bool bShowBanner = !m_pFrame->isMinimized() && request.action == StartupRequest::Action::NewDay;
+    const auto finishStartup = [this, bShowBanner] { FinishStartup(bShowBanner); };
+    if (m_pFrame->isMinimized())
+        finishStartup();
+    else
+        RunAfterFirstPaint(*m_pFrame, m_pFrame->objectName(), finishStartup);
 
-    if (!m_pFrame->isMinimized() && request.action == StartupRequest::Action::NewDay)
-    {
-        m_pBanner = new CStartupBanner(m_pFrame.get());
-        m_pBanner->ShowBanner();
-    }
     m_pFrame->setAcceptDrops(true);
-
     if (IsShellIntegrationEnabled())
     {
         m_pOpenRequests = std::make_unique<COpenRequestServer>(
             GetOpenRequestServerName(), [this](const std::string& path) { OpenRequestedDay(path); });
         m_pOpenRequests->Listen();
-        RegisterDayFileTypeForUser();
     }
 
     switch (request.action)
@@ -96,6 +97,18 @@ void CTallyApp::InitInstance(const Arguments& arguments)
     case StartupRequest::Action::Nothing:
         break;
     }
+}
+
+void CTallyApp::FinishStartup(bool bShowBanner)
+{
+    if (bShowBanner)
+    {
+        m_pBanner = new CStartupBanner(m_pFrame.get());
+        m_pBanner->ShowBanner();
+    }
+    if (IsShellIntegrationEnabled())
+        RegisterDayFileTypeForUser();
+    m_bStartupFinished = true;
 }
 
 void CTallyApp::OpenRequestedDay(const std::string& path)

@@ -34,16 +34,21 @@ public:
     void ExitInstance();
 
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
+    // Whether the steps that wait for the first paint of the frame (the banner, the desktop
+    // registration) have run.
+    bool IsStartupFinished() const { return m_bStartupFinished; }
     // The start-up banner while it is shown, else null.
     CStartupBanner* GetBanner() const { return m_pBanner; }
 
 private:
+    void FinishStartup(bool bShowBanner);
     void OpenRequestedDay(const std::string& path);
     void OpenPendingDays();
 
     CRecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_pFrame;
     QPointer<CStartupBanner> m_pBanner;
+    bool m_bStartupFinished = false;
     std::unique_ptr<COpenRequestServer> m_pOpenRequests;
     // Requested days wait here while a modal dialog runs.
     std::deque<std::string> m_pendingDays;

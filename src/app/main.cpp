@@ -1,5 +1,5 @@
 #include "app/CTallyApp.h"
-#include "app/FirstPaintExit.h"
+#include "app/FirstPaint.h"
 #include "app/ProgramVersion.h"
 #include "view/CTallyView.h"
 

@@ -232,6 +232,8 @@ TEST(ShellIntegration, StartRegistersAndLaterStartsHandOverTheirDay)
 
     auto pApp = std::make_unique<CTallyApp>();
     pApp->InitInstance({"-e"});
+    // The desktop files are written once the frame is on screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pApp->IsStartupFinished(); }, 3000));
     const std::string entry = ReadFileBytes(GetDayDesktopEntryPath(folder.PathOf("data")).string());
     EXPECT_NE(entry.find("\nExec=\"" + QCoreApplication::applicationFilePath().toStdString() + "\" %f\n"),
               std::string::npos)

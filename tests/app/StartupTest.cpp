@@ -33,10 +33,12 @@ protected:
         SetDayViewFactory({});
     }
 
+    // Starts the program and lets it run until the frame is on screen and the start-up is over.
     CTallyApp& Start(const CTallyApp::Arguments& arguments)
     {
         m_app = std::make_unique<CTallyApp>();
         m_app->InitInstance(arguments);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_app->IsStartupFinished(); }, 3000));
         return *m_app;
     }
 
@@ -51,9 +53,15 @@ protected:
 
 TEST_F(StartupTest, NoArgumentsShowsTheBannerAndANewDay)
 {
-    CTallyApp& app = Start({});
+    // The day is there from the start; the banner comes once the frame has been painted.
+    m_app = std::make_unique<CTallyApp>();
+    m_app->InitInstance({});
+    CTallyApp& app = *m_app;
     ASSERT_NE(app.GetMainFrame(), nullptr);
     EXPECT_TRUE(app.GetMainFrame()->isMaximized());
+    EXPECT_EQ(CountDays(), 1);
+    EXPECT_EQ(app.GetBanner(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.IsStartupFinished(); }, 3000));
     ASSERT_NE(app.GetBanner(), nullptr);
     EXPECT_TRUE(app.GetBanner()->isVisible());
     EXPECT_EQ(app.GetBanner()->parentWidget(), app.GetMainFrame());
