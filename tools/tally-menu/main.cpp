@@ -1,4 +1,5 @@
 // tally-menu: writes generated menus as day files, the program's menu generator without a window.
+#include "app/ProgramVersion.h"
 #include "document/DayFile.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
@@ -18,6 +19,7 @@
 namespace
 {
 constexpr std::string_view kUsage = "usage: tally-menu [--calories N] [--seed S] [--days D] OUT\n"
+                                    "       tally-menu --version\n"
                                     "  writes OUT.dmy, or OUT-1.dmy .. OUT-D.dmy with --days\n"
                                     "  N: 800..3000 kcal (default: a random 1400..1599 per day)\n"
                                     "  S: 0..65535 (default: from the clock, as the program seeds)\n"
@@ -126,11 +128,19 @@ void PrintDay(const std::string& path, std::int32_t nTarget, const CDayMealEdito
 int main(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h")
+    {
+        const std::string_view argument = argv[i];
+        if (argument == "--version")
+        {
+            std::cout << FormatVersionLine("tally-menu") << '\n';
+            return 0;
+        }
+        if (argument == "--help" || argument == "-h")
         {
             std::cout << kUsage;
             return 0;
         }
+    }
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options)
     {
