@@ -69,8 +69,7 @@ std::vector<std::string> WrapText(std::string_view text, int nWidth, const Measu
 
 std::string FormatReportFoodText(const CFood& entry)
 {
-    const std::string foodText = GetFoodText(entry.GetId());
-    const std::string name = foodText.substr(foodText.find(';') + 1);
+    const std::string name = GetFoodName(entry.GetId());
     const std::string servings = FormatServingCount(ComputeServingCount(entry.GetId(), entry.GetAmount()));
     if (IsBuiltinFood(entry.GetId()))
         return name + " x " + servings;

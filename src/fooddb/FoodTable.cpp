@@ -63,6 +63,12 @@ std::string GetFoodText(FoodId id)
     return LoadString(IDS_PERSONAL_FOOD_DELETED);
 }
 
+std::string GetFoodName(FoodId id)
+{
+    const std::string text = GetFoodText(id);
+    return text.substr(text.find(';') + 1);
+}
+
 FoodId GetFoodIdFromText(std::string_view text)
 {
     return static_cast<FoodId>(ParseLeadingInteger(text, true));

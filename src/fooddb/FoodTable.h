@@ -48,6 +48,8 @@ const FoodPortionRecord& GetFoodPortionRecord(FoodId id);
 
 // "id;Name [serving]" for every id; never fails (see the 9999 texts).
 std::string GetFoodText(FoodId id);
+// The food text without its "id;": "Name [serving]".
+std::string GetFoodName(FoodId id);
 
 // Reads the id back from a food text: the number before the first ';' (leading blanks and a sign
 // allowed), cut to 16 bits.

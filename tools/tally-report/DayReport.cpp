@@ -1,7 +1,9 @@
 #include "DayReport.h"
 #include "ReportText.h"
 
+#include "analysis/AnalysisText.h"
 #include "analysis/EnergyShares.h"
+#include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
 #include "strings/StringTable.h"
 
@@ -13,8 +15,6 @@ constexpr int IDS_NUTRIENT_SHORT_NAME = 1200;
 constexpr std::size_t kNameWidth = 48;
 constexpr int kValueWidth = 7;
 
-std::string FormatNutrient(std::int32_t value) { return value < 0 ? "NA " : std::to_string(value); }
-
 // A label too wide for its column gets a line of its own, the numbers go on the next.
 void WriteTextRow(std::ostream& out, const std::string& label, const std::string& amount,
                   const NutrientVector& nutrients)
@@ -25,7 +25,7 @@ void WriteTextRow(std::ostream& out, const std::string& label, const std::string
     out << "  " << std::left << std::setw(kNameWidth) << (bWide ? "" : label) << std::right
         << std::setw(kValueWidth) << amount;
     for (std::int32_t value : nutrients.values)
-        out << std::setw(kValueWidth) << FormatNutrient(value);
+        out << std::setw(kValueWidth) << FormatNutrientValue(value);
     out << '\n';
 }
 } // namespace
@@ -44,7 +44,7 @@ void WriteDayText(std::ostream& out, const std::string& path, const CTallyDoc& d
         for (int i = 0; i < meal.Count(); ++i)
         {
             const CFood& entry = meal.At(i);
-            WriteTextRow(out, FoodName(entry.GetId()), std::to_string(entry.GetAmount()) + "g",
+            WriteTextRow(out, GetFoodName(entry.GetId()), std::to_string(entry.GetAmount()) + "g",
                          ComputeEntryNutrients(entry.GetId(), entry.GetAmount()));
         }
         const NutrientVector total = ComputeMealNutrients(meal);
@@ -63,7 +63,8 @@ void WriteDayJson(std::ostream& out, const std::string& path, const CTallyDoc& d
         for (int i = 0; i < meal.Count(); ++i)
         {
             const CFood& entry = meal.At(i);
-            out << (i ? "," : "") << "{\"id\":" << entry.GetId() << ",\"food\":" << JsonString(FoodName(entry.GetId()))
+            out << (i ? "," : "") << "{\"id\":" << entry.GetId()
+                << ",\"food\":" << JsonString(GetFoodName(entry.GetId()))
                 << ",\"amount\":" << entry.GetAmount()
                 << ",\"nutrients\":" << JsonNutrients(ComputeEntryNutrients(entry.GetId(), entry.GetAmount()))
                 << "}";

@@ -1,15 +1,8 @@
 #include "ReportText.h"
 
 #include "common/Utf8Text.h"
-#include "fooddb/FoodTable.h"
 
 #include <cstdio>
-
-std::string FoodName(FoodId id)
-{
-    const std::string text = GetFoodText(id);
-    return text.substr(text.find(';') + 1);
-}
 
 std::string JsonString(std::string_view text)
 {

@@ -7,9 +7,6 @@
 
 // Texts shared by the reports of tally-report.
 
-// The food text without its "id;" prefix.
-std::string FoodName(FoodId id);
-
 // A JSON string literal of the text. Bytes that are not UTF-8 (a personal food file saved in a
 // Windows code page, say) are read as Latin-1, so the output is always valid JSON.
 std::string JsonString(std::string_view text);

@@ -2,6 +2,7 @@
 #include "ReportText.h"
 
 #include "document/DayFile.h"
+#include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
 #include "strings/StringTable.h"
 #include "summary/DaySummary.h"
@@ -251,7 +252,7 @@ int PrintEntriesCsv(std::ostream& out, std::ostream& err, const std::vector<std:
             for (int i = 0; i < meal.Count(); ++i)
             {
                 const CFood& entry = meal.At(i);
-                fields = {path, LoadString(MEAL_NAME_ID + m), FoodName(entry.GetId()),
+                fields = {path, LoadString(MEAL_NAME_ID + m), GetFoodName(entry.GetId()),
                           std::to_string(entry.GetAmount())};
                 for (const std::int32_t value :
                      ComputeEntryNutrients(entry.GetId(), entry.GetAmount()).values)
