@@ -1,5 +1,7 @@
 #include "fooddb/WordFilter.h"
 
+#include "common/AsciiText.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -13,16 +15,11 @@ constexpr int kWholeWord = 3;
 constexpr int kTextStartBonus = 1;
 constexpr int kBestScore = kWholeWord + kTextStartBonus;
 
-char FoldCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Letters, digits and every byte of a UTF-8 sequence belong to words.
 bool IsWordCharacter(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || byte >= 0x80;
+    return (c >= 'a' && c <= 'z') || IsAsciiDigit(c) || byte >= 0x80;
 }
 
 std::vector<std::string> SplitQuery(std::string_view query)
@@ -37,7 +34,7 @@ std::vector<std::string> SplitQuery(std::string_view query)
                 words.push_back(std::exchange(word, {}));
         }
         else
-            word += FoldCase(c);
+            word += FoldAsciiCase(c);
     }
     if (!word.empty())
         words.push_back(std::move(word));
@@ -95,7 +92,7 @@ void CWordFilter::Assign(const std::vector<std::string_view>& texts)
     m_starts.assign(1, 0);
     for (const std::string_view text : texts)
     {
-        std::transform(text.begin(), text.end(), std::back_inserter(m_folded), FoldCase);
+        std::transform(text.begin(), text.end(), std::back_inserter(m_folded), FoldAsciiCase);
         m_starts.push_back(static_cast<std::uint32_t>(m_folded.size()));
     }
 }

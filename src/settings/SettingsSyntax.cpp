@@ -1,15 +1,12 @@
 #include "settings/SettingsSyntax.h"
 
+#include "common/AsciiText.h"
+
 #include <algorithm>
 
 namespace
 {
 constexpr std::string_view kBlanks = " \t\r";
-
-char ToLowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 } // namespace
 
 std::string_view TrimSettingBlanks(std::string_view text)
@@ -23,7 +20,7 @@ std::string_view TrimSettingBlanks(std::string_view text)
 
 bool SettingNamesMatch(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](char x, char y) { return ToLowerAscii(x) == ToLowerAscii(y); });
+    return std::ranges::equal(a, b, [](char x, char y) { return FoldAsciiCase(x) == FoldAsciiCase(y); });
 }
 
 std::size_t HashSettingName(std::string_view name)
@@ -31,7 +28,7 @@ std::size_t HashSettingName(std::string_view name)
     // FNV-1a over the lowered bytes.
     std::size_t hash = 14695981039346656037ULL;
     for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(ToLowerAscii(c))) * 1099511628211ULL;
+        hash = (hash ^ static_cast<unsigned char>(FoldAsciiCase(c))) * 1099511628211ULL;
     return hash;
 }
 

@@ -1,17 +1,9 @@
 #include "summary/NaturalOrder.h"
 
+#include "common/AsciiText.h"
+
 namespace
 {
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-char ToLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 int Sign(int value)
 {
     return (value > 0) - (value < 0);
@@ -31,7 +23,7 @@ DigitRun ReadDigitRun(std::string_view text, std::size_t start)
     while (first < text.size() && text[first] == '0')
         ++first;
     std::size_t end = first;
-    while (end < text.size() && IsDigit(text[end]))
+    while (end < text.size() && IsAsciiDigit(text[end]))
         ++end;
     return {text.substr(first, end - first), first - start, end};
 }
@@ -56,7 +48,7 @@ int CompareNaturally(std::string_view a, std::string_view b)
     std::size_t j = 0;
     while (i < a.size() && j < b.size())
     {
-        if (IsDigit(a[i]) && IsDigit(b[j]))
+        if (IsAsciiDigit(a[i]) && IsAsciiDigit(b[j]))
         {
             const DigitRun runA = ReadDigitRun(a, i);
             const DigitRun runB = ReadDigitRun(b, j);
@@ -66,8 +58,8 @@ int CompareNaturally(std::string_view a, std::string_view b)
             j = runB.end;
             continue;
         }
-        const char ca = ToLower(a[i]);
-        const char cb = ToLower(b[j]);
+        const char ca = FoldAsciiCase(a[i]);
+        const char cb = FoldAsciiCase(b[j]);
         if (ca != cb)
             return static_cast<unsigned char>(ca) < static_cast<unsigned char>(cb) ? -1 : 1;
         ++i;
