@@ -42,25 +42,6 @@ FileError ClassifyErrno(int error)
 
 namespace
 {
-// Reads up to nMaxBytes from the descriptor, retrying reads that a signal interrupted.
-FileError ReadUpTo(int descriptor, std::size_t nMaxBytes, std::string& bytes)
-{
-    char buffer[65536];
-    while (bytes.size() < nMaxBytes)
-    {
-        const ssize_t count = ::read(descriptor, buffer, std::min(sizeof buffer, nMaxBytes - bytes.size()));
-        if (count == 0)
-            break;
-        if (count < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return ClassifyErrno(errno);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-    return FileError::None;
-}
 std::filesystem::path ParentFolder(const std::filesystem::path& path)
 {
     return path.has_parent_path() ? path.parent_path() : ".";
@@ -193,13 +174,38 @@ int OpenRegularFileForReading(const std::string& path, FileError& error)
     return -1;
 }
 
+FileError ReadPieces(int descriptor, const std::function<bool(std::string_view)>& take)
+{
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count == 0)
+            return FileError::None;
+        if (count < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return ClassifyErrno(errno);
+        }
+        if (!take({buffer, static_cast<std::size_t>(count)}))
+            return FileError::None;
+    }
+}
+
 FileContents ReadFileStart(const std::string& path, std::size_t nMaxBytes)
 {
     FileContents contents;
     const int descriptor = OpenRegularFileForReading(path, contents.error);
     if (descriptor < 0)
         return contents;
-    contents.error = ReadUpTo(descriptor, nMaxBytes, contents.bytes);
+    std::string& bytes = contents.bytes;
+    const auto take = [&bytes, nMaxBytes](std::string_view piece)
+    {
+        bytes.append(piece.substr(0, nMaxBytes - bytes.size()));
+        return bytes.size() < nMaxBytes;
+    };
+    contents.error = ReadPieces(descriptor, take);
     ::close(descriptor);
     if (contents.error != FileError::None)
         contents.bytes.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ struct FileContents
 // a folder counts as not found, anything else (a FIFO, a device, a socket) as a general error, so
 // that nothing waits for a writer or reads endlessly. The caller closes the descriptor.
 int OpenRegularFileForReading(const std::string& path, FileError& error);
+
+// Reads the descriptor to its end, handing the bytes to take piece by piece until take returns
+// false; reads that a signal interrupted are retried.
+FileError ReadPieces(int descriptor, const std::function<bool(std::string_view)>& take);
 
 // The file's bytes, or only its first nMaxBytes when it is longer; only regular files are read.
 FileContents ReadFileStart(const std::string& path, std::size_t nMaxBytes);

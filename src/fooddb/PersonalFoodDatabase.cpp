@@ -3,7 +3,6 @@
 #include "common/FileAccess.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <unistd.h>
 
@@ -12,18 +11,12 @@ namespace
 // Reads the file's lines that have food ids; false when the file cannot be read.
 bool ReadFoodLines(int descriptor, CLineBuffer& lines)
 {
-    char chunk[65536];
-    while (!lines.IsFull())
+    const auto take = [&lines](std::string_view piece)
     {
-        const ssize_t nRead = ::read(descriptor, chunk, sizeof chunk);
-        if (nRead == 0)
-            return true;
-        if (nRead < 0 && errno != EINTR)
-            return false;
-        if (nRead > 0)
-            lines.Append({chunk, static_cast<std::size_t>(nRead)});
-    }
-    return true;
+        lines.Append(piece);
+        return !lines.IsFull();
+    };
+    return ReadPieces(descriptor, take) == FileError::None;
 }
 } // namespace
 
