@@ -34,7 +34,7 @@ test-asan: deps
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLIPOTRAK_BUILD_TESTS=OFF
-	cmake --build $(BUILD_DIR)-bench --target benchmarks tally bare-window
+	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target benchmarks tally bare-window
 	./$(BUILD_DIR)-bench/bench/benchmarks
 	# Launch to the first painted day against a bare Qt window: on $$DISPLAY when set, else on an Xvfb of its own.
 	python3 bench/startup/measure_startup.py $(BUILD_DIR)-bench/tally $(BUILD_DIR)-bench/bench/startup/bare-window

@@ -11,6 +11,8 @@ inline QApplication& GetBenchApplication()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
+    // Never destroyed: at exit, Qt's own statics that the application's teardown still uses are
+    // already gone.
+    static auto* pApplication = new QApplication(argc, argv);
+    return *pApplication;
 }

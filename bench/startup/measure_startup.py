@@ -9,7 +9,9 @@ dialog comes up), no personal food file, and its desktop files in a folder of th
 
 The runs alternate, A B A B ..., after a few uncounted warm-up runs; the figures are the medians,
 and the ratio is the median of the ratios of the runs paired in turn, which holds when the
-machine's speed drifts. Runs on $DISPLAY when it is set, else on an Xvfb server of its own
+machine's speed drifts. Without a D-Bus session bus, D-Bus is pointed at an address that refuses
+at once, as a desktop's bus answers at once, so that neither program spends its start launching
+one. Runs on $DISPLAY when it is set, else on an Xvfb server of its own
 (1280 x 1024, on a display number the server picks), else on Qt's offscreen platform.
 """
 import argparse
@@ -91,6 +93,7 @@ def main():
             file.write(PERSON_SETTINGS)
         env = dict(os.environ, LIPOTRAK_EXIT_AFTER_FIRST_PAINT="1", TALLY_INI=settings,
                    XDG_DATA_HOME=os.path.join(folder, "data"), XDG_CONFIG_HOME=os.path.join(folder, "config"))
+        env.setdefault("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + os.path.join(folder, "no-bus"))
         server = None
         platform = env.get("DISPLAY")
         if not platform:
