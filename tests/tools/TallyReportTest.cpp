@@ -48,14 +48,17 @@ TEST(TallyReport, JsonTotalsEqualTheSumOfTheEntries)
     EXPECT_NE(result.out.find("\"total\":[245,149,8,11,8,5,33,119],\"fatShare\":49"), std::string::npos);
 }
 
-TEST(TallyReport, AnUnreadableFileIsReportedAndTheOthersStillPrinted)
+TEST(TallyReport, AnUnreadableFileIsReportedByNameAndTheOthersStillPrinted)
 {
     TemporaryFolder folder;
     folder.Write("short.dmy", std::string(11, '\0'));
-    const RunResult result = RunTallyReport(folder, "short.dmy '" + kExample + "'");
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "Unexpected file format.\n");
-    EXPECT_NE(result.out.find("Milk [1 cup]"), std::string::npos);
+    for (const std::string option : {"", "--json ", "--csv "})
+    {
+        const RunResult result = RunTallyReport(folder, option + "short.dmy '" + kExample + "'");
+        EXPECT_EQ(result.exitCode, 1) << option;
+        EXPECT_EQ(result.err, "short.dmy: Unexpected file format.\n") << option;
+        EXPECT_NE(result.out.find("Milk [1 cup]"), std::string::npos) << option;
+    }
 }
 
 TEST(TallyReport, JsonStaysValidForPersonalFoodsInAnyEncoding)

@@ -3,9 +3,11 @@
 
 #include "analysis/AnalysisText.h"
 #include "analysis/EnergyShares.h"
+#include "document/DayFile.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
 #include "strings/StringTable.h"
+#include "summary/DaySummary.h"
 
 #include <iomanip>
 
@@ -28,7 +30,6 @@ void WriteTextRow(std::ostream& out, const std::string& label, const std::string
         out << std::setw(kValueWidth) << FormatNutrientValue(value);
     out << '\n';
 }
-} // namespace
 
 void WriteDayText(std::ostream& out, const std::string& path, const CTallyDoc& day)
 {
@@ -73,4 +74,42 @@ void WriteDayJson(std::ostream& out, const std::string& path, const CTallyDoc& d
         out << "],\"total\":" << JsonNutrients(total) << ",\"fatShare\":" << FatShare(total) << "}";
     }
     out << "],\"total\":" << JsonNutrients(ComputeDayNutrients(day)) << "}";
+}
+} // namespace
+
+int ForEachReadableDay(const std::vector<std::string>& paths, std::ostream& err,
+                       const std::function<void(const std::string& path, const CTallyDoc& day)>& write)
+{
+    int exitCode = 0;
+    for (const std::string& path : paths)
+    {
+        CTallyDoc day;
+        if (std::string error = ReadDayFile(day, path); !error.empty())
+        {
+            err << DescribeUnreadableDayFile({path, std::move(error)}) << '\n';
+            exitCode = 1;
+            continue;
+        }
+        write(path, day);
+    }
+    return exitCode;
+}
+
+int PrintDays(std::ostream& out, std::ostream& err, const std::vector<std::string>& paths, bool bJson)
+{
+    if (!bJson)
+        return ForEachReadableDay(paths, err,
+                                  [&out](const std::string& path, const CTallyDoc& day)
+                                  { WriteDayText(out, path, day); });
+    bool bFirst = true;
+    out << "[";
+    const int exitCode = ForEachReadableDay(paths, err,
+                                            [&](const std::string& path, const CTallyDoc& day)
+                                            {
+                                                out << (bFirst ? "" : ",");
+                                                WriteDayJson(out, path, day);
+                                                bFirst = false;
+                                            });
+    out << "]\n";
+    return exitCode;
 }

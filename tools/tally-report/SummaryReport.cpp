@@ -1,7 +1,7 @@
 #include "SummaryReport.h"
+#include "DayReport.h"
 #include "ReportText.h"
 
-#include "document/DayFile.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
 #include "strings/StringTable.h"
@@ -236,16 +236,8 @@ int PrintEntriesCsv(std::ostream& out, std::ostream& err, const std::vector<std:
         fields.push_back(GetFigureTitle(NutrientFigure(nutrient)));
     WriteCsvRow(out, fields);
 
-    int exitCode = 0;
-    for (const std::string& path : paths)
+    const auto writeEntries = [&](const std::string& path, const CTallyDoc& day)
     {
-        CTallyDoc day;
-        if (const std::string error = ReadDayFile(day, path); !error.empty())
-        {
-            err << DescribeUnreadableDayFile({path, error}) << '\n';
-            exitCode = 1;
-            continue;
-        }
         for (int m = 0; m < MEAL_COUNT; ++m)
         {
             const CMeal& meal = day.GetMeal(m);
@@ -260,6 +252,6 @@ int PrintEntriesCsv(std::ostream& out, std::ostream& err, const std::vector<std:
                 WriteCsvRow(out, fields);
             }
         }
-    }
-    return exitCode;
+    };
+    return ForEachReadableDay(paths, err, writeEntries);
 }

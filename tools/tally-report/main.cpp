@@ -7,7 +7,6 @@
 #endif
 
 #include "app/ProgramVersion.h"
-#include "document/DayFile.h"
 #include "fooddb/PersonalFoodDatabase.h"
 
 #include <iostream>
@@ -84,29 +83,5 @@ int main(int argc, char* argv[])
                                bJson ? ReportFormat::Json : bCsv ? ReportFormat::Csv : ReportFormat::Text);
     if (bCsv)
         return PrintEntriesCsv(std::cout, std::cerr, paths);
-    int exitCode = 0;
-    bool bFirstJson = true;
-    if (bJson)
-        std::cout << "[";
-    for (const std::string& path : paths)
-    {
-        CTallyDoc day;
-        if (const std::string error = ReadDayFile(day, path); !error.empty())
-        {
-            std::cerr << error << '\n';
-            exitCode = 1;
-            continue;
-        }
-        if (bJson)
-        {
-            std::cout << (bFirstJson ? "" : ",");
-            WriteDayJson(std::cout, path, day);
-            bFirstJson = false;
-        }
-        else
-            WriteDayText(std::cout, path, day);
-    }
-    if (bJson)
-        std::cout << "]\n";
-    return exitCode;
+    return PrintDays(std::cout, std::cerr, paths, bJson);
 }
