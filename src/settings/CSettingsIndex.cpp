@@ -1,20 +1,9 @@
 #include "settings/CSettingsIndex.h"
 
+#include "common/TextLines.h"
 #include "settings/SettingsSyntax.h"
 
 #include <algorithm>
-
-namespace
-{
-// The first line of the text, and the text after it.
-std::string_view TakeLine(std::string_view& text)
-{
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    return line;
-}
-} // namespace
 
 std::size_t CSettingsIndex::NameHash::operator()(std::string_view name) const
 {
