@@ -1,9 +1,10 @@
 #include "CuratedFile.h"
 
 #include "common/DecimalText.h"
+#include "common/FileAccess.h"
+#include "common/TextLines.h"
 #include "FoodGroupTable.h"
 
-#include <fstream>
 #include <string_view>
 
 namespace
@@ -157,20 +158,17 @@ std::string GetCuratedFilePath(const std::string& directory, int group)
 std::optional<std::vector<CuratedFood>> ReadCuratedFile(const std::string& path, int group,
                                                         CDiagnostics& diagnostics)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const FileContents contents = ReadWholeFile(path);
+    if (contents.error != FileError::None)
         return std::nullopt;
     const CuratedGroupRange range = g_curatedGroupRanges[static_cast<std::size_t>(group)];
     std::vector<CuratedFood> foods;
     int expectedId = range.first;
     int rowCount = 0;
-    std::string line;
     int lineNumber = 0;
-    while (std::getline(in, line))
+    for (const std::string_view line : SplitLines(contents.bytes))
     {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         if (line.empty() || line.front() == '#')
             continue;
         ++rowCount;

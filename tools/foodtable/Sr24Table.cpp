@@ -1,5 +1,8 @@
 #include "Sr24Table.h"
 
+#include "common/FileAccess.h"
+#include "common/TextLines.h"
+
 #include <fstream>
 
 namespace
@@ -11,20 +14,17 @@ constexpr std::string_view kTablespoonLong = "tablespoon";
 
 bool CSr24Table::Load(const std::string& path, CDiagnostics& diagnostics)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const FileContents contents = ReadWholeFile(path);
+    if (contents.error != FileError::None)
     {
         diagnostics.Report(path, "cannot open the USDA SR24 table");
         return false;
     }
     const int errorsBefore = diagnostics.ErrorCount();
-    std::string line;
     int lineNumber = 0;
-    while (std::getline(in, line))
+    for (const std::string_view line : SplitLines(contents.bytes))
     {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         const std::string where = FormatLocation(path, lineNumber);
         if (lineNumber == 1)
         {
@@ -39,7 +39,7 @@ bool CSr24Table::Load(const std::string& path, CDiagnostics& diagnostics)
             diagnostics.Report(where, *problem);
             continue;
         }
-        Sr24Food food{std::move(std::get<Sr24Row>(parsed)), line};
+        Sr24Food food{std::move(std::get<Sr24Row>(parsed)), std::string(line)};
         if (!m_indexByNdb.emplace(food.ndb, m_foods.size()).second)
         {
             diagnostics.Report(where, "NDB " + food.ndb + " occurs twice");
