@@ -95,7 +95,7 @@ void CDayReportJob::PrintPageHeader()
     PrintColumnHeadings();
 
     m_y += 4 * L / 3;
-    m_canvas.DrawRule(m_layout.nLeft - m_nCharWidth, m_layout.nRight + m_nCharWidth, m_y);
+    PrintFullWidthRule();
     m_y += L;
 }
 
@@ -191,7 +191,7 @@ bool CDayReportJob::PrintMealTotal(int nMeal)
                       m_y, fatLine);
     SelectFont(ReportFont::Plain);
     m_y += 5 * L / 4;
-    m_canvas.DrawRule(m_layout.nLeft - m_nCharWidth, m_layout.nRight + m_nCharWidth, m_y);
+    PrintFullWidthRule();
     m_bMealTotalPrinted = true;
     return true;
 }
@@ -257,7 +257,13 @@ void CDayReportJob::PrintValues(const NutrientVector& nutrients)
                           FormatNutrientValue(nutrients[m_printedNutrients[nColumn]]));
 }
 
+// Bars and rules reach one character past the margins on either side.
 void CDayReportJob::PrintFullWidthBar(int nHeight)
 {
     m_canvas.FillBar(m_layout.nLeft - m_nCharWidth, m_y, m_layout.nRight + m_nCharWidth, m_y + nHeight);
+}
+
+void CDayReportJob::PrintFullWidthRule()
+{
+    m_canvas.DrawRule(m_layout.nLeft - m_nCharWidth, m_layout.nRight + m_nCharWidth, m_y);
 }

@@ -70,6 +70,7 @@ private:
     void PrintRightAligned(int nRight, std::string_view text);
     void PrintValues(const NutrientVector& nutrients);
     void PrintFullWidthBar(int nHeight);
+    void PrintFullWidthRule();
 
     const DayReportInput& m_input;
     IReportCanvas& m_canvas;
