@@ -179,17 +179,23 @@ TEST_F(DayReportPainterTest, PrintNutrientsDecidesTheColumnsOfEveryJob)
             EXPECT_NEAR(dayTotals[j]->Right(), rRight, 1) << nNutrient;
         }
         if (!c.nutrients.empty())
+        {
             EXPECT_NEAR(headings.back()->Right(), RightMargin(), 8) << c.selection;
+        }
         if (c.selection == std::string("10000001"))
+        {
             EXPECT_EQ(TextsOf(headings), (QStringList{"Weight", "Sodium"}));
+        }
 
         // The fat lines stay; without columns the meal's is centred in the whole width.
         const RecordedText* pMealFat = Find("Calories from fat:   49%");
         ASSERT_NE(pMealFat, nullptr) << c.selection;
         EXPECT_NE(Find("Percentage of calories from fat:   49%"), nullptr) << c.selection;
         if (c.nutrients.empty())
+        {
             EXPECT_NEAR((pMealFat->baseline.x() + pMealFat->Right()) / 2,
                         (pFoodName->baseline.x() + RightMargin()) / 2, 2);
+        }
     }
 }
 

@@ -85,7 +85,9 @@ TEST_F(DayReportPdfTest, TwoColumnsAlignedAtTheRightMargin)
         for (const PdfWord& value : values)
             EXPECT_NEAR(value.box.right(), rRight, 0.3) << column.heading;
         if (column.rRight > 0)
+        {
             EXPECT_NEAR(rRight, column.rRight, 0.5) << column.heading;
+        }
     }
     for (const char* absent : {"Energy", "Cal", "Protein", "Carbohydrate", "Cholesterol"})
         EXPECT_TRUE(text.Find(absent).empty()) << absent;
@@ -111,9 +113,11 @@ TEST_F(DayReportPdfTest, AFullDayIsCleanOnEveryPage)
         EXPECT_LE(word.box.bottom(), page.height() - MARGIN_POINTS) << word.text.toStdString();
         for (std::size_t j = i + 1; j < text.words.size(); ++j)
             if (text.words[j].nPage == word.nPage)
+            {
                 EXPECT_FALSE(Overlap(word, text.words[j]))
                     << word.text.toStdString() << " and " << text.words[j].text.toStdString() << " on page "
                     << word.nPage + 1;
+            }
     }
     // Every page has the header; the meals are named once; the day block ends the last page.
     EXPECT_EQ(static_cast<int>(text.Find("NUTRITIONAL").size()), m_nPages);

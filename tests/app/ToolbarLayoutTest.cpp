@@ -47,9 +47,13 @@ TEST(ToolbarLayout, LayoutsShareTheFirst25PositionsAndDifferAtTheEnd)
         EXPECT_EQ(a[25 + i].nCommand, tailA[i][0]) << "A " << 25 + i;
         EXPECT_EQ(b[25 + i].nCommand, tailB[i][0]) << "B " << 25 + i;
         if (tailA[i][0] != 0)
+        {
             EXPECT_EQ(a[25 + i].nImage, tailA[i][1]) << "A " << 25 + i;
+        }
         if (tailB[i][0] != 0)
+        {
             EXPECT_EQ(b[25 + i].nImage, tailB[i][1]) << "B " << 25 + i;
+        }
     }
     for (int i = 31; i < TOOLBAR_POSITION_COUNT; ++i)
         EXPECT_TRUE(a[i].IsSeparator() && b[i].IsSeparator()) << i;
