@@ -110,10 +110,15 @@ TEST_F(TallyReportSummaryTest, EntryRowsReadBackByPythonWithAwkwardNames)
     EXPECT_EQ(CompareCsvWithPython(m_folder, csvPath, expected), "");
 }
 
-TEST(TallyReportOptions, JsonAndCsvTogetherAreRefused)
+TEST(TallyReportOptions, WrongOptionsGiveTheUsage)
 {
     TemporaryFolder folder;
-    const RunResult result = RunTallyReport(folder, "--json --csv '" + kThreeEntries + "'");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err.rfind("usage: tally-report", 0), 0u);
+    // An option it does not know is not taken for a file name.
+    for (const std::string options : {"--json --csv ", "--jsn ", "-s "})
+    {
+        const RunResult result = RunTallyReport(folder, options + "'" + kThreeEntries + "'");
+        EXPECT_EQ(result.exitCode, 2) << options;
+        EXPECT_EQ(result.err.rfind("usage: tally-report", 0), 0u) << options << result.err;
+        EXPECT_EQ(result.out, "") << options;
+    }
 }

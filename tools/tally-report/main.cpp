@@ -59,6 +59,11 @@ int main(int argc, char* argv[])
             PrintUsage(std::cout);
             return 0;
         }
+        else if (argument.starts_with("-"))
+        {
+            PrintUsage(std::cerr);
+            return 2;
+        }
         else
             paths.emplace_back(argument);
     }
