@@ -193,9 +193,9 @@ QList<QMenu*> CMainFrame::BuildMenus(std::span<const MenuSpec> menus)
             default:
             {
                 QAction* pAction = GetAction(item.nCommand);
-                pMenu->addAction(pAction != nullptr
-                                     ? pAction
-                                     : MakeAction(item.nCommand, QString::fromUtf8(item.pszText)));
+                const QString text = QString::fromUtf8(item.pszText);
+                pMenu->addAction(pAction != nullptr ? pAction : MakeAction(item.nCommand, text));
+                m_menuTexts.emplace(item.nCommand, text);
             }
             }
         }
@@ -342,7 +342,22 @@ void CMainFrame::OnIdle()
     m_bIdleUpdatePending = false;
     for (const auto& [nCommand, pAction] : m_actions)
         pAction->setEnabled(IsCommandEnabled(nCommand));
+    UpdateCommandTexts();
     m_pStatusBar->ShowLockKeys(m_lockKeys.GetState());
+}
+
+void CMainFrame::UpdateCommandTexts()
+{
+    const ICommandTarget* pTarget = GetCommandTarget(m_pMdiArea->currentSubWindow());
+    for (const auto& [nCommand, ownText] : m_menuTexts)
+    {
+        const std::string text = pTarget != nullptr ? pTarget->GetCommandText(nCommand) : std::string();
+        // The key shown after the tab stays the item's own.
+        const qsizetype nTab = ownText.indexOf('\t');
+        m_actions.at(nCommand)->setText(text.empty() ? ownText
+                                                     : QString::fromStdString(text) +
+                                                           (nTab < 0 ? QString() : ownText.mid(nTab)));
+    }
 }
 
 void CMainFrame::OnDaysChanged()

@@ -60,6 +60,8 @@ private:
 
     void ScheduleIdleUpdate();
     void OnIdle();
+    // Menu items whose text names what they would do now take it from the active view.
+    void UpdateCommandTexts();
     void OnDaysChanged();
     void ShowMenusFor(bool bDayOpen);
     void UpdateCaption();
@@ -81,6 +83,7 @@ private:
     CLockKeyState m_lockKeys;
 
     std::map<int, QAction*> m_actions;
+    std::map<int, QString> m_menuTexts;     // each menu item's own text
     std::map<int, Handler> m_frameHandlers; // enabled always
     std::map<int, Handler> m_dayHandlers;   // enabled while a day is active
     std::vector<QAction*> m_recentFileActions;

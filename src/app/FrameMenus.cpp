@@ -34,6 +34,9 @@ constexpr MenuItemSpec DAY_FILE_MENU[] = {
 };
 
 constexpr MenuItemSpec EDIT_MENU[] = {
+    {ID_EDIT_UNDO, "&Undo\tCtrl+Z"},
+    {ID_EDIT_REDO, "&Redo\tCtrl+Y"},
+    SEPARATOR,
     {ID_EDIT_CUT_MEAL, "Cu&t Meal\tCtrl+X"},
     {ID_EDIT_COPY_MEAL, "&Copy Meal\tCtrl+C"},
     {ID_EDIT_PASTE_MEAL, "&Paste Meal\tCtrl+V"},
@@ -103,6 +106,8 @@ constexpr AcceleratorSpec ACCELERATORS[] = {
     {"Ctrl+P", ID_FILE_PRINT},
     {"Ctrl+Z", ID_EDIT_UNDO},
     {"Alt+Backspace", ID_EDIT_UNDO},
+    {"Ctrl+Y", ID_EDIT_REDO},
+    {"Ctrl+Shift+Z", ID_EDIT_REDO},
     {"Ctrl+X", ID_EDIT_CUT_MEAL},
     {"Shift+Del", ID_EDIT_CUT_MEAL},
     {"Ctrl+C", ID_EDIT_COPY_MEAL},

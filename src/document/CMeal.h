@@ -4,6 +4,7 @@
 #include "fooddb/NutrientVector.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 // One meal: its food entries in the order they were added. The meal owns its entries.
@@ -26,6 +27,10 @@ public:
     void Append(std::unique_ptr<CFood> entry) { m_entries.push_back(std::move(entry)); }
     void Append(FoodId id, std::uint16_t amount) { Append(std::make_unique<CFood>(id, amount)); }
     void RemoveAt(int index) { m_entries.erase(m_entries.begin() + index); }
+    // Inserts copies of the entries as one block before entry index (Count() appends them).
+    void InsertCopies(int index, std::span<const CFood> entries);
+    // Removes count entries from entry index on.
+    void RemoveRange(int index, int count);
     void Clear() { m_entries.clear(); }
 
 private:
@@ -34,6 +39,9 @@ private:
 
 NutrientVector ComputeMealNutrients(const CMeal& meal);
 PyramidServings ComputeMealPyramidServings(const CMeal& meal);
+
+// Copies of the meal's entries, in order.
+std::vector<CFood> CopyMealEntries(const CMeal& meal);
 
 // Appends copies of the source's entries to the destination; copying a meal onto itself
 // doubles it once.

@@ -2,6 +2,9 @@
 
 #include "fooddb/NutrientMath.h"
 
+#include <algorithm>
+#include <utility>
+
 CDayEditor::CDayEditor(CTallyDoc& day) : m_day(day) {}
 
 void CDayEditor::RecomputeTotals()
@@ -22,7 +25,7 @@ void CDayEditor::RecomputeTotals()
 
 void CDayEditor::AddFood(FoodId id, std::uint16_t nAmount)
 {
-    m_day.SetModified();
+    MarkModified();
     m_entryNutrients = ComputeEntryNutrients(id, nAmount);
     const auto nStored =
         nAmount != 0 ? nAmount : static_cast<std::uint16_t>(m_entryNutrients[NUTRIENT_WEIGHT]);
@@ -38,7 +41,7 @@ void CDayEditor::SelectEntry(int nEntry)
 
 void CDayEditor::DeleteEntry(int nEntry)
 {
-    m_day.SetModified();
+    MarkModified();
     CMeal& meal = m_day.GetMeal(m_nMeal);
     const CFood& entry = meal.At(nEntry);
     m_entryNutrients = ComputeEntryNutrients(entry.GetId(), entry.GetAmount());
@@ -48,7 +51,7 @@ void CDayEditor::DeleteEntry(int nEntry)
 
 void CDayEditor::ChangeAmount(int nEntry, std::uint16_t nAmount)
 {
-    m_day.SetModified();
+    MarkModified();
     CFood& entry = m_day.GetMeal(m_nMeal).At(nEntry);
     entry.Set(entry.GetId(), nAmount);
     SubtractFromTotals(m_nMeal, m_entryNutrients);
@@ -58,13 +61,47 @@ void CDayEditor::ChangeAmount(int nEntry, std::uint16_t nAmount)
 
 void CDayEditor::ClearDay()
 {
-    m_day.SetModified();
+    MarkModified();
     m_dayNutrients = {};
     for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
     {
         m_day.GetMeal(nMeal).Clear();
         m_mealNutrients[static_cast<std::size_t>(nMeal)] = {};
     }
+}
+
+void CDayEditor::InsertEntries(int nMeal, int nPosition, std::span<const CFood> entries)
+{
+    m_day.GetMeal(nMeal).InsertCopies(nPosition, entries);
+    MarkModified();
+    for (const CFood& entry : entries)
+        AddToTotals(nMeal, ComputeEntryNutrients(entry.GetId(), entry.GetAmount()));
+}
+
+std::vector<CFood> CDayEditor::RemoveEntries(int nMeal, int nPosition, int nCount)
+{
+    CMeal& meal = m_day.GetMeal(nMeal);
+    std::vector<CFood> removed;
+    removed.reserve(static_cast<std::size_t>(std::max(nCount, 0)));
+    for (int i = nPosition; i < nPosition + nCount; ++i)
+        removed.push_back(meal.At(i));
+    meal.RemoveRange(nPosition, nCount);
+    MarkModified();
+    for (const CFood& entry : removed)
+        SubtractFromTotals(nMeal, ComputeEntryNutrients(entry.GetId(), entry.GetAmount()));
+    return removed;
+}
+
+bool CDayEditor::TakeEditedUnmodifiedDay()
+{
+    return std::exchange(m_bEditedUnmodifiedDay, false);
+}
+
+void CDayEditor::MarkModified()
+{
+    if (!m_day.IsModified())
+        m_bEditedUnmodifiedDay = true;
+    m_day.SetModified();
 }
 
 void CDayEditor::AddToTotals(int nMeal, const NutrientVector& nutrients)

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 // The edits of one day and the running nutrient totals kept with them: the selected (or last
 // added) entry, each meal and the day. The totals change by the entry vectors added and
@@ -38,6 +40,17 @@ public:
     // Removes every entry of the six meals and zeroes the totals.
     void ClearDay();
 
+    // Inserts copies of the entries into the meal as one block before entry nPosition (the meal's
+    // count appends them), adding each entry's nutrients to the totals.
+    void InsertEntries(int nMeal, int nPosition, std::span<const CFood> entries);
+    // Removes nCount entries of the meal from entry nPosition on, taking each entry's nutrients out
+    // of the totals, and returns them. The entry nutrients stay as they were.
+    std::vector<CFood> RemoveEntries(int nMeal, int nPosition, int nCount);
+
+    // Whether an edit since the last call found the day unmodified, as it was opened or saved;
+    // the mark is cleared.
+    bool TakeEditedUnmodifiedDay();
+
     const NutrientVector& GetEntryNutrients() const { return m_entryNutrients; }
     const NutrientVector& GetMealNutrients(int nMeal) const
     {
@@ -50,6 +63,7 @@ public:
     const CTallyDoc& GetDay() const { return m_day; }
 
 private:
+    void MarkModified();
     void AddToTotals(int nMeal, const NutrientVector& nutrients);
     void SubtractFromTotals(int nMeal, const NutrientVector& nutrients);
 
@@ -58,4 +72,5 @@ private:
     NutrientVector m_entryNutrients;
     std::array<NutrientVector, MEAL_COUNT> m_mealNutrients{};
     NutrientVector m_dayNutrients;
+    bool m_bEditedUnmodifiedDay = false;
 };

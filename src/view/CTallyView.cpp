@@ -112,7 +112,8 @@ QChar GetMnemonic(const QString& text)
 }
 } // namespace
 
-CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent) : QWidget(pParent), m_pDay(pDay), m_editor(*pDay)
+CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent)
+    : QWidget(pParent), m_pDay(pDay), m_editor(*pDay), m_history(m_editor, *this)
 {
     setObjectName(OBJECT_NAME);
     setFont(ChooseViewFont(font(), style()->pixelMetric(QStyle::PM_LargeIconSize)));
@@ -330,6 +331,8 @@ bool CTallyView::HandleCommand(int nCommand)
         ApplyQuickAmount(nCommand);
         return true;
     }
+    if (HandleEditCommand(nCommand))
+        return true;
     switch (nCommand)
     {
     case ID_SHOW_FOOD_GROUPS:
@@ -388,6 +391,8 @@ void CTallyView::ShowCalculatorDialog(const std::function<void(QWidget*)>& showD
 
 bool CTallyView::IsCommandEnabled(int nCommand) const
 {
+    if (const std::optional<bool> bEnabled = IsEditCommandEnabled(nCommand))
+        return *bEnabled;
     switch (nCommand)
     {
     case ID_FOOD_PYRAMID:

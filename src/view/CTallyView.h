@@ -6,6 +6,8 @@
 #include "view/ICommandTarget.h"
 #include "view/IMealEditor.h"
 #include "view/ViewGeometry.h"
+#include "view/undo/CDayEditHistory.h"
+#include "view/undo/IDayEntryEditor.h"
 
 #include <QImage>
 #include <QWidget>
@@ -27,7 +29,7 @@ class QPushButton;
 
 // The window of one day: the meal list and its entries on the left, the food groups and their
 // foods on the right, the buttons and amount field between them, and the analysis pane below.
-class CTallyView : public QWidget, public ICommandTarget, public IMealEditor
+class CTallyView : public QWidget, public ICommandTarget, public IMealEditor, public IDayEntryEditor
 {
     Q_OBJECT
 
@@ -43,6 +45,7 @@ public:
 
     bool HandleCommand(int nCommand) override;
     bool IsCommandEnabled(int nCommand) const override;
+    std::string GetCommandText(int nCommand) const override;
 
     void SelectMeal(int nMeal) override;
     void ClearDay() override;
@@ -75,6 +78,18 @@ public:
     void RestoreEntryAmount();
     void ClearEntryDisplay();
     void ShowQuickAmountMenu(int nButton, const QPoint& point);
+
+    // The meal clipboard, shared by every open day, and emptying the current meal.
+    void CopyMeal();
+    void CutMeal();
+    void PasteMeal();
+    void ClearMeal();
+    void ClearCurrentMeal();
+
+    // The day's undo history of meal edits.
+    void UndoEdit();
+    void RedoEdit();
+    void ReplaceEntries(int nMeal, int nPosition, int nRemoved, std::span<const CFood> entries) override;
 
     // The analysis pane, drawn into its backing image and shown by the next paint.
     // PaintAnalysisPane redraws all of it as it stands, with the recommended intake brought up to
@@ -119,6 +134,11 @@ private:
     void ChooseScreenColor();
     void ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog);
     void ApplyQuickAmount(int nCommand);
+    bool HandleEditCommand(int nCommand);
+    std::optional<bool> IsEditCommandEnabled(int nCommand) const;
+    bool CopyCurrentMeal();
+    void RemoveCurrentMeal(int nStepName);
+    void InsertEntryLines(int nPosition, std::span<const CFood> entries);
     void StoreEntryAmount(int nEntry, std::uint16_t nAmount);
     void AddEntry(FoodId id, std::uint16_t nAmount, bool bFromList);
     void FollowPersonalFoodChanges();
@@ -134,6 +154,7 @@ private:
 
     CTallyDoc* m_pDay;
     CDayEditor m_editor;
+    CDayEditHistory m_history;
     bool m_bInitialized = false;
     int m_nScreenHeight = 0;
     ViewMetrics m_metrics;

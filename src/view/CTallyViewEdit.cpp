@@ -12,6 +12,7 @@
 #include "view/AmountInput.h"
 #include "view/CFoodListBox.h"
 #include "view/QuickAmounts.h"
+#include "view/undo/EditStepNames.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -82,12 +83,14 @@ void CTallyView::AddFoodToMeal(FoodId id, std::uint16_t nGrams)
 
 void CTallyView::AddEntry(FoodId id, std::uint16_t nAmount, bool bFromList)
 {
+    const int nMeal = m_editor.GetCurrentMeal();
     m_editor.AddFood(id, nAmount);
-    const CMeal& meal = m_pDay->GetMeal(m_editor.GetCurrentMeal());
-    const FoodListLine line = GetEntryLine(meal.At(meal.Count() - 1));
+    const CMeal& meal = m_pDay->GetMeal(nMeal);
+    const int nAdded = meal.Count() - 1;
+    const CFood added = meal.At(nAdded);
     m_pMealEntryList->setUpdatesEnabled(false);
-    m_pMealEntryList->InsertLines(m_pMealEntryList->count(), {&line, 1});
-    m_pMealEntryList->SelectIndex(m_pMealEntryList->count() - 1);
+    InsertEntryLines(nAdded, {&added, 1});
+    m_pMealEntryList->SelectIndex(nAdded);
     m_pMealEntryList->setUpdatesEnabled(true);
     if (bFromList)
     {
@@ -97,6 +100,7 @@ void CTallyView::AddEntry(FoodId id, std::uint16_t nAmount, bool bFromList)
         DrawServingsText(LoadString(IDS_ONE_UNIT));
     }
     DrawChangedTotals();
+    m_history.RecordMealEdit(IDS_STEP_ADD_FOOD, nMeal, nAdded, {}, {added});
 }
 
 void CTallyView::SelectMealEntry()
@@ -117,12 +121,15 @@ void CTallyView::DeleteMealEntry()
     const int nEntry = m_pMealEntryList->GetSelectedIndex();
     if (nEntry < 0)
         return;
+    const int nMeal = m_editor.GetCurrentMeal();
+    const CFood removed = m_pDay->GetMeal(nMeal).At(nEntry);
     m_editor.DeleteEntry(nEntry);
     // No line is selected afterwards.
     m_pMealEntryList->RemoveLines(nEntry, 1);
     ClearEntryDisplay();
     DrawChangedTotals();
     m_pDeleteButton->setFocus();
+    m_history.RecordMealEdit(IDS_STEP_DELETE_FOOD, nMeal, nEntry, {removed}, {});
 }
 
 void CTallyView::ApplyAmount()
@@ -135,12 +142,16 @@ void CTallyView::ApplyAmount()
 
 void CTallyView::StoreEntryAmount(int nEntry, std::uint16_t nAmount)
 {
+    const int nMeal = m_editor.GetCurrentMeal();
+    const CFood before = m_pDay->GetMeal(nMeal).At(nEntry);
     m_editor.ChangeAmount(nEntry, nAmount);
     m_pMealEntryList->SetLineGrams(nEntry, nAmount);
     ShowEntryAmount(nAmount);
     DrawAnalysisColumn(VALUE_FOOD, m_editor.GetEntryNutrients());
     DrawServingsText(GetSelectedServingsText());
     DrawChangedTotals();
+    m_history.RecordMealEdit(IDS_STEP_NEW_AMOUNT, nMeal, nEntry, {before},
+                             {m_pDay->GetMeal(nMeal).At(nEntry)});
 }
 
 void CTallyView::FollowPersonalFoodChanges()
@@ -259,10 +270,12 @@ void CTallyView::SelectMeal(int nMeal)
 
 void CTallyView::ClearDay()
 {
+    m_history.BeginDayEdit();
     m_editor.ClearDay();
     m_pMealEntryList->SetLines({});
     ClearEntryDisplay();
     DrawChangedTotals();
+    m_history.EndDayEdit(IDS_STEP_CLEAR_DAY);
 }
 
 std::int32_t CTallyView::GetDayEnergy() const

@@ -9,6 +9,7 @@
 #include "pyramid/PyramidPainter.h"
 #include "pyramid/PyramidTip.h"
 #include "view/ViewState.h"
+#include "view/undo/EditStepNames.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -31,6 +32,8 @@ void CTallyView::DrawFoodPyramid()
 
 void CTallyView::PrepareMenu()
 {
+    // The whole run is one step of the history: its undo brings back the day it replaced.
+    m_history.BeginDayEdit();
     ::PrepareMenu(*this, g_nMenuCalories,
                   [this]
                   {
@@ -39,6 +42,7 @@ void CTallyView::PrepareMenu()
                       m_pMealList->setFocus();
                   });
     QGuiApplication::restoreOverrideCursor();
+    m_history.EndDayEdit(IDS_STEP_PREPARE_MENU);
     DrawFoodPyramid();
 }
 

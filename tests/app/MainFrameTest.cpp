@@ -74,8 +74,8 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Summary of &Days...", "&Close", "&Save\tCtrl+S",
                            "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("&Edit"),
-              (QStringList{"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal",
-                           "Save Meal as Personal &Food..."}));
+              (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
+                           "&Paste Meal\tCtrl+V", "C&lear Meal", "Save Meal as Personal &Food..."}));
     EXPECT_EQ(MenuItems("&Options"),
               (QStringList{"Dietora &Options ...", "Culino, Prepare &Menu!", "&Food Pyramid Analysis...", "-",
                            "&Search Food by Name", "Show Food &Groups", "&Personal Food Database",
@@ -178,6 +178,8 @@ TEST_F(FrameTest, AcceleratorsReachTheViewBeforeAnEditField)
         {Qt::Key_P, Qt::ControlModifier, ID_FILE_PRINT},
         {Qt::Key_Z, Qt::ControlModifier, ID_EDIT_UNDO},
         {Qt::Key_Backspace, Qt::AltModifier, ID_EDIT_UNDO},
+        {Qt::Key_Y, Qt::ControlModifier, ID_EDIT_REDO},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, ID_EDIT_REDO},
         {Qt::Key_F6, Qt::NoModifier, ID_NEXT_PANE},
         {Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE},
         {Qt::Key_F1, Qt::ShiftModifier, ID_CONTEXT_HELP},

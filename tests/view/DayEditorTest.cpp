@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace
@@ -69,6 +70,82 @@ TEST(DayEditor, RecomputeAndClearDay)
     ExpectTotalsMatchDay(editor, day);
 }
 
+TEST(DayEditor, BlocksGoInAndOutAtTheirPositions)
+{
+    CTallyDoc day;
+    for (const FoodId id : std::initializer_list<FoodId>{10, 11, 12, 13, 14})
+        day.GetMeal(3).Append(id, 100);
+    CDayEditor editor(day);
+    editor.RecomputeTotals();
+    editor.SetCurrentMeal(3);
+    editor.SelectEntry(1);
+    const NutrientVector entryBefore = editor.GetEntryNutrients();
+    const std::vector<CFood> block = {CFood(MILK, 244), CFood(EGG, 50)};
+    const auto ids = [&day]
+    {
+        std::vector<FoodId> found;
+        for (int i = 0; i < day.GetMeal(3).Count(); ++i)
+            found.push_back(day.GetMeal(3).At(i).GetId());
+        return found;
+    };
+
+    // Between the third and the fourth entry, at the top and at the end.
+    editor.InsertEntries(3, 3, block);
+    EXPECT_EQ(ids(), (std::vector<FoodId>{10, 11, 12, MILK, EGG, 13, 14}));
+    ExpectTotalsMatchDay(editor, day);
+    editor.InsertEntries(3, 0, {&block[1], 1});
+    editor.InsertEntries(3, 8, {&block[0], 1});
+    EXPECT_EQ(ids(), (std::vector<FoodId>{EGG, 10, 11, 12, MILK, EGG, 13, 14, MILK}));
+    ExpectTotalsMatchDay(editor, day);
+    EXPECT_TRUE(day.IsModified());
+
+    // Removing gives the entries back with their amounts and leaves the rest in order.
+    EXPECT_EQ(editor.RemoveEntries(3, 4, 2), block);
+    EXPECT_EQ(editor.RemoveEntries(3, 0, 1), std::vector<CFood>{block[1]});
+    EXPECT_EQ(editor.RemoveEntries(3, 5, 1), std::vector<CFood>{block[0]});
+    EXPECT_EQ(ids(), (std::vector<FoodId>{10, 11, 12, 13, 14}));
+    ExpectTotalsMatchDay(editor, day);
+    EXPECT_EQ(editor.GetEntryNutrients(), entryBefore);
+    EXPECT_EQ(editor.RemoveEntries(3, 0, 5).size(), 5U);
+    EXPECT_EQ(editor.GetMealNutrients(3), NutrientVector{});
+    ExpectTotalsMatchDay(editor, day);
+}
+
+TEST(DayEditor, MarksTheFirstEditOfADayAsOpenedOrSaved)
+{
+    CTallyDoc day;
+    CDayEditor editor(day);
+    EXPECT_FALSE(editor.TakeEditedUnmodifiedDay());
+    editor.AddFood(MILK, 0);
+    editor.AddFood(EGG, 50);
+    EXPECT_TRUE(editor.TakeEditedUnmodifiedDay());
+    EXPECT_FALSE(editor.TakeEditedUnmodifiedDay());
+    editor.RemoveEntries(0, 0, 1);
+    EXPECT_FALSE(editor.TakeEditedUnmodifiedDay());
+
+    // Each kind of edit marks a day just saved.
+    const std::vector<CFood> block = {CFood(BUTTER, 14)};
+    const std::function<void()> edits[] = {
+        [&] { editor.AddFood(MILK, 10); },
+        [&] { editor.InsertEntries(0, 0, block); },
+        [&] { editor.RemoveEntries(0, 0, 1); },
+        [&]
+        {
+            editor.SelectEntry(0);
+            editor.ChangeAmount(0, 20);
+        },
+        [&] { editor.DeleteEntry(0); },
+        [&] { editor.ClearDay(); },
+    };
+    for (const auto& edit : edits)
+    {
+        day.SetModified(false);
+        edit();
+        EXPECT_TRUE(day.IsModified());
+        EXPECT_TRUE(editor.TakeEditedUnmodifiedDay());
+    }
+}
+
 TEST(DayEditor, RandomEditsKeepTheTotalsOfTheDay)
 {
     CTallyDoc day;
@@ -79,7 +156,7 @@ TEST(DayEditor, RandomEditsKeepTheTotalsOfTheDay)
     for (int step = 0; step < 2000; ++step)
     {
         CMeal& meal = day.GetMeal(editor.GetCurrentMeal());
-        switch (pick(7))
+        switch (pick(9))
         {
         case 0:
             editor.SetCurrentMeal(pick(MEAL_COUNT));
@@ -105,6 +182,26 @@ TEST(DayEditor, RandomEditsKeepTheTotalsOfTheDay)
                 editor.DeleteEntry(nSelected);
             nSelected = -1;
             break;
+        case 6:
+        {
+            // A block of any size into any meal, at any position.
+            const int nMeal = pick(MEAL_COUNT);
+            std::vector<CFood> block(static_cast<std::size_t>(pick(4)));
+            for (CFood& entry : block)
+                entry.Set(static_cast<FoodId>(pick(700)), static_cast<std::uint16_t>(pick(65536)));
+            editor.InsertEntries(nMeal, pick(day.GetMeal(nMeal).Count() + 1), block);
+            nSelected = -1;
+            break;
+        }
+        case 7:
+        {
+            const int nMeal = pick(MEAL_COUNT);
+            const int nCount = day.GetMeal(nMeal).Count();
+            const int nPosition = pick(nCount + 1);
+            editor.RemoveEntries(nMeal, nPosition, pick(nCount - nPosition + 1));
+            nSelected = -1;
+            break;
+        }
         default:
             if (pick(50) == 0)
             {

@@ -4,7 +4,9 @@
 #include "app/CFrameStatusBar.h"
 #include "app/CMainFrame.h"
 #include "app/CRecentFileList.h"
+#include "app/CommandIds.h"
 #include "app/DayViewFactory.h"
+#include "app/FileDialog.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
@@ -73,26 +75,48 @@ TEST_F(ViewInFrame, AcceleratorsOfTheFramesBeforeTheAmountField)
     Find<QAbstractButton>("eatButton")->click();
     QLineEdit* pAmount = Find<QLineEdit>("amountField");
     ASSERT_EQ(pAmount->text(), "244g");
-    pAmount->setFocus();
-    pAmount->selectAll();
-    QApplication::clipboard()->setText("77");
+    const CMeal& breakfast = m_pView->GetEditor().GetDay().GetMeal(0);
 
-    // The meal clipboard's keys and Undo belong to the frames; the field neither copies, cuts,
-    // pastes nor undoes.
-    for (const auto& [key, modifiers] : std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
-             {Qt::Key_C, Qt::ControlModifier},
-             {Qt::Key_Insert, Qt::ControlModifier},
-             {Qt::Key_X, Qt::ControlModifier},
-             {Qt::Key_Delete, Qt::ShiftModifier},
-             {Qt::Key_V, Qt::ControlModifier},
-             {Qt::Key_Insert, Qt::ShiftModifier},
-             {Qt::Key_Z, Qt::ControlModifier},
-             {Qt::Key_Backspace, Qt::AltModifier}})
+    // The meal clipboard's keys, Undo and Redo belong to the frames: with the field's text selected,
+    // each works on the meal, and the field neither copies, cuts nor pastes its text.
+    const struct
     {
-        Press(key, modifiers);
-        EXPECT_EQ(pAmount->text(), "244g") << QKeySequence(key | modifiers).toString().toStdString();
-        EXPECT_EQ(QApplication::clipboard()->text(), "77");
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int nEntriesAfter;
+        bool bCopiesMeal;
+    } cases[] = {
+        {Qt::Key_C, Qt::ControlModifier, 1, true},
+        {Qt::Key_Insert, Qt::ControlModifier, 1, true},
+        {Qt::Key_X, Qt::ControlModifier, 0, true},
+        {Qt::Key_V, Qt::ControlModifier, 1, false},
+        {Qt::Key_Insert, Qt::ShiftModifier, 2, false},
+        {Qt::Key_Z, Qt::ControlModifier, 1, false},
+        {Qt::Key_Backspace, Qt::AltModifier, 0, false},
+        {Qt::Key_Y, Qt::ControlModifier, 1, false},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 2, false},
+        {Qt::Key_Delete, Qt::ShiftModifier, 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string keys = QKeySequence(c.key | c.modifiers).toString().toStdString();
+        pAmount->setFocus();
+        pAmount->setText("244g");
+        pAmount->selectAll();
+        QApplication::clipboard()->setText("77");
+        Press(c.key, c.modifiers);
+        EXPECT_EQ(breakfast.Count(), c.nEntriesAfter) << keys;
+        EXPECT_NE(pAmount->text(), "77") << keys;
+        EXPECT_EQ(QApplication::clipboard()->text().startsWith("Food\tGrams\tkcal\nMilk [1 cup]\t244\t"),
+                  c.bCopiesMeal)
+            << keys;
+        if (!c.bCopiesMeal)
+        {
+            EXPECT_EQ(QApplication::clipboard()->text(), "77") << keys;
+        }
     }
+    pAmount->setFocus();
+    pAmount->setText("244g");
     // Other keys still edit the field.
     Press(Qt::Key_End);
     Press(Qt::Key_Backspace);
@@ -318,4 +342,123 @@ TEST_F(ViewInFrame, PreparingAMenuTellsItsCalorieLevelInTheStatusBar)
         const std::int32_t nHigh = c.nLevel == 0 ? 1599 : c.nLevel;
         EXPECT_TRUE(nEnergy >= nLow - 10 && nEnergy <= nHigh + 20) << nEnergy;
     }
+}
+
+TEST_F(ViewInFrame, EditMenuNamesTheStepsToUndoAndRedo)
+{
+    QAction* pUndo = m_pFrame->GetAction(ID_EDIT_UNDO);
+    QAction* pRedo = m_pFrame->GetAction(ID_EDIT_REDO);
+    EXPECT_EQ(pUndo->statusTip(), "Undo the last change to the meals");
+    EXPECT_EQ(pRedo->statusTip(), "Redo the change to the meals undone last");
+    QMenu* pEditMenu = nullptr;
+    for (QAction* pTitle : m_pFrame->menuBar()->actions())
+        if (pTitle->text() == "&Edit")
+            pEditMenu = pTitle->menu();
+    ASSERT_NE(pEditMenu, nullptr);
+    ASSERT_EQ(pEditMenu->actions().mid(0, 2), (QList<QAction*>{pUndo, pRedo}));
+    const auto trigger = [this](int nCommand)
+    { return [this, nCommand] { m_pFrame->GetAction(nCommand)->trigger(); }; };
+
+    const struct
+    {
+        std::function<void()> act;
+        const char* pszUndo; // empty: nothing to undo
+        const char* pszRedo;
+    } steps[] = {
+        {[] {}, "", ""},
+        {[this] { Find<QAbstractButton>("eatButton")->click(); }, "&Undo Add Food\tCtrl+Z", ""},
+        {[this]
+         {
+             Find<QLineEdit>("amountField")->setText("50");
+             Find<QAbstractButton>("okButton")->click();
+         },
+         "&Undo New Amount\tCtrl+Z", ""},
+        {[this] { Find<QAbstractButton>("deleteButton")->click(); }, "&Undo Delete Food\tCtrl+Z", ""},
+        {trigger(ID_EDIT_UNDO), "&Undo New Amount\tCtrl+Z", "&Redo Delete Food\tCtrl+Y"},
+        {trigger(ID_EDIT_COPY_MEAL), "&Undo New Amount\tCtrl+Z", "&Redo Delete Food\tCtrl+Y"},
+        {trigger(ID_EDIT_CUT_MEAL), "&Undo Cut Meal\tCtrl+Z", ""},
+        {trigger(ID_EDIT_PASTE_MEAL), "&Undo Paste Meal\tCtrl+Z", ""},
+        {trigger(ID_EDIT_CLEAR_MEAL), "&Undo Clear Meal\tCtrl+Z", ""},
+        {trigger(ID_PREPARE_MENU), "&Undo Prepare Menu\tCtrl+Z", ""},
+        {[] { Press(Qt::Key_Z, Qt::ControlModifier); }, "&Undo Clear Meal\tCtrl+Z",
+         "&Redo Prepare Menu\tCtrl+Y"},
+        {[] { Press(Qt::Key_Y, Qt::ControlModifier); }, "&Undo Prepare Menu\tCtrl+Z", ""},
+    };
+    for (const auto& step : steps)
+    {
+        step.act();
+        emit pEditMenu->aboutToShow();
+        const std::string context = std::string(step.pszUndo) + " / " + step.pszRedo;
+        EXPECT_EQ(pUndo->text(), *step.pszUndo ? step.pszUndo : "&Undo\tCtrl+Z") << context;
+        EXPECT_EQ(pUndo->isEnabled(), *step.pszUndo != '\0') << context;
+        EXPECT_EQ(pRedo->text(), *step.pszRedo ? step.pszRedo : "&Redo\tCtrl+Y") << context;
+        EXPECT_EQ(pRedo->isEnabled(), *step.pszRedo != '\0') << context;
+    }
+
+    // Each day has its own history.
+    m_pFrame->GetDocuments().NewDay();
+    emit pEditMenu->aboutToShow();
+    EXPECT_EQ(pUndo->text(), "&Undo\tCtrl+Z");
+    EXPECT_FALSE(pUndo->isEnabled());
+    m_pFrame->GetMdiArea()->activatePreviousSubWindow();
+    emit pEditMenu->aboutToShow();
+    EXPECT_EQ(pUndo->text(), "&Undo Prepare Menu\tCtrl+Z");
+}
+
+TEST_F(ViewInFrame, UndoingBackToTheSavedDayLeavesItUnmodified)
+{
+    TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.PathOf("monday.dmy"));
+    CDayDocuments& days = m_pFrame->GetDocuments();
+    CTallyDoc* pDay = days.GetActiveDay();
+    QAbstractButton* pEat = Find<QAbstractButton>("eatButton");
+    // The menu items follow the day once the events of the last input have been handled.
+    const auto trigger = [this](int nCommand)
+    {
+        QCoreApplication::processEvents();
+        m_pFrame->GetAction(nCommand)->trigger();
+    };
+
+    // A new day eaten in and undone is as it was made.
+    pEat->click();
+    trigger(ID_EDIT_UNDO);
+    EXPECT_FALSE(pDay->IsModified());
+
+    pEat->click();
+    FileDialog::SetNextFileName(path);
+    trigger(ID_FILE_SAVE);
+    ASSERT_FALSE(pDay->IsModified());
+    pEat->click();
+    EXPECT_TRUE(pDay->IsModified());
+
+    const struct
+    {
+        int nCommand;
+        bool bModifiedAfter;
+    } steps[] = {{ID_EDIT_UNDO, false},
+                 {ID_EDIT_UNDO, true},
+                 {ID_EDIT_REDO, false},
+                 {ID_EDIT_REDO, true},
+                 {ID_EDIT_UNDO, false}};
+    for (const auto& step : steps)
+    {
+        trigger(step.nCommand);
+        EXPECT_EQ(pDay->IsModified(), step.bModifiedAfter) << step.nCommand;
+    }
+    // Saved again one step back: that step is the one without changes now.
+    trigger(ID_EDIT_UNDO);
+    trigger(ID_FILE_SAVE);
+    trigger(ID_EDIT_REDO);
+    EXPECT_TRUE(pDay->IsModified());
+    trigger(ID_EDIT_UNDO);
+    EXPECT_FALSE(pDay->IsModified());
+
+    // Closing asks nothing; the history goes with the day.
+    const int nShown = MessageBox::ShownCount();
+    trigger(ID_FILE_CLOSE);
+    EXPECT_EQ(days.CountDays(), 0);
+    EXPECT_EQ(MessageBox::ShownCount(), nShown);
+    ASSERT_NE(days.OpenDay(path), nullptr);
+    EXPECT_FALSE(m_pFrame->IsCommandEnabled(ID_EDIT_UNDO));
+    EXPECT_FALSE(m_pFrame->IsCommandEnabled(ID_EDIT_REDO));
 }
