@@ -1,4 +1,5 @@
 #include "document/DayFile.h"
+#include "fooddb/CFoodNameIndex.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "support/TemporaryFolder.h"
 
@@ -104,4 +105,43 @@ void ComputePersonalDayTotals(benchmark::State& state)
     GetPersonalFoodDatabase().Close();
 }
 BENCHMARK(ComputePersonalDayTotals)->Unit(benchmark::kMillisecond);
+
+// A global name search over the 643 built-in foods and the personal foods of the 100,000-line file
+// (the 64,893 that have ids), collecting the hits: a word in a few names, one in every tenth, and
+// the negation that lists nearly all foods. Each iteration is one command.
+void SearchAllFoodsByName(benchmark::State& state)
+{
+    const std::array<const char*, 3> searchTexts = {"MILK", "number 4", "!milk"};
+    TemporaryFolder folder;
+    OpenPersonalFoodDatabase(MakePersonalFoodFile(folder));
+    const FoodSearchPattern pattern =
+        *MakeFoodSearchPattern(searchTexts.at(static_cast<std::size_t>(state.range(0))));
+    std::size_t nHits = 0;
+    for (auto _ : state)
+    {
+        GetPersonalFoodDatabase().BeginCommand();
+        std::vector<FoodId> hits;
+        GetFoodNameIndex().Search(pattern, [&hits](FoodId id) { hits.push_back(id); });
+        nHits = hits.size();
+    }
+    state.SetLabel(searchTexts.at(static_cast<std::size_t>(state.range(0))));
+    state.counters["hits"] = static_cast<double>(nHits);
+    GetPersonalFoodDatabase().Close();
+}
+BENCHMARK(SearchAllFoodsByName)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The index made anew, as the first search after an edit of the personal food file makes it.
+void IndexAllFoodNames(benchmark::State& state)
+{
+    TemporaryFolder folder;
+    OpenPersonalFoodDatabase(MakePersonalFoodFile(folder));
+    for (auto _ : state)
+    {
+        CFoodNameIndex index;
+        index.Refresh(GetPersonalFoodDatabase());
+        benchmark::DoNotOptimize(index);
+    }
+    GetPersonalFoodDatabase().Close();
+}
+BENCHMARK(IndexAllFoodNames)->Unit(benchmark::kMillisecond);
 } // namespace

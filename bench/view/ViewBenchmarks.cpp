@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,7 @@ void FillFoodListWithLargestGroup(benchmark::State& state)
 }
 BENCHMARK(FillFoodListWithLargestGroup)->Unit(benchmark::kMillisecond);
 
+constexpr int ID_SEARCH_FOOD = 32772;
 constexpr int ID_PERSONAL_FOODS = 32777;
 constexpr int kBigMeal = 32000;
 constexpr int kLargestDay = 32764;
@@ -209,4 +211,28 @@ void RepaintAnalysisPane(benchmark::State& state)
     }
 }
 BENCHMARK(RepaintAnalysisPane)->Unit(benchmark::kMillisecond);
+
+// "&Global" over the built-in foods and the 100,000-line personal food file, up to the view's next
+// paint: a word in a few names, in every fourth, and the negation that lists nearly all foods.
+void SearchAllFoodsOnTheView(benchmark::State& state)
+{
+    const std::array<const char*, 3> searchTexts = {"MILK", "with rice", "!milk"};
+    const char* pszText = searchTexts.at(static_cast<std::size_t>(state.range(0)));
+    TemporaryFolder folder;
+    OpenPersonalFoodDatabase(MakePersonalFoodFile(folder));
+    OpenDay open;
+    open.view.HandleCommand(ID_SEARCH_FOOD);
+    open.view.findChild<QLineEdit*>("searchField")->setText(pszText);
+    auto* pFoods = open.view.findChild<CFoodListBox*>("foodList");
+    for (auto _ : state)
+    {
+        GetPersonalFoodDatabase().BeginCommand();
+        open.view.SearchFoods();
+        PaintNow(open.view);
+    }
+    state.SetLabel(pszText);
+    state.counters["hits"] = pFoods->count();
+    GetPersonalFoodDatabase().Close();
+}
+BENCHMARK(SearchAllFoodsOnTheView)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -305,6 +305,8 @@ void CTallyView::ConnectControls()
     connect(m_pOkButton, &QPushButton::clicked, this, &CTallyView::ApplyAmount);
     connect(m_pNormalOrderButton, &CPictureButton::clicked, this, [this] { SetNormalGroupOrder(true); });
     connect(m_pReverseOrderButton, &CPictureButton::clicked, this, [this] { SetNormalGroupOrder(false); });
+    connect(m_pGlobalSearchButton, &CPictureButton::clicked, this, &CTallyView::SearchFoods);
+    connect(m_pLocalSearchButton, &CPictureButton::clicked, this, &CTallyView::FilterFoodList);
 }
 
 void CTallyView::paintEvent(QPaintEvent* pEvent)
@@ -335,6 +337,9 @@ bool CTallyView::HandleCommand(int nCommand)
         return true;
     switch (nCommand)
     {
+    case ID_SEARCH_FOOD:
+        ShowSearchMode();
+        return true;
     case ID_SHOW_FOOD_GROUPS:
         ShowFoodGroups();
         return true;
@@ -402,6 +407,7 @@ bool CTallyView::IsCommandEnabled(int nCommand) const
     case ID_NEW_PERSONAL_FOOD:
     case ID_ADD_USDA_FOOD:
     case ID_SAVE_MEAL_AS_FOOD:
+    case ID_SEARCH_FOOD:
         return true;
     default:
         return IsQuickAmountCommand(nCommand) || nCommand == ID_SHOW_FOOD_GROUPS ||
@@ -467,6 +473,9 @@ std::function<void()> CTallyView::FindKeyAction(QObject* pWatched, const QKeyEve
             return [this] { m_pOkButton->click(); };
         if (pWatched == m_pFoodList)
             return [this] { m_pEatButton->click(); };
+        // Enter searches all foods for the text typed.
+        if (pWatched == m_pSearchField)
+            return [this] { m_pGlobalSearchButton->click(); };
     }
     if (IsPlainKey(key, Qt::Key_Delete) && pWatched == m_pMealEntryList)
         return [this]

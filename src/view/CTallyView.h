@@ -67,6 +67,11 @@ public:
     void ShowUsdaFoodDialog();
     void SaveMealAsPersonalFood();
 
+    // Searching the foods by a part of their names.
+    void ShowSearchMode();
+    void SearchFoods();
+    void FilterFoodList();
+
     // Editing the current meal.
     void ShowMealEntries();
     void AddSelectedFoodToMeal();
@@ -131,6 +136,7 @@ private:
     void FillGroupList();
     void ShowOrderImages();
     void RunPersonalFoodDialog(CPersonalFoodDlg& dialog);
+    void FocusSearchField();
     void ChooseScreenColor();
     void ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog);
     void ApplyQuickAmount(int nCommand);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Finding foods by a part of their names: what a search text asks for, the case mapping that both
+// the search text and the names go through, and the text a food is tested by.
+
+// A search text made ready: its text in lower case and whether a leading "!" negated it, so that
+// a food matches when the text does not occur in it.
+struct FoodSearchPattern
+{
+    std::string text;
+    bool bNegated = false;
+
+    bool operator==(const FoodSearchPattern&) const = default;
+};
+
+inline constexpr char SEARCH_NEGATION_PREFIX = '!';
+
+// Nothing when the search text is empty or only "!".
+std::optional<FoodSearchPattern> MakeFoodSearchPattern(std::string_view searchText);
+
+// The text in lower case: ASCII letters and, in UTF-8, the Latin-1 and Latin Extended-A letters
+// and the Greek and Cyrillic capitals. Every other byte stays as it is, and the text keeps its
+// length. Append adds it at the end of a text.
+std::string FoldFoodTextCase(std::string_view text);
+void AppendFoldedFoodText(std::string& folded, std::string_view text);
+
+// Whether a text already in lower case holds the pattern, or with negation does not.
+bool MatchesFoldedText(const FoodSearchPattern& pattern, std::string_view foldedText);
+
+// What a food text ("id;name [serving]") is tested by: the id and its ";" blanked out, so that a
+// digit never finds a food by its number. The global search tests a built-in food without its
+// serving (the text before the first "["); the filter of the listed foods tests the whole line.
+std::string GetBuiltinFoodSearchText(std::string_view foodText);
+std::string GetListedFoodSearchText(std::string_view foodText);
+
+// The filter's test of a listed line.
+bool MatchesListedFood(const FoodSearchPattern& pattern, std::string_view foodText);

@@ -1,0 +1,119 @@
+#include "view/CTallyView.h"
+
+#include "app/MessageBox.h"
+#include "fooddb/CFoodNameIndex.h"
+#include "fooddb/FoodSearch.h"
+#include "fooddb/FoodTable.h"
+#include "strings/StringTable.h"
+#include "view/CFoodListBox.h"
+#include "view/CPictureButton.h"
+#include "view/CWaitCursor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <functional>
+#include <new>
+
+namespace
+{
+constexpr int IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY = 20044;
+constexpr int IDS_NO_ENTRY_FOUND = 20055;
+constexpr int IDS_SEARCH_PROMPT = 20207;
+
+void ShowStringMessage(QWidget* pParent, int nStringId)
+{
+    MessageBox::ShowMessage(pParent, QString::fromStdString(LoadString(nStringId)));
+}
+
+std::optional<FoodSearchPattern> ReadSearchPattern(const QLineEdit& field)
+{
+    return MakeFoodSearchPattern(field.text().toStdString());
+}
+
+// Runs collect, which adds lines to a list of its own; false when memory ran out on the way, the
+// lines added before staying in the list.
+bool CollectWhileMemoryLasts(const std::function<void()>& collect)
+{
+    try
+    {
+        collect();
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+}
+} // namespace
+
+void CTallyView::ShowSearchMode()
+{
+    m_pGroupList->hide();
+    m_pNormalOrderButton->hide();
+    m_pReverseOrderButton->hide();
+    m_pSearchField->show();
+    m_pGlobalSearchButton->show();
+    m_pLocalSearchButton->show();
+    m_pSearchField->setText(QString::fromStdString(LoadString(IDS_SEARCH_PROMPT)));
+    FocusSearchField();
+}
+
+void CTallyView::FocusSearchField()
+{
+    m_pSearchField->selectAll();
+    m_pSearchField->setFocus();
+}
+
+void CTallyView::SearchFoods()
+{
+    const std::optional<FoodSearchPattern> pattern = ReadSearchPattern(*m_pSearchField);
+    if (!pattern)
+        return;
+    bool bComplete = false;
+    {
+        const CWaitCursor waitCursor;
+        std::vector<FoodListLine> lines;
+        const auto addHit = [&lines](FoodId id) { lines.push_back({id, std::nullopt}); };
+        bComplete = CollectWhileMemoryLasts([&] { GetFoodNameIndex().Search(*pattern, addHit); });
+        m_pFoodList->SetLines(std::move(lines));
+    }
+    if (!bComplete)
+        ShowStringMessage(this, IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY);
+    else if (m_pFoodList->count() == 0)
+        ShowStringMessage(this, IDS_NO_ENTRY_FOUND);
+    m_pFoodList->SelectIndex(0);
+    FocusSearchField();
+    SetSortIndicator(false);
+}
+
+void CTallyView::FilterFoodList()
+{
+    const std::vector<FoodListLine>& shown = m_pFoodList->GetLines();
+    if (shown.empty())
+        return;
+    const std::optional<FoodSearchPattern> pattern = ReadSearchPattern(*m_pSearchField);
+    if (!pattern)
+        return;
+    bool bComplete = false;
+    {
+        const CWaitCursor waitCursor;
+        std::vector<FoodListLine> kept;
+        bComplete = CollectWhileMemoryLasts(
+            [&]
+            {
+                kept.reserve(shown.size());
+                for (const FoodListLine& line : shown)
+                    if (MatchesListedFood(*pattern, GetFoodText(line.id)))
+                        kept.push_back(line);
+            });
+        // One refill with the lines that stay, and none when all of them do (or when there was no
+        // memory to tell which).
+        if (bComplete && kept.size() != shown.size())
+            m_pFoodList->SetLines(std::move(kept));
+    }
+    if (!bComplete)
+        ShowStringMessage(this, IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY);
+    m_pFoodList->SelectIndex(0);
+    FocusSearchField();
+}
