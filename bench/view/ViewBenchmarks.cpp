@@ -7,6 +7,7 @@
 #include "support/TemporaryFolder.h"
 #include "view/CFoodListBox.h"
 #include "view/CTallyView.h"
+#include "view/ViewState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -235,4 +236,23 @@ void SearchAllFoodsOnTheView(benchmark::State& state)
     GetPersonalFoodDatabase().Close();
 }
 BENCHMARK(SearchAllFoodsOnTheView)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Sorting the largest group by energy per 100 g, turn by turn ascending and descending, up to the
+// list laid out and painted.
+void SortLargestGroup(benchmark::State& state)
+{
+    OpenDay open;
+    open.view.findChild<QComboBox*>("groupList")->setCurrentIndex(GetLargestGroup());
+    auto* pFoods = open.view.findChild<CFoodListBox*>("foodList");
+    QImage image(pFoods->size(), QImage::Format_RGB32);
+    for (auto _ : state)
+    {
+        g_bSortAscending = !g_bSortAscending;
+        open.view.SortFoodList(NUTRIENT_ENERGY);
+        pFoods->doItemsLayout();
+        pFoods->render(&image);
+    }
+    state.counters["foods"] = pFoods->count();
+}
+BENCHMARK(SortLargestGroup)->Unit(benchmark::kMillisecond);
 } // namespace

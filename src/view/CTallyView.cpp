@@ -307,6 +307,9 @@ void CTallyView::ConnectControls()
     connect(m_pReverseOrderButton, &CPictureButton::clicked, this, [this] { SetNormalGroupOrder(false); });
     connect(m_pGlobalSearchButton, &CPictureButton::clicked, this, &CTallyView::SearchFoods);
     connect(m_pLocalSearchButton, &CPictureButton::clicked, this, &CTallyView::FilterFoodList);
+    connect(m_pSortAscendingButton, &CPictureButton::clicked, this, [this] { ShowSortMenu(true); });
+    connect(m_pSortDescendingButton, &CPictureButton::clicked, this, [this] { ShowSortMenu(false); });
+    connect(m_pFoodList, &CFoodListBox::SelectionChanged, this, &CTallyView::ShowSortedValue);
 }
 
 void CTallyView::paintEvent(QPaintEvent* pEvent)
@@ -342,6 +345,12 @@ bool CTallyView::HandleCommand(int nCommand)
         return true;
     case ID_SHOW_FOOD_GROUPS:
         ShowFoodGroups();
+        return true;
+    case ID_FIND_LOWEST:
+        ShowFindMenu(false);
+        return true;
+    case ID_FIND_HIGHEST:
+        ShowFindMenu(true);
         return true;
     case ID_PERSONAL_FOODS:
         ShowPersonalFoods();
@@ -385,6 +394,19 @@ bool CTallyView::HandleCommand(int nCommand)
     default:
         return false;
     }
+}
+
+bool CTallyView::HandlePopupCommand(int nCommand)
+{
+    if (IsQuickAmountCommand(nCommand))
+        ApplyQuickAmount(nCommand);
+    else if (const std::optional<int> nSortNutrient = GetSortNutrient(nCommand))
+        SortFoodList(*nSortNutrient);
+    else if (const std::optional<int> nFindNutrient = GetFindNutrient(nCommand))
+        FindExtremeFood(*nFindNutrient);
+    else
+        return false;
+    return true;
 }
 
 void CTallyView::ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog)

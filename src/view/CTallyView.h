@@ -5,6 +5,7 @@
 #include "view/CDayEditor.h"
 #include "view/ICommandTarget.h"
 #include "view/IMealEditor.h"
+#include "view/NutrientRanking.h"
 #include "view/ViewGeometry.h"
 #include "view/undo/CDayEditHistory.h"
 #include "view/undo/IDayEntryEditor.h"
@@ -72,6 +73,14 @@ public:
     void SearchFoods();
     void FilterFoodList();
 
+    // Ranking by a nutrient: the food list per 100 g, the day's entries with their own amounts.
+    void SortFoodList(int nNutrient);
+    void FindExtremeFood(int nNutrient);
+
+    // The view's own dispatch of the commands its popups send (quick amounts, sort and find by a
+    // nutrient). They never go to the frames, where some of the same numbers mean other commands.
+    bool HandlePopupCommand(int nCommand);
+
     // Editing the current meal.
     void ShowMealEntries();
     void AddSelectedFoodToMeal();
@@ -137,6 +146,10 @@ private:
     void ShowOrderImages();
     void RunPersonalFoodDialog(CPersonalFoodDlg& dialog);
     void FocusSearchField();
+    void ShowSortMenu(bool bAscending);
+    // While the list is sorted, the selected food's value in the nutrient it is sorted by.
+    void ShowSortedValue();
+    void ShowFindMenu(bool bHighest);
     void ChooseScreenColor();
     void ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog);
     void ApplyQuickAmount(int nCommand);
@@ -161,6 +174,7 @@ private:
     CTallyDoc* m_pDay;
     CDayEditor m_editor;
     CDayEditHistory m_history;
+    CExtremeEntryFinder m_entryFinder;
     bool m_bInitialized = false;
     int m_nScreenHeight = 0;
     ViewMetrics m_metrics;

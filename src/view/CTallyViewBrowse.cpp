@@ -111,10 +111,9 @@ void CTallyView::ShowPersonalFoods()
 
 void CTallyView::SetSortIndicator(bool bSorted)
 {
+    // The button of the direction sorted in shows its mark, the other one is idle; an unsorted
+    // list leaves both idle, also when the direction was chosen again without a sort.
     g_bListSorted = bSorted;
-    if (bSorted || g_bSortAscending)
-        m_pSortAscendingButton->SetImage(GetSortAscendingImage(bSorted && g_bSortAscending, m_nScreenHeight));
-    if (bSorted || !g_bSortAscending)
-        m_pSortDescendingButton->SetImage(
-            GetSortDescendingImage(bSorted && !g_bSortAscending, m_nScreenHeight));
+    m_pSortAscendingButton->SetImage(GetSortAscendingImage(bSorted && g_bSortAscending, m_nScreenHeight));
+    m_pSortDescendingButton->SetImage(GetSortDescendingImage(bSorted && !g_bSortAscending, m_nScreenHeight));
 }

@@ -235,7 +235,7 @@ void CTallyView::ShowQuickAmountMenu(int nButton, const QPoint& point)
     const QPoint origin(point.x() - menu.sizeHint().width() / 2, point.y());
     const QAction* pChosen = menu.exec(mapToGlobal(origin));
     if (pChosen && pChosen->data().toInt() != 0)
-        HandleCommand(pChosen->data().toInt());
+        HandlePopupCommand(pChosen->data().toInt());
 }
 
 void CTallyView::ApplyQuickAmount(int nCommand)

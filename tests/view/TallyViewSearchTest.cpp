@@ -1,5 +1,7 @@
 #include "ViewTestSupport.h"
 
+#include "view/CPictureButton.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -9,6 +11,7 @@ namespace
 {
 constexpr int ID_SEARCH_FOOD = 32772;
 constexpr int ID_SHOW_FOOD_GROUPS = 32773;
+constexpr int ID_SORT_DESCENDING_BY_ENERGY = 32836;
 constexpr FoodId MILK = 0;
 
 // Personal foods with and without "milk" and "cup" in their names.
@@ -231,6 +234,20 @@ TEST_F(TallyViewSearch, KeysOfTheSearchField)
     SearchField()->setText("cream");
     QTest::keyClick(SearchField(), Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(ListedIds().front(), 8);
+}
+
+TEST_F(TallyViewSearch, GlobalSearchEndsTheSortButTheFilterKeepsIt)
+{
+    CTallyView& view = OpenSearchMode();
+    g_bSortAscending = false;
+    view.HandlePopupCommand(ID_SORT_DESCENDING_BY_ENERGY);
+    ASSERT_TRUE(g_bListSorted);
+    Search("!zzz", "localSearchButton");
+    EXPECT_TRUE(g_bListSorted);
+    EXPECT_EQ(Find<CPictureButton>("sortDescendingButton")->GetImage(), 147);
+    GlobalHits("milk");
+    EXPECT_FALSE(g_bListSorted);
+    EXPECT_EQ(Find<CPictureButton>("sortDescendingButton")->GetImage(), 143);
 }
 
 TEST_F(TallyViewSearch, FindsWhatThePersonalFoodFileHoldsNow)

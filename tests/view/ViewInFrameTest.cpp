@@ -4,9 +4,11 @@
 #include "app/CFrameStatusBar.h"
 #include "app/CMainFrame.h"
 #include "app/CRecentFileList.h"
+#include "app/CaloricEquivalence.h"
 #include "app/CommandIds.h"
 #include "app/DayViewFactory.h"
 #include "app/FileDialog.h"
+#include "fooddb/NutrientMath.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
@@ -461,4 +463,39 @@ TEST_F(ViewInFrame, UndoingBackToTheSavedDayLeavesItUnmodified)
     ASSERT_NE(days.OpenDay(path), nullptr);
     EXPECT_FALSE(m_pFrame->IsCommandEnabled(ID_EDIT_UNDO));
     EXPECT_FALSE(m_pFrame->IsCommandEnabled(ID_EDIT_REDO));
+}
+
+TEST_F(ViewInFrame, TheFindByEnergyAndTheFramesStatusTextKeepTheirOwnCommands)
+{
+    // 32939 is both the find popup's Energy item and the frame's caloric-equivalence text.
+    WriteSettingInt("CalExp", "Favorite Activity", 0);
+    WriteSettingInt("CalExp", "Current Weight", 150);
+    auto* pFoods = Find<CFoodListBox>("foodList");
+    auto* pEntries = Find<CFoodListBox>("mealEntryList");
+    auto* pMeals = Find<QComboBox>("mealList");
+    const auto equivalence = [](FoodId id, std::uint16_t nGrams)
+    { return QString::fromStdString(FormatCaloricEquivalence(ComputeEntryEnergy(id, nGrams), 0, 150)); };
+    const auto statusText = [this] { return m_pFrame->GetStatusBar()->GetMessageText(); };
+
+    // BREAKFAST: a cup of milk, then a cup of eggnog, the day's most energy.
+    for (const int nLine : {0, 18})
+    {
+        pFoods->SelectIndex(nLine);
+        Find<QAbstractButton>("eatButton")->click();
+    }
+    QTest::mouseClick(pEntries->viewport(), Qt::LeftButton, {},
+                      pEntries->visualRect(pEntries->model()->index(0, 0)).center());
+    ASSERT_EQ(statusText(), equivalence(0, 244));
+
+    // The find selects the eggnog, and the status text is that of the entry selected.
+    ChooseInPopup([&] { m_pFrame->ExecuteCommand(ID_FIND_HIGHEST); }, "Energy");
+    EXPECT_EQ(pEntries->GetSelectedIndex(), 1);
+    EXPECT_EQ(statusText(), equivalence(18, 254));
+
+    // The frame's own command shows the text and finds nothing.
+    pMeals->setCurrentIndex(2);
+    m_pFrame->ExecuteCommand(ID_SHOW_CALORIC_EQUIVALENCE);
+    EXPECT_EQ(pMeals->currentIndex(), 2);
+    EXPECT_EQ(pEntries->count(), 0);
+    EXPECT_EQ(statusText(), equivalence(18, 254));
 }

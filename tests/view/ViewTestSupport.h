@@ -12,15 +12,20 @@
 #include "view/CTallyView.h"
 #include "view/ViewState.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 // Personal facts and a confirmed intake preference, so a view opens without asking for them.
 inline constexpr char kConfirmedUserSettings[] =
@@ -170,3 +175,31 @@ protected:
     CTallyDoc m_day;
     std::unique_ptr<CTallyView> m_pView;
 };
+
+// Runs open, which shows a popup menu and waits for it, and there chooses the item with the text
+// (none for an empty text). Returns the popup's object name and the texts of its items.
+inline std::pair<QString, QStringList> ChooseInPopup(const std::function<void()>& open, const QString& choice)
+{
+    QString name;
+    QStringList shown;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           if (!pMenu)
+                               return;
+                           name = pMenu->objectName();
+                           for (QAction* pAction : pMenu->actions())
+                           {
+                               shown.append(pAction->text());
+                               if (!choice.isEmpty() && pAction->text() == choice)
+                                   pMenu->setActiveAction(pAction);
+                           }
+                           if (pMenu->activeAction())
+                               QTest::keyClick(pMenu, Qt::Key_Return);
+                           if (pMenu->isVisible())
+                               pMenu->close();
+                       });
+    open();
+    return {name, shown};
+}
