@@ -118,7 +118,7 @@ CDayWindow* CDayDocuments::OpenWindow(CTallyDoc* pDay)
     UpdateWindowTitles(pDay);
     // The frame switches its menus before the view is first shown, which may open dialogs.
     emit DaysChanged();
-    pWindow->showMaximized();
+    pWindow->ShowMaximized();
     m_pArea->setActiveSubWindow(pWindow);
     return pWindow;
 }

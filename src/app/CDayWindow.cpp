@@ -53,6 +53,15 @@ void CDayWindow::CloseApproved()
     close();
 }
 
+void CDayWindow::ShowMaximized()
+{
+    // A hidden child window is first shown at its normal size and maximised after: a view in sight
+    // then would lay out its controls, measure its lists and draw its pane for a size it never shows.
+    m_pView->hide();
+    showMaximized();
+    m_pView->show();
+}
+
 void CDayWindow::closeEvent(QCloseEvent* pEvent)
 {
     if (!m_bCloseApproved && !m_pDocuments->ApproveWindowClose(this))

@@ -27,6 +27,9 @@ public:
     // Closes without asking again: the close has been decided already.
     void CloseApproved();
 
+    // Shows the window maximised, its view coming into sight only at the maximised size.
+    void ShowMaximized();
+
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
