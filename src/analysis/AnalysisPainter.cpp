@@ -91,16 +91,17 @@ void DrawHeaders(QPainter& painter, const AnalysisLayout& layout)
 
 void DrawNamesAndUnits(QPainter& painter, const AnalysisLayout& layout)
 {
-    const QFontMetrics metrics(GetPaneFont(painter.font()));
+    CPaneText paneText(painter);
+    const QFontMetrics metrics = painter.fontMetrics();
     const auto measure = [&metrics](std::string_view text) {
         return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
     const int nNameWidth = layout.nameCells[0].Width();
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
     {
-        DrawCellText(painter, layout.nameCells[i], LABEL_FLAGS, ChooseNutrientName(i, nNameWidth, measure),
-                     GetRowTextColour(i));
-        DrawCellText(painter, layout.unitCells[i], LABEL_FLAGS, GetNutrientUnitWord(i), GetRowTextColour(i));
+        paneText.DrawCellText(layout.nameCells[i], LABEL_FLAGS, ChooseNutrientName(i, nNameWidth, measure),
+                              GetRowTextColour(i));
+        paneText.DrawCellText(layout.unitCells[i], LABEL_FLAGS, GetNutrientUnitWord(i), GetRowTextColour(i));
     }
 }
 } // namespace
@@ -126,9 +127,10 @@ void DrawAnalysisColumn(QPainter& painter, const AnalysisLayout& layout, int nVa
     FillPixelRect(painter, ColumnValueArea(layout, nValueColumn), PANE_LIGHT_GREY);
     DrawEnergyShares(painter, layout, nValueColumn, nutrients, nFatWarningPercent);
     const int nFirstRow = nValueColumn == VALUE_FOOD ? NUTRIENT_ENERGY : NUTRIENT_WEIGHT;
+    CPaneText paneText(painter);
     for (int i = nFirstRow; i < NUTRIENT_COUNT; ++i)
-        DrawCellText(painter, layout.valueCells[i][nValueColumn], VALUE_FLAGS,
-                     FormatNutrientValue(nutrients[i]), GetValueTextColour(i));
+        paneText.DrawCellText(layout.valueCells[i][nValueColumn], VALUE_FLAGS,
+                              FormatNutrientValue(nutrients[i]), GetValueTextColour(i));
 }
 
 void ClearFoodColumn(QPainter& painter, const AnalysisLayout& layout)
@@ -140,5 +142,5 @@ void DrawServingsText(QPainter& painter, const AnalysisLayout& layout, std::stri
 {
     const PixelRect& cell = layout.valueCells[NUTRIENT_WEIGHT][VALUE_FOOD];
     FillPixelRect(painter, cell, PANE_LIGHT_GREY);
-    DrawCellText(painter, cell, VALUE_FLAGS, text, PANE_BLACK);
+    CPaneText(painter).DrawCellText(cell, VALUE_FLAGS, text, PANE_BLACK);
 }

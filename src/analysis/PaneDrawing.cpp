@@ -35,20 +35,28 @@ void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colou
     painter.fillRect(line, QColor(colour));
 }
 
-void DrawCellText(QPainter& painter, const PixelRect& cell, int nFlags, std::string_view text, QRgb colour)
-{
-    painter.save();
-    painter.setFont(GetPaneFont(painter.font()));
-    painter.setBackgroundMode(Qt::TransparentMode);
-    painter.setPen(QColor(colour));
-    painter.drawText(ToQRect(cell), nFlags,
-                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    painter.restore();
-}
-
 QFont GetPaneFont(const QFont& font)
 {
     QFont paneFont(font);
     paneFont.setStyleStrategy(QFont::NoAntialias);
     return paneFont;
+}
+
+CPaneText::CPaneText(QPainter& painter) : m_painter(painter)
+{
+    painter.save();
+    painter.setFont(GetPaneFont(painter.font()));
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+CPaneText::~CPaneText()
+{
+    m_painter.restore();
+}
+
+void CPaneText::DrawCellText(const PixelRect& cell, int nFlags, std::string_view text, QRgb colour)
+{
+    m_painter.setPen(QColor(colour));
+    m_painter.drawText(ToQRect(cell), nFlags,
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -38,8 +38,23 @@ void OutlinePixelRect(QPainter& painter, const PixelRect& rect, QRgb colour);
 // A one-pixel line between two pixels, both included.
 void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colour);
 
-// Text in the cell with Qt alignment flags, transparent background.
-void DrawCellText(QPainter& painter, const PixelRect& cell, int nFlags, std::string_view text, QRgb colour);
-
 // The painter's font as the pane draws it: without antialiasing.
 QFont GetPaneFont(const QFont& font);
+
+// Draws the texts of the pane: in the painter's font without antialiasing, on a transparent
+// background. The painter takes that state once for all the texts of a drawing and gets its own
+// back at the end, since setting up a font costs more than drawing a short text in it.
+class CPaneText
+{
+public:
+    explicit CPaneText(QPainter& painter);
+    ~CPaneText();
+    CPaneText(const CPaneText&) = delete;
+    CPaneText& operator=(const CPaneText&) = delete;
+
+    // Text in the cell with Qt alignment flags.
+    void DrawCellText(const PixelRect& cell, int nFlags, std::string_view text, QRgb colour);
+
+private:
+    QPainter& m_painter;
+};

@@ -33,6 +33,7 @@ void DrawRdaBar(QPainter& painter, const PixelRect& cell, std::int32_t nPercent,
 
 void DrawRdaColumn(QPainter& painter, const AnalysisLayout& layout, const RdaColumnInputs& inputs)
 {
+    CPaneText paneText(painter);
     for (int i = NUTRIENT_ENERGY; i < NUTRIENT_COUNT; ++i)
     {
         const PixelRect& cell = layout.rdaCells[i];
@@ -40,7 +41,7 @@ void DrawRdaColumn(QPainter& painter, const AnalysisLayout& layout, const RdaCol
         FillPixelRect(painter, cell, PANE_LIGHT_GREY);
         DrawRdaBar(painter, cell, nPercent, ChooseRdaBarColour(inputs.day[i], inputs.low[i], inputs.high[i]));
         const PixelRect textCell{cell.left, cell.top - 1, cell.right - TEXT_RIGHT_INSET, cell.bottom - 1};
-        DrawCellText(painter, textCell, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                     FormatPercentage(nPercent), GetRowTextColour(i));
+        paneText.DrawCellText(textCell, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                              FormatPercentage(nPercent), GetRowTextColour(i));
     }
 }
