@@ -37,15 +37,6 @@ HandTotals AddUpEntries(const DayEntries& entries)
     totals.pyramid[PYRAMID_FATS_SWEETS] += totals.nutrients[NUTRIENT_TOTAL_FAT] / 40.0;
     return totals;
 }
-
-SummaryIntake MakeIntake()
-{
-    SummaryIntake intake;
-    intake.recommended.values = {1, 2650, 65, 331, 88, 26, 300, 2400};
-    intake.preferred.low.values = {0, 2385, 58, 331, 44, 13, 0, 500};
-    intake.preferred.high.values = {0, 2915, 78, 496, 88, 26, 300, 2400};
-    return intake;
-}
 } // namespace
 
 class DaySummaryTest : public DayFilesTest

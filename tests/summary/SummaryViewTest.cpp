@@ -25,15 +25,6 @@
 
 namespace
 {
-SummaryIntake MakeIntake()
-{
-    SummaryIntake intake;
-    intake.recommended.values = {1, 2650, 65, 331, 88, 26, 300, 2400};
-    intake.preferred.low.values = {0, 2385, 58, 331, 44, 13, 0, 500};
-    intake.preferred.high.values = {0, 2915, 78, 496, 88, 26, 300, 2400};
-    return intake;
-}
-
 // The bar sets and line series of a chart, by their names.
 template <typename Series> std::vector<Series*> SeriesOf(QChartView* pView)
 {
