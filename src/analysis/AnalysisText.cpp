@@ -1,5 +1,6 @@
 #include "analysis/AnalysisText.h"
 
+#include "fooddb/FoodId.h"
 #include "strings/StringTable.h"
 
 #include <array>
@@ -7,8 +8,7 @@
 namespace
 {
 constexpr int IDS_COLUMN_HEADER = 770;
-constexpr std::array<int, 3> kNameIds = {1000, 1100, 1200}; // long, medium, short
-constexpr int IDS_UNIT_WORD = 1300;
+constexpr std::array<int, 3> kNameIds = {NUTRIENT_NAME_ID, NUTRIENT_MEDIUM_NAME_ID, NUTRIENT_SHORT_NAME_ID};
 constexpr char kNotAvailable[] = "NA ";
 } // namespace
 
@@ -41,5 +41,5 @@ std::string GetColumnHeader(int nColumn)
 
 std::string GetNutrientUnitWord(int nNutrient)
 {
-    return LoadString(IDS_UNIT_WORD + nNutrient);
+    return LoadString(NUTRIENT_UNIT_WORD_ID + nNutrient);
 }

@@ -20,9 +20,6 @@ constexpr int IDS_DAY_TOTAL = 21403;
 constexpr int IDS_DAY_CALORIES_FROM_FAT = 21404;
 constexpr int IDS_DOCTOR_WARNING = 21405;
 constexpr int IDS_FAT_MARK_FOOTNOTE = 21406;
-constexpr int IDS_NUTRIENT_LONG_NAME = 1000;
-constexpr int IDS_NUTRIENT_SHORT_NAME = 1200;
-constexpr int IDS_NUTRIENT_UNIT_SYMBOL = 1400;
 
 constexpr char FAT_MARK[] = "*";
 constexpr char NO_FAT_MARK[] = "-";
@@ -105,9 +102,9 @@ void CDayReportJob::PrintColumnHeadings()
     for (std::size_t nColumn = 0; nColumn < m_printedNutrients.size(); ++nColumn)
     {
         const int nNutrient = m_printedNutrients[nColumn];
-        const std::string longName = LoadString(IDS_NUTRIENT_LONG_NAME + nNutrient);
+        const std::string longName = LoadString(NUTRIENT_NAME_ID + nNutrient);
         PrintRightAligned(GetColumnRight(nColumn), m_canvas.MeasureTextWidth(longName) > m_layout.nColumnWidth
-                                                       ? LoadString(IDS_NUTRIENT_SHORT_NAME + nNutrient)
+                                                       ? LoadString(NUTRIENT_SHORT_NAME_ID + nNutrient)
                                                        : longName);
     }
     SelectFont(ReportFont::Plain);
@@ -115,7 +112,7 @@ void CDayReportJob::PrintColumnHeadings()
     m_canvas.DrawText(m_layout.nFoodLeft, m_y, LoadString(IDS_FOOD_NAME));
     for (std::size_t nColumn = 0; nColumn < m_printedNutrients.size(); ++nColumn)
         PrintRightAligned(GetColumnRight(nColumn),
-                          LoadString(IDS_NUTRIENT_UNIT_SYMBOL + m_printedNutrients[nColumn]));
+                          LoadString(NUTRIENT_UNIT_SYMBOL_ID + m_printedNutrients[nColumn]));
 }
 
 bool CDayReportJob::PrintMeal(int nMeal)

@@ -16,7 +16,6 @@ constexpr int IDS_VALUE_OUT_OF_RANGE = 21603;
 constexpr int IDS_DATABASE_FULL = 21604;
 constexpr int IDS_FOOD_NOT_ADDED = 21605;
 constexpr int IDS_SERVING_TOO_LARGE = 21607;
-constexpr int IDS_NUTRIENT_NAME = 1000;
 
 constexpr char kQuote = '"';
 
@@ -73,7 +72,7 @@ std::string DescribePersonalFoodFault(const PersonalFoodCheck& check)
         break;
     }
     return FormatString(IDS_VALUE_OUT_OF_RANGE,
-                        {LoadString(IDS_NUTRIENT_NAME + check.nValue),
+                        {LoadString(NUTRIENT_NAME_ID + check.nValue),
                          std::to_string(LowestValue(check.nValue)), std::to_string(MAX_PERSONAL_FOOD_VALUE)});
 }
 

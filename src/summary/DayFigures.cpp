@@ -10,10 +10,6 @@
 
 namespace
 {
-constexpr int IDS_NUTRIENT_NAME = 1000;
-constexpr int IDS_NUTRIENT_SHORT_NAME = 1200;
-constexpr int IDS_NUTRIENT_UNIT_SYMBOL = 1400;
-constexpr int IDS_PYRAMID_GROUP_NAME = 900;
 
 constexpr int IDS_PROTEIN_SHARE_HEADER = 21720;
 constexpr int IDS_PROTEIN_SHARE_TITLE = 21723;
@@ -84,12 +80,12 @@ double GetFigure(const DayFigures& figures, int nFigure)
 std::string GetFigureHeader(int nFigure)
 {
     if (nFigure < FIGURE_PROTEIN_SHARE)
-        return LoadString(IDS_NUTRIENT_SHORT_NAME + nFigure - FIGURE_FIRST_NUTRIENT);
+        return LoadString(NUTRIENT_SHORT_NAME_ID + nFigure - FIGURE_FIRST_NUTRIENT);
     if (nFigure < FIGURE_FIRST_RDA_PERCENT)
         return LoadString(IDS_PROTEIN_SHARE_HEADER + ShareIndex(nFigure));
     if (nFigure < FIGURE_FIRST_PYRAMID)
         return FormatString(IDS_RDA_PERCENT_HEADER,
-                            {LoadString(IDS_NUTRIENT_SHORT_NAME + RdaNutrient(nFigure))});
+                            {LoadString(NUTRIENT_SHORT_NAME_ID + RdaNutrient(nFigure))});
     return LoadString(IDS_PYRAMID_HEADER + PyramidGroupOf(nFigure));
 }
 
@@ -98,14 +94,14 @@ std::string GetFigureTitle(int nFigure)
     if (nFigure < FIGURE_PROTEIN_SHARE)
     {
         const int nutrient = nFigure - FIGURE_FIRST_NUTRIENT;
-        return FormatString(IDS_NUTRIENT_TITLE, {LoadString(IDS_NUTRIENT_NAME + nutrient),
-                                                 LoadString(IDS_NUTRIENT_UNIT_SYMBOL + nutrient)});
+        return FormatString(IDS_NUTRIENT_TITLE, {LoadString(NUTRIENT_NAME_ID + nutrient),
+                                                 LoadString(NUTRIENT_UNIT_SYMBOL_ID + nutrient)});
     }
     if (nFigure < FIGURE_FIRST_RDA_PERCENT)
         return LoadString(IDS_PROTEIN_SHARE_TITLE + ShareIndex(nFigure));
     if (nFigure < FIGURE_FIRST_PYRAMID)
-        return FormatString(IDS_RDA_PERCENT_TITLE, {LoadString(IDS_NUTRIENT_NAME + RdaNutrient(nFigure))});
-    return FormatString(IDS_PYRAMID_TITLE, {LoadString(IDS_PYRAMID_GROUP_NAME + PyramidGroupOf(nFigure))});
+        return FormatString(IDS_RDA_PERCENT_TITLE, {LoadString(NUTRIENT_NAME_ID + RdaNutrient(nFigure))});
+    return FormatString(IDS_PYRAMID_TITLE, {LoadString(PYRAMID_GROUP_NAME_ID + PyramidGroupOf(nFigure))});
 }
 
 std::string FormatFigure(int nFigure, double value)

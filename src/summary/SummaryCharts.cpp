@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr int IDS_NUTRIENT_NAME = 1000;
 constexpr int IDS_DAILY_ENERGY = 21712;
 constexpr int IDS_ENERGY_SHARES = 21713;
 constexpr int IDS_RECOMMENDED_INTAKE = 21714;
@@ -116,7 +115,7 @@ QChart* CreateDailyEnergyChart(const DaySummary& summary)
     QChart* pChart = CreateChart(IDS_DAILY_ENERGY);
     const int nEnergyFigure = NutrientFigure(NUTRIENT_ENERGY);
     auto* pBars = new QBarSeries;
-    pBars->append(CreateBarSet(IDS_NUTRIENT_NAME + NUTRIENT_ENERGY, ENERGY_COLOUR, summary, nEnergyFigure));
+    pBars->append(CreateBarSet(NUTRIENT_NAME_ID + NUTRIENT_ENERGY, ENERGY_COLOUR, summary, nEnergyFigure));
     pChart->addSeries(pBars);
 
     const int nDays = static_cast<int>(summary.days.size());
@@ -160,11 +159,10 @@ QChart* CreateEnergySharesChart(const DaySummary& summary)
     QChart* pChart = CreateChart(IDS_ENERGY_SHARES);
     auto* pBars = new QStackedBarSeries;
     pBars->append(
-        CreateBarSet(IDS_NUTRIENT_NAME + NUTRIENT_PROTEIN, PROTEIN_COLOUR, summary, FIGURE_PROTEIN_SHARE));
-    pBars->append(CreateBarSet(IDS_NUTRIENT_NAME + NUTRIENT_CARBOHYDRATE, CARBOHYDRATE_COLOUR, summary,
+        CreateBarSet(NUTRIENT_NAME_ID + NUTRIENT_PROTEIN, PROTEIN_COLOUR, summary, FIGURE_PROTEIN_SHARE));
+    pBars->append(CreateBarSet(NUTRIENT_NAME_ID + NUTRIENT_CARBOHYDRATE, CARBOHYDRATE_COLOUR, summary,
                                FIGURE_CARBOHYDRATE_SHARE));
-    pBars->append(
-        CreateBarSet(IDS_NUTRIENT_NAME + NUTRIENT_TOTAL_FAT, FAT_COLOUR, summary, FIGURE_FAT_SHARE));
+    pBars->append(CreateBarSet(NUTRIENT_NAME_ID + NUTRIENT_TOTAL_FAT, FAT_COLOUR, summary, FIGURE_FAT_SHARE));
     pChart->addSeries(pBars);
 
     QBarCategoryAxis* pDayAxis = CreateDayAxis(summary);

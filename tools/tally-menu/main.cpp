@@ -28,7 +28,6 @@ constexpr int MIN_CALORIES = 800;
 constexpr int MAX_CALORIES = 3000;
 constexpr int MAX_SEED = 65535;
 constexpr int MAX_DAYS = 366;
-constexpr int IDS_PYRAMID_GROUP_NAME = 900;
 constexpr std::string_view kDayExtension = ".dmy";
 
 struct Options
@@ -118,7 +117,7 @@ void PrintDay(const std::string& path, std::int32_t nTarget, const CDayMealEdito
         CountFatAsSweets(editor.GetDayPyramidServings(), editor.GetDayTotalFat());
     for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
     {
-        const std::string name = LoadString(IDS_PYRAMID_GROUP_NAME + g);
+        const std::string name = LoadString(PYRAMID_GROUP_NAME_ID + g);
         std::cout << "  " << name << std::string(28 - std::min<std::size_t>(name.size(), 27), ' ')
                   << FormatServingTenths(servings[g]) << '\n';
     }

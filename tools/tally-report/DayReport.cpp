@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr int IDS_NUTRIENT_SHORT_NAME = 1200;
 constexpr std::size_t kNameWidth = 48;
 constexpr int kValueWidth = 7;
 
@@ -36,7 +35,7 @@ void WriteDayText(std::ostream& out, const std::string& path, const CTallyDoc& d
     out << path << '\n';
     out << "  " << std::left << std::setw(kNameWidth) << "" << std::right << std::setw(kValueWidth) << "Amount";
     for (int n = 0; n < NUTRIENT_COUNT; ++n)
-        out << std::setw(kValueWidth) << LoadString(IDS_NUTRIENT_SHORT_NAME + n);
+        out << std::setw(kValueWidth) << LoadString(NUTRIENT_SHORT_NAME_ID + n);
     out << '\n';
     for (int m = 0; m < MEAL_COUNT; ++m)
     {
