@@ -29,6 +29,8 @@ constexpr int MAX_CALORIES = 3000;
 constexpr int MAX_SEED = 65535;
 constexpr int MAX_DAYS = 366;
 constexpr std::string_view kDayExtension = ".dmy";
+// Where the servings start after a group name; a longer name keeps one blank before them.
+constexpr std::size_t kServingsColumn = 28;
 
 struct Options
 {
@@ -118,7 +120,8 @@ void PrintDay(const std::string& path, std::int32_t nTarget, const CDayMealEdito
     for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
     {
         const std::string name = LoadString(PYRAMID_GROUP_NAME_ID + g);
-        std::cout << "  " << name << std::string(28 - std::min<std::size_t>(name.size(), 27), ' ')
+        std::cout << "  " << name
+                  << std::string(kServingsColumn - std::min(name.size(), kServingsColumn - 1), ' ')
                   << FormatServingTenths(servings[g]) << '\n';
     }
 }
