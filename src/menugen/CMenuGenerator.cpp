@@ -38,7 +38,7 @@ constexpr int MILK_TOP_UP_MEALS[] = {MENU_LUNCH, MENU_MORNING_SNACK, MENU_DINNER
 constexpr int MEAT_TOP_UP_MEALS[] = {MENU_DINNER, MENU_LUNCH};
 
 // By group: milk, meat, vegetable, fruit, bread.
-constexpr std::array<TopUpRule, 5> TOP_UP_RULES = {{
+constexpr std::array<TopUpRule, TOP_UP_GROUP_COUNT> TOP_UP_RULES = {{
     {MILK_TOP_UP_MEALS, LIST_MILK_YOGURT_CHEESE, LIST_FROZEN_YOGURT},
     {MEAT_TOP_UP_MEALS, LIST_FISH, LIST_FISH},
     {VEGETABLE_TOP_UP_MEALS, LIST_SALAD_GREENS, LIST_SALAD_GREENS},

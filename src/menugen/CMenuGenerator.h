@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fooddb/FoodId.h"
 #include "view/IMealEditor.h"
 
 #include <array>
@@ -21,6 +22,10 @@ enum MenuMeal
     MENU_DINNER,
     MENU_EVENING_SNACK,
 };
+
+// The groups that balancing foods are added to: every pyramid group from milk on, fats and sweets
+// being the one group never topped up.
+inline constexpr int TOP_UP_GROUP_COUNT = PYRAMID_GROUP_COUNT - PYRAMID_MILK;
 
 // The calorie class of a target: 0 below 1400 kcal, 1 below 2000, 2 below 2400, 3 from 2400. It
 // picks the portions (GetMenuPortion) and some of the choice lists.
@@ -79,5 +84,5 @@ private:
     int m_nClass;
     std::int32_t m_nMealBudget = 0;
     // Top-up foods added so far, for milk, meat, vegetable, fruit and bread.
-    std::array<std::uint16_t, 5> m_topUpCounts{};
+    std::array<std::uint16_t, TOP_UP_GROUP_COUNT> m_topUpCounts{};
 };
