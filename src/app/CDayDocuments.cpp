@@ -4,10 +4,10 @@
 #include "app/CRecentFileList.h"
 #include "app/DayPaths.h"
 #include "app/DocumentType.h"
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
 #include "document/CTallyDoc.h"
 #include "document/DayFile.h"
+#include "gui/FileDialog.h"
+#include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "app/CDayWindow.h"
 
-#include "app/AppImages.h"
 #include "app/CDayDocuments.h"
 #include "app/DayViewFactory.h"
 #include "document/CTallyDoc.h"
+#include "gui/AppImages.h"
 
 #include <QApplication>
 #include <QCloseEvent>

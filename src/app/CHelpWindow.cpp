@@ -1,6 +1,6 @@
 #include "app/CHelpWindow.h"
 
-#include "app/AppText.h"
+#include "gui/AppText.h"
 
 #include <QAction>
 #include <QScreen>

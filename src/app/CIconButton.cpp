@@ -1,6 +1,6 @@
 #include "app/CIconButton.h"
 
-#include "app/AppImages.h"
+#include "gui/AppImages.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -3,6 +3,7 @@
 #include "app/CDayDocuments.h"
 #include "app/FrameMenus.h"
 #include "app/LockKeyState.h"
+#include "gui/ICommandSink.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -21,8 +22,9 @@ class QToolBar;
 
 // The main window: menus, accelerators, toolbar and status bar around an MDI area that holds one
 // child window per open day. Every command goes to the active day's view first (when it is an
-// ICommandTarget), then to the day, then to the frame's own handlers.
-class CMainFrame : public QMainWindow
+// ICommandTarget), then to the day, then to the frame's own handlers. The windows it holds send
+// it commands as its ICommandSink.
+class CMainFrame : public QMainWindow, public ICommandSink
 {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ public:
     // The action of a menu item or toolbar button, null for a command that has none.
     QAction* GetAction(int nCommand) const;
 
-    void ExecuteCommand(int nCommand);
+    void ExecuteCommand(int nCommand) override;
     bool IsCommandEnabled(int nCommand) const;
 
 protected:

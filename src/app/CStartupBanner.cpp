@@ -1,8 +1,8 @@
 #include "app/CStartupBanner.h"
 
-#include "app/AppText.h"
 #include "app/BannerTiming.h"
 #include "app/CIconButton.h"
+#include "gui/AppText.h"
 #include "strings/StringTable.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/FrameMenus.h"
 
-#include "app/CommandIds.h"
+#include "gui/CommandIds.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "app/FrameToolbar.h"
 
-#include "app/AppImages.h"
 #include "app/ToolbarLayout.h"
+#include "gui/AppImages.h"
 
 #include <QAction>
 #include <QPixmap>

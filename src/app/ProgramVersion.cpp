@@ -1,6 +1,6 @@
 #include "app/ProgramVersion.h"
 
-#include "app/AppStringIds.h"
+#include "strings/AppStringIds.h"
 #include "strings/StringTable.h"
 
 #include "ProgramVersionNumber.h"

@@ -2,10 +2,10 @@
 
 #include "analysis/DayReportPainter.h"
 #include "analysis/PrinterQFont.h"
-#include "app/AppText.h"
-#include "app/MessageBox.h"
 #include "app/SharedPrinter.h"
 #include "calculators/IntakeState.h"
+#include "gui/AppText.h"
+#include "gui/MessageBox.h"
 
 #include <QFontDialog>
 #include <QPainter>

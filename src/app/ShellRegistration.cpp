@@ -1,7 +1,7 @@
 #include "app/ShellRegistration.h"
 
-#include "app/AppImages.h"
 #include "app/DayFileTypeRegistration.h"
+#include "gui/AppImages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

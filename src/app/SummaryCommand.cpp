@@ -1,14 +1,14 @@
 #include "app/SummaryCommand.h"
 
-#include "app/AppImages.h"
-#include "app/AppText.h"
 #include "app/CDayDocuments.h"
 #include "app/DocumentType.h"
-#include "app/FileDialog.h"
 #include "calculators/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
+#include "gui/AppImages.h"
+#include "gui/AppText.h"
+#include "gui/CWaitCursor.h"
+#include "gui/FileDialog.h"
 #include "summary/CSummaryView.h"
-#include "view/CWaitCursor.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,8 +1,8 @@
 #include "calculators/CDialogIntakePrompts.h"
 
-#include "app/MessageBox.h"
 #include "calculators/CCaloricNeedDlg.h"
 #include "calculators/CIntakePreferenceDlg.h"
+#include "gui/MessageBox.h"
 #include "settings/SettingsStore.h"
 #include "strings/StringTable.h"
 

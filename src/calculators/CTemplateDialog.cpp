@@ -1,8 +1,8 @@
 #include "calculators/CTemplateDialog.h"
 
-#include "app/MessageBox.h"
 #include "calculators/CSpinButton.h"
 #include "calculators/DialogInteger.h"
+#include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "menugen/CCalorieLevelDlg.h"
 
-#include "app/AppImages.h"
+#include "gui/AppImages.h"
 #include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
 #include "strings/StringTable.h"

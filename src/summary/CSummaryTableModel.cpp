@@ -1,6 +1,6 @@
 #include "summary/CSummaryTableModel.h"
 
-#include "app/AppText.h"
+#include "gui/AppText.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gui/ICommandTarget.h"
 #include "summary/DaySummary.h"
-#include "view/ICommandTarget.h"
 
 #include <QColor>
 #include <QWidget>

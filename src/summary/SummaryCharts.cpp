@@ -1,6 +1,6 @@
 #include "summary/SummaryCharts.h"
 
-#include "app/AppText.h"
+#include "gui/AppText.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

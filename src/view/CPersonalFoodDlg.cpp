@@ -1,6 +1,6 @@
 #include "view/CPersonalFoodDlg.h"
 
-#include "app/MessageBox.h"
+#include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/PersonalFoodAdding.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "analysis/AnalysisLayout.h"
+#include "gui/ICommandTarget.h"
 #include "pyramid/FoodPyramid.h"
 #include "view/CDayEditor.h"
-#include "view/ICommandTarget.h"
 #include "view/IMealEditor.h"
 #include "view/NutrientRanking.h"
 #include "view/ViewGeometry.h"

@@ -1,13 +1,13 @@
 #include "view/CTallyView.h"
 
-#include "app/MessageBox.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "gui/CWaitCursor.h"
+#include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/ButtonImages.h"
 #include "view/CFoodListBox.h"
 #include "view/CPictureButton.h"
-#include "view/CWaitCursor.h"
 #include "view/ViewState.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "view/CTallyView.h"
 
-#include "app/AppText.h"
-#include "app/CommandIds.h"
-#include "app/MessageBox.h"
 #include "document/CTallyDoc.h"
+#include "gui/AppText.h"
+#include "gui/CommandIds.h"
+#include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/CFoodListBox.h"
 #include "view/MealClipboard.h"

@@ -1,13 +1,13 @@
 #include "view/CTallyView.h"
 
-#include "app/CaloricEquivalence.h"
-#include "app/CommandIds.h"
-#include "app/FrameCommand.h"
-#include "app/MessageBox.h"
+#include "calculators/CaloricEquivalence.h"
 #include "calculators/IntakeState.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "gui/CommandIds.h"
+#include "gui/ICommandSink.h"
+#include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/AmountInput.h"
 #include "view/CFoodListBox.h"
@@ -113,7 +113,7 @@ void CTallyView::SelectMealEntry()
     DrawAnalysisColumn(VALUE_FOOD, m_editor.GetEntryNutrients());
     DrawServingsText(GetSelectedServingsText());
     g_nSelectedEntryEnergy = m_editor.GetEntryNutrients()[NUTRIENT_ENERGY];
-    SendCommandToMainFrame(ID_SHOW_CALORIC_EQUIVALENCE);
+    SendCommandToWindow(*this, ID_SHOW_CALORIC_EQUIVALENCE);
 }
 
 void CTallyView::DeleteMealEntry()

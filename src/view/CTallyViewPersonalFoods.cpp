@@ -1,8 +1,8 @@
 #include "view/CTallyView.h"
 
-#include "app/MessageBox.h"
 #include "document/CTallyDoc.h"
 #include "fooddb/FoodTable.h"
+#include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/CFoodListBox.h"
 #include "view/CNewPersonalFoodDlg.h"

@@ -1,9 +1,9 @@
 #include "view/CTallyView.h"
 
-#include "app/AppText.h"
-#include "app/MessageBox.h"
+#include "gui/AppText.h"
+#include "gui/CWaitCursor.h"
+#include "gui/MessageBox.h"
 #include "view/CFoodListBox.h"
-#include "view/CWaitCursor.h"
 #include "view/NutrientRanking.h"
 #include "view/ViewState.h"
 

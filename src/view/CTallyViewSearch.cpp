@@ -1,13 +1,13 @@
 #include "view/CTallyView.h"
 
-#include "app/MessageBox.h"
 #include "fooddb/CFoodNameIndex.h"
 #include "fooddb/FoodSearch.h"
 #include "fooddb/FoodTable.h"
+#include "gui/CWaitCursor.h"
+#include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/CFoodListBox.h"
 #include "view/CPictureButton.h"
-#include "view/CWaitCursor.h"
 
 #include <QComboBox>
 #include <QLineEdit>

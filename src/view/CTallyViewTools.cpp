@@ -1,9 +1,9 @@
 #include "view/CTallyView.h"
 
 #include "analysis/PaneDrawing.h"
-#include "app/CommandIds.h"
-#include "app/FrameCommand.h"
 #include "document/CTallyDoc.h"
+#include "gui/CommandIds.h"
+#include "gui/ICommandSink.h"
 #include "menugen/CCalorieLevelDlg.h"
 #include "menugen/CMenuGenerator.h"
 #include "pyramid/PyramidPainter.h"
@@ -37,7 +37,7 @@ void CTallyView::PrepareMenu()
     ::PrepareMenu(*this, g_nMenuCalories,
                   [this]
                   {
-                      SendCommandToMainFrame(ID_SHOW_MENU_GENERATION);
+                      SendCommandToWindow(*this, ID_SHOW_MENU_GENERATION);
                       QGuiApplication::setOverrideCursor(Qt::WaitCursor);
                       m_pMealList->setFocus();
                   });

@@ -1,6 +1,6 @@
 #include "view/CTallyView.h"
 
-#include "app/CommandIds.h"
+#include "gui/CommandIds.h"
 #include "view/CFoodListBox.h"
 
 void CTallyView::UndoEdit()

@@ -1,7 +1,7 @@
 #include "view/PersonalFoodAdding.h"
 
-#include "app/MessageBox.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 
 #include <filesystem>

@@ -3,9 +3,9 @@
 #include "app/CMainFrame.h"
 #include "app/CRecentFileList.h"
 #include "app/DayViewFactory.h"
-#include "app/FileDialog.h"
-#include "view/ICommandTarget.h"
-#include "app/MessageBox.h"
+#include "gui/FileDialog.h"
+#include "gui/ICommandTarget.h"
+#include "gui/MessageBox.h"
 #include "support/TemporaryFolder.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "CUrlRecorder.h"
 #include "FrameTestSupport.h"
 #include "app/CHelpWindow.h"
-#include "app/CommandIds.h"
 #include "app/HelpFile.h"
+#include "gui/CommandIds.h"
 
 #include <QAction>
 #include <QRegularExpression>

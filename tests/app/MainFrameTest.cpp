@@ -2,12 +2,12 @@
 
 #include "app/CDayWindow.h"
 #include "app/CFrameStatusBar.h"
-#include "app/CaloricEquivalence.h"
-#include "app/CommandIds.h"
-#include "app/FrameCommand.h"
 #include "app/FrameToolbar.h"
 #include "app/SharedPrinter.h"
+#include "calculators/CaloricEquivalence.h"
 #include "document/DayFile.h"
+#include "gui/CommandIds.h"
+#include "gui/ICommandSink.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
@@ -33,8 +33,8 @@
 
 namespace
 {
-const QStringList kNoDayFileMenu = {"&New\tCtrl+N",        "&Open...\tCtrl+O", "Summary of &Days...", "-",
-                                    "P&rint Setup...", "-",                 "E&xit"};
+const QStringList kNoDayFileMenu = {
+    "&New\tCtrl+N", "&Open...\tCtrl+O", "Summary of &Days...", "-", "P&rint Setup...", "-", "E&xit"};
 const QStringList kDayMenuTitles = {"&File", "&Edit", "&Tools", "&Options", "&Window", "&Help"};
 
 // A day view that calls back when it is first shown, the moment a real view runs its first-run
@@ -71,8 +71,9 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     CTallyDoc* pSecond = Days().NewDay();
     EXPECT_EQ(MenuTitles(), kDayMenuTitles);
     EXPECT_EQ(MenuItems("&File"),
-              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Summary of &Days...", "&Close", "&Save\tCtrl+S",
-                           "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Summary of &Days...", "&Close",
+                           "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view",
+                           "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("&Edit"),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
                            "&Paste Meal\tCtrl+V", "C&lear Meal", "Save Meal as Personal &Food..."}));
@@ -651,25 +652,31 @@ TEST_F(FrameTest, DroppedFilesOpenAsDays)
 
 TEST_F(FrameTest, StatusTextsSentToTheFrame)
 {
+    // A widget the frame holds reaches it through its window; one on its own reaches nothing.
+    const QWidget& held = *m_pFrame->GetMdiArea();
+    const auto send = [&held](int nCommand) { SendCommandToWindow(held, nCommand); };
     CFrameStatusBar* pStatus = m_pFrame->GetStatusBar();
     g_nSelectedEntryEnergy = 100;
-    SendCommandToMainFrame(ID_SHOW_CALORIC_EQUIVALENCE);
+    send(ID_SHOW_CALORIC_EQUIVALENCE);
     EXPECT_EQ(pStatus->GetMessageText(), "");
 
     WriteSettingInt("CalExp", "Favorite Activity", 0);
     WriteSettingInt("CalExp", "Current Weight", 150);
-    SendCommandToMainFrame(ID_SHOW_CALORIC_EQUIVALENCE);
+    send(ID_SHOW_CALORIC_EQUIVALENCE);
     EXPECT_EQ(pStatus->GetMessageText(), "Caloric equivalence: 10 minutes of jogging");
 
     WriteSettingInt("CalExp", "Current Weight", 0);
-    SendCommandToMainFrame(ID_SHOW_CALORIC_EQUIVALENCE);
+    send(ID_SHOW_CALORIC_EQUIVALENCE);
     EXPECT_EQ(pStatus->GetMessageText(), "");
     g_nSelectedEntryEnergy = -1;
 
-    SendCommandToMainFrame(ID_SHOW_MENU_GENERATION);
+    send(ID_SHOW_MENU_GENERATION);
     EXPECT_EQ(pStatus->GetMessageText(), "Generating a random well-balanced menu...");
     WriteSettingInt("Options", "Culino calories", 1600);
-    SendCommandToMainFrame(ID_SHOW_MENU_GENERATION);
+    const QWidget alone;
+    SendCommandToWindow(alone, ID_SHOW_MENU_GENERATION);
+    EXPECT_EQ(pStatus->GetMessageText(), "Generating a random well-balanced menu...");
+    send(ID_SHOW_MENU_GENERATION);
     EXPECT_EQ(pStatus->GetMessageText(), "Generating a 1600-calorie menu...");
 }
 

@@ -3,9 +3,9 @@
 #include "analysis/CRecordingPaintDevice.h"
 #include "analysis/DayReportPainter.h"
 #include "analysis/PdfWords.h"
-#include "app/CommandIds.h"
 #include "app/ReportCommands.h"
 #include "app/SharedPrinter.h"
+#include "gui/CommandIds.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>

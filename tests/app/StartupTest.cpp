@@ -2,8 +2,8 @@
 #include "app/CMainFrame.h"
 #include "app/CTallyApp.h"
 #include "app/DayViewFactory.h"
-#include "app/MessageBox.h"
 #include "document/DayFile.h"
+#include "gui/MessageBox.h"
 #include "settings/SettingsStore.h"
 #include "support/TemporaryFolder.h"
 

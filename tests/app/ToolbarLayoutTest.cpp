@@ -1,5 +1,5 @@
 #include "app/ToolbarLayout.h"
-#include "app/CommandIds.h"
+#include "gui/CommandIds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/MessageBox.h"
 #include "calculators/IntakeState.h"
+#include "gui/MessageBox.h"
 #include "support/TemporaryFolder.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "DialogTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CRecentFileList.h"
-#include "app/CommandIds.h"
+#include "gui/CommandIds.h"
 
 #include <QAction>
 

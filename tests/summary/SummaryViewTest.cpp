@@ -1,7 +1,7 @@
 #include "DaySummaryTestSupport.h"
 
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
+#include "gui/FileDialog.h"
+#include "gui/MessageBox.h"
 #include "summary/CSummaryTableModel.h"
 #include "summary/CSummaryView.h"
 #include "summary/SummaryCsv.h"

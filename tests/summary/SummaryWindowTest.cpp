@@ -1,7 +1,7 @@
 #include "DaySummaryTestSupport.h"
 
-#include "app/CommandIds.h"
 #include "app/FrameTestSupport.h"
+#include "gui/CommandIds.h"
 #include "summary/CSummaryView.h"
 
 #include <QMdiArea>

@@ -1,10 +1,10 @@
 #include "ViewTestSupport.h"
 
-#include "app/CommandIds.h"
 #include "calculators/DialogScript.h"
 #include "common/TextLines.h"
 #include "document/DayFile.h"
 #include "fooddb/NutrientMath.h"
+#include "gui/CommandIds.h"
 #include "view/CNewPersonalFoodDlg.h"
 #include "view/CUsdaFoodDlg.h"
 

@@ -1,7 +1,7 @@
 #include "MealEditTestSupport.h"
 
-#include "app/CommandIds.h"
 #include "document/DayFile.h"
+#include "gui/CommandIds.h"
 #include "support/WrappingDay.h"
 
 #include <QApplication>

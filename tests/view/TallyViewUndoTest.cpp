@@ -1,8 +1,8 @@
 #include "MealEditTestSupport.h"
 
-#include "app/CommandIds.h"
 #include "document/DayFile.h"
 #include "fooddb/NutrientMath.h"
+#include "gui/CommandIds.h"
 #include "menugen/MenuRandom.h"
 
 #include <fstream>

@@ -4,11 +4,11 @@
 #include "app/CFrameStatusBar.h"
 #include "app/CMainFrame.h"
 #include "app/CRecentFileList.h"
-#include "app/CaloricEquivalence.h"
-#include "app/CommandIds.h"
 #include "app/DayViewFactory.h"
-#include "app/FileDialog.h"
+#include "calculators/CaloricEquivalence.h"
 #include "fooddb/NutrientMath.h"
+#include "gui/CommandIds.h"
+#include "gui/FileDialog.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>

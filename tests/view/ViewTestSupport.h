@@ -2,11 +2,11 @@
 
 #include "analysis/AnalysisPainter.h"
 #include "analysis/PaneDrawing.h"
-#include "app/MessageBox.h"
 #include "calculators/IntakeState.h"
 #include "document/CTallyDoc.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "gui/MessageBox.h"
 #include "support/TemporaryFolder.h"
 #include "view/CFoodListBox.h"
 #include "view/CTallyView.h"

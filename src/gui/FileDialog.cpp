@@ -1,4 +1,4 @@
-#include "app/FileDialog.h"
+#include "gui/FileDialog.h"
 
 #include <QFileDialog>
 

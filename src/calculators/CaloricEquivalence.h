@@ -4,7 +4,7 @@
 #include <string>
 
 // Energy in kcal of the meal entry selected in the active view, -1 when none. The view stores it
-// and then sends ID_SHOW_CALORIC_EQUIVALENCE to the main frame (SendCommandToMainFrame).
+// and then sends ID_SHOW_CALORIC_EQUIVALENCE to the main frame (SendCommandToWindow).
 extern std::int32_t g_nSelectedEntryEnergy;
 
 inline constexpr int NO_CALEXP_VALUE = -1;

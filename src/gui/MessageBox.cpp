@@ -1,6 +1,6 @@
-#include "app/MessageBox.h"
+#include "gui/MessageBox.h"
 
-#include "app/AppText.h"
+#include "gui/AppText.h"
 #include "strings/StringTable.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "app/MenuGenerationText.h"
+#include "menugen/MenuGenerationText.h"
 
 #include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"

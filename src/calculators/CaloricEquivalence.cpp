@@ -1,4 +1,4 @@
-#include "app/CaloricEquivalence.h"
+#include "calculators/CaloricEquivalence.h"
 
 #include "settings/SettingsStore.h"
 #include "strings/StringTable.h"

@@ -1,6 +1,4 @@
-#include "app/CaloricEquivalence.h"
-#include "app/CommandPrompt.h"
-#include "app/MenuGenerationText.h"
+#include "calculators/CaloricEquivalence.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -60,36 +58,4 @@ TEST(CaloricEquivalence, CasesOfEnergyActivityAndWeight)
     for (const Case& c : cases)
         EXPECT_EQ(FormatCaloricEquivalence(c.nEnergy, c.nActivity, c.nWeight), c.expected)
             << c.nEnergy << " kcal, activity " << c.nActivity << ", weight " << c.nWeight;
-}
-
-TEST(MenuGenerationText, NamesTheCalorieLevelOrARandomMenu)
-{
-    EXPECT_EQ(FormatMenuGenerationText(0), "Generating a random well-balanced menu...");
-    EXPECT_EQ(FormatMenuGenerationText(1800), "Generating a 1800-calorie menu...");
-    {
-        ScopedSettingsFile settings;
-        EXPECT_EQ(BuildMenuGenerationText(), "Generating a random well-balanced menu...");
-    }
-    ScopedSettingsFile settings("[Options]\nCulino calories=2200\n");
-    EXPECT_EQ(BuildMenuGenerationText(), "Generating a 2200-calorie menu...");
-}
-
-TEST(CommandPrompt, StatusTextThenTheTipsShortName)
-{
-    const struct
-    {
-        const char* prompt;
-        const char* status;
-        const char* tip;
-    } cases[] = {
-        {"Create a new document\nNew", "Create a new document", "New"},
-        {"Open this document", "Open this document", "Open this document"},
-        {"", "", ""},
-    };
-    for (const auto& c : cases)
-    {
-        const CommandPrompt prompt = SplitCommandPrompt(c.prompt);
-        EXPECT_EQ(prompt.statusText, c.status) << c.prompt;
-        EXPECT_EQ(prompt.tipText, c.tip) << c.prompt;
-    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppStringIds.h"
+#include "strings/AppStringIds.h"
 #include "strings/StringTable.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/AppImages.h"
+#include "gui/AppImages.h"
 
 // Outside any namespace, as the resource initialiser requires.
 static void RegisterAppResources()
