@@ -1,3 +1,4 @@
+#include "calculators/IntakePreferenceStore.h"
 #include "settings/SettingsStore.h"
 #include "support/TemporaryFolder.h"
 
@@ -42,4 +43,16 @@ void ReadSettingInt(benchmark::State& state)
     state.counters["first read ms"] = firstRead.count();
 }
 BENCHMARK(ReadSettingInt)->Arg(0)->Arg(50'000'000)->Unit(benchmark::kMicrosecond);
+
+// Confirming the intake preference: the fourteen bounds of one section reach the file.
+void StoreIntakePreferenceRange(benchmark::State& state)
+{
+    ScopedSettingsFile settings(kUserSettings);
+    IntakeRange range;
+    range.low.values = {0, 1800, 40, 200, 40, 10, 100, 1000};
+    range.high.values = {0, 2400, 80, 400, 70, 25, 300, 2400};
+    for (auto _ : state)
+        StoreIntakePreference(range);
+}
+BENCHMARK(StoreIntakePreferenceRange)->Unit(benchmark::kMillisecond);
 } // namespace
