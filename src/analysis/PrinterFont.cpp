@@ -61,11 +61,12 @@ void SetChosenPrinterFont(const PrinterFontDescription& font)
 {
     g_printerFont = font;
     g_printerFont.faceName = LimitFaceName(font.faceName);
-    const std::string section = LoadString(IDS_SECTION_PRINTER_FONT);
-    WriteSettingInt(section, LoadString(IDS_KEY_HEIGHT), g_printerFont.nHeight);
-    WriteSettingInt(section, LoadString(IDS_KEY_WEIGHT), g_printerFont.nWeight);
-    WriteSettingInt(section, LoadString(IDS_KEY_PITCH_AND_FAMILY), g_printerFont.nPitchAndFamily & LOW_BYTE);
-    WriteSettingString(section, LoadString(IDS_KEY_FACE_NAME), g_printerFont.faceName);
+    WriteSettingValues(
+        LoadString(IDS_SECTION_PRINTER_FONT),
+        {{LoadString(IDS_KEY_HEIGHT), FormatSettingInt(g_printerFont.nHeight)},
+         {LoadString(IDS_KEY_WEIGHT), FormatSettingInt(g_printerFont.nWeight)},
+         {LoadString(IDS_KEY_PITCH_AND_FAMILY), FormatSettingInt(g_printerFont.nPitchAndFamily & LOW_BYTE)},
+         {LoadString(IDS_KEY_FACE_NAME), g_printerFont.faceName}});
     FontChosenThisRun = true;
 }
 

@@ -56,9 +56,11 @@ CMouseOptionDlg::CMouseOptionDlg(QWidget* pParent)
 void CMouseOptionDlg::OnOk()
 {
     accept();
+    std::vector<SettingValue> modes;
     for (std::size_t i = 0; i < m_nModes.size(); ++i)
     {
-        WriteSettingInt(Section(), LoadString(kButtonRows[i].nKeyId), m_nModes[i]);
+        modes.push_back({LoadString(kButtonRows[i].nKeyId), FormatSettingInt(m_nModes[i])});
         g_nMouseOption[i] = m_nModes[i];
     }
+    WriteSettingValues(Section(), modes);
 }

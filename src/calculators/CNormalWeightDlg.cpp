@@ -109,8 +109,8 @@ void CNormalWeightDlg::ShowWeightRange()
 
 void CNormalWeightDlg::OnOk()
 {
-    WriteSettingInt(Section(), LoadString(IDS_KEY_HEIGHT), m_nHeight);
-    WriteSettingInt(Section(), LoadString(IDS_KEY_AGE), m_nAgeBand);
-    WriteSettingInt(Section(), LoadString(IDS_KEY_SEX), m_nSex);
+    WriteSettingValues(Section(), {{LoadString(IDS_KEY_HEIGHT), FormatSettingInt(m_nHeight)},
+                                   {LoadString(IDS_KEY_AGE), FormatSettingInt(m_nAgeBand)},
+                                   {LoadString(IDS_KEY_SEX), FormatSettingInt(m_nSex)}});
     accept();
 }

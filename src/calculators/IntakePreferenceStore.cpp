@@ -72,12 +72,13 @@ IntakeRange LoadIntakePreferenceFields(const IntakeRange& defaults)
 
 void StoreIntakePreference(const IntakeRange& range)
 {
+    std::vector<SettingValue> bounds;
     for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
     {
-        WriteSettingString(INTAKE_PREFERENCE_SECTION, LowKey(nutrient), std::to_string(range.low[nutrient]));
-        WriteSettingString(INTAKE_PREFERENCE_SECTION, HighKey(nutrient),
-                           std::to_string(range.high[nutrient]));
+        bounds.push_back({LowKey(nutrient), std::to_string(range.low[nutrient])});
+        bounds.push_back({HighKey(nutrient), std::to_string(range.high[nutrient])});
     }
+    WriteSettingValues(INTAKE_PREFERENCE_SECTION, bounds);
     g_intakeLow = range.low;
     g_intakeHigh = range.high;
     g_unsavedIntakePreference.reset();

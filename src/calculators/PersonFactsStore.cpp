@@ -24,9 +24,9 @@ std::uint16_t ReadLimitedFact(int nKeyId, int nDefault, std::uint16_t nMin, std:
     return std::clamp(ReadFact(nKeyId, nDefault), nMin, nMax);
 }
 
-void WriteFact(int nKeyId, std::uint16_t nValue)
+SettingValue MakeFactValue(int nKeyId, std::uint16_t nValue)
 {
-    WriteSettingInt(LoadString(IDS_SECTION_CALORIC_NEED), LoadString(nKeyId), nValue);
+    return {LoadString(nKeyId), FormatSettingInt(nValue)};
 }
 } // namespace
 
@@ -62,11 +62,11 @@ bool HasPersonFacts(const PersonFacts& facts)
 
 void StorePersonFacts(const PersonFacts& facts)
 {
-    WriteFact(IDS_KEY_AGE, facts.nAge);
-    WriteFact(IDS_KEY_WEIGHT, facts.nIdealWeight);
-    WriteFact(IDS_KEY_IDEAL_WEIGHT, facts.nIdealWeight);
-    WriteFact(IDS_KEY_ACTIVITY, facts.nActivity);
-    WriteFact(IDS_KEY_SEX, facts.nGroup);
+    WriteSettingValues(
+        LoadString(IDS_SECTION_CALORIC_NEED),
+        {MakeFactValue(IDS_KEY_AGE, facts.nAge), MakeFactValue(IDS_KEY_WEIGHT, facts.nIdealWeight),
+         MakeFactValue(IDS_KEY_IDEAL_WEIGHT, facts.nIdealWeight),
+         MakeFactValue(IDS_KEY_ACTIVITY, facts.nActivity), MakeFactValue(IDS_KEY_SEX, facts.nGroup)});
     g_unsavedPersonFacts.reset();
     if (ReadStoredPersonFacts() != facts)
         g_unsavedPersonFacts = facts;

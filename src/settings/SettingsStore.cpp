@@ -6,9 +6,11 @@
 #include "settings/CSettingsIndex.h"
 #include "settings/CSettingsText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ranges>
 
 namespace
 {
@@ -98,9 +100,14 @@ std::string GetSettingString(std::string_view section, std::string_view key, std
     return std::string(ReadSetting(section, key).value_or(defaultText).substr(0, MAX_SETTING_STRING_LENGTH));
 }
 
+std::string FormatSettingInt(int nValue)
+{
+    return std::to_string(static_cast<std::int16_t>(nValue));
+}
+
 void WriteSettingInt(std::string_view section, std::string_view key, int nValue)
 {
-    WriteSettingString(section, key, std::to_string(static_cast<std::int16_t>(nValue)));
+    WriteSettingString(section, key, FormatSettingInt(nValue));
 }
 
 bool IsWritableSettingText(std::string_view text)
@@ -110,14 +117,21 @@ bool IsWritableSettingText(std::string_view text)
 
 void WriteSettingString(std::string_view section, std::string_view key, std::string_view text)
 {
-    if (!IsWritableSettingText(text))
+    WriteSettingValues(section, {{std::string(key), std::string(text)}});
+}
+
+void WriteSettingValues(std::string_view section, const std::vector<SettingValue>& values)
+{
+    const auto writable = [](const SettingValue& value) { return IsWritableSettingText(value.text); };
+    if (std::ranges::none_of(values, writable))
         return;
     const std::string path = GetSettingsFilePath();
     const FileContents contents = ReadWholeFile(path);
     if (contents.error != FileError::None && contents.error != FileError::NotFound)
         return; // an unreadable file is left alone rather than replaced by a near-empty one
     CSettingsText settings(contents.bytes);
-    settings.SetValue(section, key, text);
+    for (const SettingValue& value : values | std::views::filter(writable))
+        settings.SetValue(section, value.key, value.text);
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ignored;
     if (!folder.empty())

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's settings file: $TALLY_INI when set, else TALLY.INI in $XDG_CONFIG_HOME
 // (default ~/.config). Reads come from a parsed copy of the file that is read again whenever the
@@ -25,3 +26,15 @@ void WriteSettingInt(std::string_view section, std::string_view key, int nValue)
 // of its own. Such a write leaves the file as it was.
 void WriteSettingString(std::string_view section, std::string_view key, std::string_view text);
 bool IsWritableSettingText(std::string_view text);
+
+// One key's new text, for writing several keys of a section at once.
+struct SettingValue
+{
+    std::string key;
+    std::string text;
+};
+// The text that WriteSettingInt writes for the value.
+std::string FormatSettingInt(int nValue);
+// Writes the keys of one section as one change of the file, which is read and replaced once
+// however many keys there are. A text with a line break is left out, as WriteSettingString leaves it.
+void WriteSettingValues(std::string_view section, const std::vector<SettingValue>& values);

@@ -102,6 +102,31 @@ TEST(SettingsStore, NewKeysGoToTheEndOfTheirSectionAndNewSectionsToTheEnd)
     EXPECT_EQ(GetSettingString("recent file list", "file1"), "/home/ann/monday.dmy");
 }
 
+TEST(SettingsStore, SeveralKeysOfASectionAreWrittenAsOneChange)
+{
+    ScopedSettingsFile settings(kUserFile);
+    WriteSettingValues("Options",
+                       {{"Fat Warning Percent", "35"}, {"Split", "a\nb"}, {"Print nutrients", "255"}});
+    const std::string written = "; kept by hand\n"
+                                "[Options]\n"
+                                "Fat Warning Percent=35\n"
+                                "  Culino calories  =  1800  \n"
+                                "Print nutrients=255\n"
+                                "\n"
+                                "[Color]\n"
+                                "View LW=12\n";
+    EXPECT_EQ(settings.Text(), written);
+
+    // With nothing that may be written the file is not replaced.
+    struct stat before = {};
+    ASSERT_EQ(::stat(settings.Path().c_str(), &before), 0);
+    WriteSettingValues("Options", {{"Split", "a\rb"}});
+    struct stat after = {};
+    ASSERT_EQ(::stat(settings.Path().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(settings.Text(), written);
+}
+
 TEST(SettingsStore, HandEditedFilesAreReadAndWrittenAsTheyStand)
 {
     // A byte order mark, a heading with a remark after it, comment lines, a value holding '='
