@@ -81,6 +81,11 @@ void CFoodListBox::SetLineGrams(int nRow, std::uint16_t nGrams)
     m_pModel->SetGrams(nRow, nGrams);
 }
 
+void CFoodListBox::ShowChangedPersonalFoods()
+{
+    m_pModel->NotifyPersonalFoodsChanged();
+}
+
 std::string CFoodListBox::GetItemText(int nRow) const
 {
     return nRow >= 0 && nRow < count() ? GetFoodText(GetLine(nRow).id) : std::string();
@@ -136,6 +141,14 @@ void CFoodListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
     if (index.isValid() && MeasureTopLines(index.row(), viewport()->height()))
         doItemsLayout();
     QListView::scrollTo(index, hint);
+}
+
+void CFoodListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles)
+{
+    QListView::dataChanged(topLeft, bottomRight, roles);
+    // The delegate has forgotten the lines' heights; the next layout measures them again.
+    scheduleDelayedItemsLayout();
 }
 
 bool CFoodListBox::MeasureTopLines(int nRow, int nHeightBelow)

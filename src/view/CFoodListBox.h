@@ -37,6 +37,9 @@ public:
     // Removes the lines; when the selected one is among them, no line is selected afterwards.
     void RemoveLines(int nRow, int nCount);
     void SetLineGrams(int nRow, std::uint16_t nGrams);
+    // The personal food file changed: the lines of personal foods show their new texts and are
+    // measured again.
+    void ShowChangedPersonalFoods();
 
     int count() const { return static_cast<int>(GetLines().size()); }
     const std::vector<FoodListLine>& GetLines() const { return m_pModel->GetLines(); }
@@ -54,6 +57,9 @@ public:
 
     void doItemsLayout() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // A line whose text or grams change may change its height: the list is laid out again.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 signals:
     // The user selected another line.

@@ -2,6 +2,8 @@
 
 #include "fooddb/FoodTable.h"
 
+#include <algorithm>
+
 int CFoodListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
@@ -56,4 +58,17 @@ void CFoodListModel::SetGrams(int nRow, std::uint16_t nGrams)
     m_lines.at(static_cast<std::size_t>(nRow)).nGrams = nGrams;
     const QModelIndex changed = index(nRow);
     emit dataChanged(changed, changed, {GramsRole});
+}
+
+void CFoodListModel::NotifyPersonalFoodsChanged()
+{
+    const auto isPersonal = [](const FoodListLine& line) { return !IsBuiltinFood(line.id); };
+    // One notice per run of consecutive personal foods; the lines of built-in foods stay as they are.
+    for (auto first = std::ranges::find_if(m_lines, isPersonal); first != m_lines.end();)
+    {
+        const auto last = std::find_if_not(first, m_lines.end(), isPersonal);
+        emit dataChanged(index(static_cast<int>(first - m_lines.begin())),
+                         index(static_cast<int>(last - m_lines.begin()) - 1), {Qt::DisplayRole});
+        first = std::find_if(last, m_lines.end(), isPersonal);
+    }
 }

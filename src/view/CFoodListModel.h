@@ -50,6 +50,8 @@ public:
     void InsertLines(int nRow, std::span<const FoodListLine> lines);
     void RemoveLines(int nRow, int nCount);
     void SetGrams(int nRow, std::uint16_t nGrams);
+    // The personal food file changed: the texts of the lines that show personal foods are others now.
+    void NotifyPersonalFoodsChanged();
 
 private:
     std::vector<FoodListLine> m_lines;

@@ -174,6 +174,8 @@ void CTallyView::FollowPersonalFoodChanges()
     DrawWholePane();
     if (m_shownPyramid)
         DrawFoodPyramid();
+    m_pMealEntryList->ShowChangedPersonalFoods();
+    m_pFoodList->ShowChangedPersonalFoods();
 }
 
 void CTallyView::ShowEntryAmount(std::uint16_t nGrams)

@@ -53,6 +53,30 @@ QStringList PressOnView(CTallyView& view, Qt::MouseButton button, const QString&
     QApplication::processEvents();
     return shown;
 }
+
+int RowHeight(const CFoodListBox& list, int nRow)
+{
+    return list.visualRect(list.model()->index(nRow, 0)).height();
+}
+
+// Counts the paints of a widget from now on.
+class CPaintCounter : public QObject
+{
+public:
+    explicit CPaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    int Count() const { return m_nCount; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_nCount;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    int m_nCount = 0;
+};
 } // namespace
 
 TEST_F(TallyViewEdit, EatingMilkAddsOneServing)
@@ -338,4 +362,42 @@ TEST_F(TallyViewEdit, TotalsFollowAnEditOfThePersonalFoodFile)
     SelectEntry(0);
     Click("deleteButton");
     EXPECT_EQ(view.GetEditor().GetDayNutrients(), NutrientVector{});
+}
+
+TEST_F(TallyViewEdit, ListsShowAnEditOfThePersonalFoodFile)
+{
+    OpenView();
+    EatPersonalFood(PERSONAL_240_G); // the food list shows the personal foods, the meal the juice
+    QCoreApplication::processEvents();
+    CFoodListBox* const lists[] = {FoodList(), EntryList()};
+    const int nOneLine = RowHeight(*FoodList(), 0);
+    CPaintCounter foodPaints(FoodList()->viewport());
+    CPaintCounter entryPaints(EntryList()->viewport());
+
+    // The juice gets a name that takes several lines; the pepper stays as it was.
+    m_folder.Write("userfood.txt",
+                   "\"Vegetable juice, low sodium, with added vitamin C and calcium, from concentrate, "
+                   "bottled [1 cup]\",240,50,2,11,0,0,0,650,5\n"
+                   "\"Pepper, black [1 tsp]\",3,8,0,2,0,0,0,1,4\n");
+    GetPersonalFoodDatabase().BeginCommand();
+    QCoreApplication::processEvents();
+
+    // The window system asks for the paints a little later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return foodPaints.Count() > 0 && entryPaints.Count() > 0; }))
+        << "both lists are drawn again with the new name";
+    for (CFoodListBox* pList : lists)
+    {
+        EXPECT_GT(RowHeight(*pList, 0), nOneLine) << pList->objectName().toStdString();
+        // Each line is where a list filled afresh with the same lines puts it.
+        CFoodListBox fresh(nullptr);
+        fresh.setFont(pList->font());
+        fresh.resize(pList->size());
+        fresh.SetLines(pList->GetLines());
+        fresh.show();
+        QCoreApplication::processEvents();
+        for (int nRow = 0; nRow < pList->count(); ++nRow)
+            EXPECT_EQ(pList->visualRect(pList->model()->index(nRow, 0)),
+                      fresh.visualRect(fresh.model()->index(nRow, 0)))
+                << pList->objectName().toStdString() << " line " << nRow;
+    }
 }
