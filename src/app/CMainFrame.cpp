@@ -8,8 +8,8 @@
 #include "app/CommandPrompt.h"
 #include "app/FrameToolbar.h"
 #include "app/HelpFile.h"
-#include "app/ReportCommands.h"
-#include "app/SharedPrinter.h"
+#include "app/IPrintModule.h"
+#include "app/ProgramModules.h"
 #include "app/SummaryCommand.h"
 #include "calculators/CalculatorCommands.h"
 #include "calculators/CaloricEquivalence.h"
@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -55,6 +54,14 @@ QString GetAcceleratorHint(int nCommand)
                 QKeySequence::fromString(QString::fromUtf8(accelerator.pszKeys), QKeySequence::PortableText)
                     .toString(QKeySequence::NativeText));
     return {};
+}
+
+// Print or Print Preview of the day, by the printing module.
+void PrintActiveDay(QWidget* pParent, void (IPrintModule::*print)(QWidget*, const CTallyDoc&) const,
+                    const CTallyDoc& day)
+{
+    if (const IPrintModule* pPrinting = GetPrintModule(pParent))
+        (pPrinting->*print)(pParent, day);
 }
 
 // The active child window's widget, a day's view or a summary, when it takes commands.
@@ -145,9 +152,16 @@ void CMainFrame::RegisterHandlers()
         {ID_FILE_CLOSE, [this] { m_documents.CloseDay(m_documents.GetActiveDay()); }},
         {ID_FILE_SAVE, [this] { m_documents.SaveDay(m_documents.GetActiveDay()); }},
         {ID_FILE_SAVE_AS, [this] { m_documents.SaveDayAs(m_documents.GetActiveDay()); }},
-        {ID_FILE_PRINT, [this] { PrintDay(this, *m_documents.GetActiveDay()); }},
-        {ID_FILE_PRINT_PREVIEW, [this] { PreviewDay(this, *m_documents.GetActiveDay()); }},
-        {ID_PRINTER_FONT, [this] { ChoosePrinterFont(this, GetSharedPrinter()); }},
+        {ID_FILE_PRINT,
+         [this] { PrintActiveDay(this, &IPrintModule::PrintDay, *m_documents.GetActiveDay()); }},
+        {ID_FILE_PRINT_PREVIEW,
+         [this] { PrintActiveDay(this, &IPrintModule::PreviewDay, *m_documents.GetActiveDay()); }},
+        {ID_PRINTER_FONT,
+         [this]
+         {
+             if (const IPrintModule* pPrinting = GetPrintModule(this))
+                 pPrinting->ChoosePrinterFont(this);
+         }},
     };
 }
 
@@ -481,8 +495,8 @@ void CMainFrame::LaunchHelp(const QString& section)
 
 void CMainFrame::ShowPrintSetup()
 {
-    QPageSetupDialog dialog(&GetSharedPrinter(), this);
-    dialog.exec();
+    if (const IPrintModule* pPrinting = GetPrintModule(this))
+        pPrinting->ShowPrintSetup(this);
 }
 
 void CMainFrame::ShowAbout()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/IOpenRequestModule.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -12,20 +14,19 @@ class QLocalSocket;
 // Answers the open requests of later starts of the program: each connection of this user may send
 // one line open("<absolute path>"); the path of a well-formed request goes to the handler, anything
 // else is dropped.
-class COpenRequestServer : public QObject
+class COpenRequestServer : public QObject, public IOpenRequestServer
 {
     Q_OBJECT
 
 public:
-    // The path comes as the bytes that were sent.
-    using OpenHandler = std::function<void(const std::string& path)>;
+    using OpenHandler = IOpenRequestModule::OpenHandler;
 
     COpenRequestServer(const QString& name, OpenHandler openDay, QObject* pParent = nullptr);
 
     // Listens unless another server already answers at the name; a socket file that nobody answers
     // any more is removed first. False when not listening.
-    bool Listen();
-    bool IsListening() const { return m_server.isListening(); }
+    bool Listen() override;
+    bool IsListening() const override { return m_server.isListening(); }
 
 private:
     void AcceptConnections();

@@ -1,12 +1,13 @@
 #include "app/CTallyApp.h"
 
 #include "app/CMainFrame.h"
-#include "app/COpenRequestServer.h"
 #include "app/CStartupBanner.h"
 #include "app/DayPaths.h"
 #include "app/FirstPaint.h"
+#include "app/IOpenRequestModule.h"
 #include "app/OpenRequestChannel.h"
 #include "app/PersonalFoodChecks.h"
+#include "app/ProgramModules.h"
 #include "app/ShellRegistration.h"
 #include "app/StartupCommandLine.h"
 #include "fooddb/PersonalFoodDatabase.h"
@@ -52,8 +53,11 @@ CTallyApp::~CTallyApp() = default;
 bool CTallyApp::HandToRunningInstance(const Arguments& arguments)
 {
     const StartupRequest request = ParseStartupCommandLine(arguments);
-    return IsShellIntegrationEnabled() && request.action == StartupRequest::Action::OpenFile &&
-           SendOpenRequest(GetOpenRequestServerName(), MakeFullPath(request.path));
+    if (!IsShellIntegrationEnabled() || request.action != StartupRequest::Action::OpenFile)
+        return false;
+    const IOpenRequestModule* pOpenRequests = GetOpenRequestModule();
+    return pOpenRequests != nullptr &&
+           pOpenRequests->SendOpenRequest(GetOpenRequestServerName(), MakeFullPath(request.path));
 }
 
 void CTallyApp::InitInstance(const Arguments& arguments)
@@ -79,12 +83,6 @@ void CTallyApp::InitInstance(const Arguments& arguments)
         RunAfterFirstPaint(*m_pFrame, m_pFrame->objectName(), finishStartup);
 
     m_pFrame->setAcceptDrops(true);
-    if (IsShellIntegrationEnabled())
-    {
-        m_pOpenRequests = std::make_unique<COpenRequestServer>(
-            GetOpenRequestServerName(), [this](const std::string& path) { OpenRequestedDay(path); });
-        m_pOpenRequests->Listen();
-    }
 
     switch (request.action)
     {
@@ -107,8 +105,21 @@ void CTallyApp::FinishStartup(bool bShowBanner)
         m_pBanner->ShowBanner();
     }
     if (IsShellIntegrationEnabled())
+    {
+        ListenForOpenRequests();
         RegisterDayFileTypeForUser();
+    }
     m_bStartupFinished = true;
+}
+
+void CTallyApp::ListenForOpenRequests()
+{
+    const IOpenRequestModule* pOpenRequests = GetOpenRequestModule();
+    if (pOpenRequests == nullptr)
+        return;
+    m_pOpenRequests = pOpenRequests->CreateServer(GetOpenRequestServerName(), [this](const std::string& path)
+                                                  { OpenRequestedDay(path); });
+    m_pOpenRequests->Listen();
 }
 
 void CTallyApp::OpenRequestedDay(const std::string& path)

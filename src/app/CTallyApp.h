@@ -12,7 +12,7 @@
 #include <vector>
 
 class CMainFrame;
-class COpenRequestServer;
+class IOpenRequestServer;
 
 // The application object: starts the program up to the first day on screen and shuts it down.
 class CTallyApp
@@ -34,14 +34,15 @@ public:
     void ExitInstance();
 
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
-    // Whether the steps that wait for the first paint of the frame (the banner, the desktop
-    // registration) have run.
+    // Whether the steps that wait for the first paint of the frame (the banner, answering open
+    // requests, the desktop registration) have run.
     bool IsStartupFinished() const { return m_bStartupFinished; }
     // The start-up banner while it is shown, else null.
     CStartupBanner* GetBanner() const { return m_pBanner; }
 
 private:
     void FinishStartup(bool bShowBanner);
+    void ListenForOpenRequests();
     void OpenRequestedDay(const std::string& path);
     void OpenPendingDays();
 
@@ -49,7 +50,7 @@ private:
     std::unique_ptr<CMainFrame> m_pFrame;
     QPointer<CStartupBanner> m_pBanner;
     bool m_bStartupFinished = false;
-    std::unique_ptr<COpenRequestServer> m_pOpenRequests;
+    std::unique_ptr<IOpenRequestServer> m_pOpenRequests;
     // Requested days wait here while a modal dialog runs.
     std::deque<std::string> m_pendingDays;
     QTimer m_pendingDayTimer;

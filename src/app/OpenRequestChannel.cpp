@@ -5,15 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 
 #include <sys/socket.h>
 #include <unistd.h>
-
-namespace
-{
-constexpr int SEND_TIMEOUT_MS = 3000;
-} // namespace
 
 QString GetOpenRequestServerName()
 {
@@ -25,23 +19,6 @@ QString GetOpenRequestServerName()
     const QString name = QCoreApplication::applicationName() + "-system-" +
                          QString::number(static_cast<qulonglong>(::getuid()));
     return QDir(QFile::decodeName(QByteArray::fromStdString(*folder))).filePath(name);
-}
-
-bool SendOpenRequest(const QString& serverName, const std::string& path)
-{
-    const std::optional<std::string> request = FormatOpenRequest(path);
-    if (!request || serverName.isEmpty())
-        return false;
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(SEND_TIMEOUT_MS) || !IsPeerSameUser(socket.socketDescriptor()))
-        return false;
-    socket.write(QByteArray::fromStdString(*request + '\n'));
-    const bool bSent = socket.waitForBytesWritten(SEND_TIMEOUT_MS) || socket.bytesToWrite() == 0;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(SEND_TIMEOUT_MS);
-    return bSent;
 }
 
 bool IsPeerSameUser(qintptr nSocketDescriptor)

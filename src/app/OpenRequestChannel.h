@@ -3,17 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <string>
-
 // The local socket over which a later start of the program hands a day file to the running one.
 
 // Per user and program: "<program name>-system-<user id>", in the folder FindOpenRequestFolder
 // gives; empty when there is no such folder, and then no requests are exchanged.
 QString GetOpenRequestServerName();
-
-// Sends the open request for the absolute path to the server; false when no server of this user
-// answered or the path cannot be sent.
-bool SendOpenRequest(const QString& serverName, const std::string& path);
 
 // Whether the other end of the connected local socket runs as this program's user.
 bool IsPeerSameUser(qintptr nSocketDescriptor);

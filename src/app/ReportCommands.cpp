@@ -8,6 +8,7 @@
 #include "gui/MessageBox.h"
 
 #include <QFontDialog>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -70,4 +71,10 @@ void ChoosePrinterFont(QWidget* pParent, QPrinter& printer)
     dialog.setObjectName("printerFontDialog");
     if (dialog.exec() == QDialog::Accepted)
         SetChosenPrinterFont(DescribeChosenFont(dialog.selectedFont(), pParent->logicalDpiY(), nPrinterDpiY));
+}
+
+void ShowPrintSetup(QWidget* pParent)
+{
+    QPageSetupDialog dialog(&GetSharedPrinter(), pParent);
+    dialog.exec();
 }

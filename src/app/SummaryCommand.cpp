@@ -2,13 +2,14 @@
 
 #include "app/CDayDocuments.h"
 #include "app/DocumentType.h"
+#include "app/ProgramModules.h"
 #include "calculators/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
 #include "gui/AppImages.h"
 #include "gui/AppText.h"
 #include "gui/CWaitCursor.h"
 #include "gui/FileDialog.h"
-#include "summary/CSummaryView.h"
+#include "summary/ISummaryModule.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,24 +38,26 @@ QMdiSubWindow* ShowDaySummary(QMdiArea* pArea, CDayDocuments& documents, QWidget
 QMdiSubWindow* OpenDaySummary(QMdiArea* pArea, CDayDocuments& documents, const QStringList& paths,
                               QWidget* pDialogParent)
 {
+    const ISummaryModule* pSummaries = GetSummaryModule(pDialogParent);
+    if (pSummaries == nullptr)
+        return nullptr;
     const SummaryIntake intake = GetSummaryIntake(pDialogParent);
-    CSummaryView* pView = nullptr;
+    QWidget* pView = nullptr;
     {
         const CWaitCursor wait; // reading a year of days takes a moment
         std::vector<std::string> files;
         for (const QString& path : paths)
             files.push_back(path.toStdString());
-        pView = new CSummaryView(SummariseDayFiles(files, intake));
+        pView = pSummaries->CreateSummaryView(SummariseDayFiles(files, intake), &documents,
+                                              [&documents](const QString& path) { documents.OpenDay(path); });
     }
-    QObject::connect(pView, &CSummaryView::OpenDayRequested, &documents,
-                     [&documents](const QString& path) { documents.OpenDay(path); });
 
     auto* pWindow = new QMdiSubWindow;
     pWindow->setObjectName("summaryWindow");
     pWindow->setAttribute(Qt::WA_DeleteOnClose);
     pWindow->setWindowIcon(QIcon(LoadAppImage(PROGRAM_ICON_PATH)));
     pWindow->setWidget(pView);
-    pWindow->setWindowTitle(pView->GetTitle());
+    pWindow->setWindowTitle(pView->windowTitle());
     pArea->addSubWindow(pWindow);
     // Shown as the days are, so Window > Tile puts it beside them.
     pWindow->showMaximized();

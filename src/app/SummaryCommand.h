@@ -11,7 +11,7 @@ class QWidget;
 // beside the days. The days are measured against the user's recommended intake and preferred
 // ranges, which the caloric-need and preference dialogs ask for first when never confirmed.
 // Double-clicking a day's row opens the day among the documents. Returns the window, or null
-// when the user chose no file.
+// when the user chose no file or the summary module could not be loaded (the user was told).
 QMdiSubWindow* ShowDaySummary(QMdiArea* pArea, CDayDocuments& documents, QWidget* pDialogParent);
 
 // The summary window of the files, without asking for them.

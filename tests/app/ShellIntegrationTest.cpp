@@ -5,6 +5,7 @@
 #include "app/DayFileTypeRegistration.h"
 #include "app/OpenRequest.h"
 #include "app/OpenRequestChannel.h"
+#include "app/OpenRequestClient.h"
 #include "app/ShellRegistration.h"
 #include "document/DayFile.h"
 #include "settings/SettingsStore.h"

@@ -1,0 +1,89 @@
+#include "app/ProgramModules.h"
+
+#include "app/IOpenRequestModule.h"
+#include "app/IPrintModule.h"
+#include "gui/AppText.h"
+#include "gui/MessageBox.h"
+#include "summary/ISummaryModule.h"
+
+#include <QtGlobal>
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace
+{
+constexpr int IDS_MODULE_NOT_LOADED = 21100;
+
+template <class Module> struct LoadedModule
+{
+    const Module* pModule = nullptr;
+    std::string error; // why it is missing
+};
+
+template <class Module> LoadedModule<Module> LoadModule(const char* pszLibrary, const char* pszEntry)
+{
+    LoadedModule<Module> loaded;
+    loaded.pModule = static_cast<const Module*>(LoadModuleEntry(pszLibrary, pszEntry, loaded.error));
+    return loaded;
+}
+
+template <class Module>
+const Module* TellWhenMissing(const LoadedModule<Module>& loaded, QWidget* pMessageParent)
+{
+    if (loaded.pModule == nullptr)
+        MessageBox::ShowMessage(pMessageParent,
+                                LoadQString(IDS_MODULE_NOT_LOADED).arg(QString::fromStdString(loaded.error)));
+    return loaded.pModule;
+}
+} // namespace
+
+const void* LoadModuleEntry(const char* pszLibrary, const char* pszEntry, std::string& error)
+{
+    // The dynamic linker looks for the library along the program's run path, which names the
+    // folder of the modules: beside the program in the build, below the prefix once installed.
+    // Binding every symbol now refuses a module that does not fit the program here, rather than
+    // ending the program at the module's first call.
+    void* pLibrary = ::dlopen(pszLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (pLibrary == nullptr)
+    {
+        error = ::dlerror();
+        return nullptr;
+    }
+    using Entry = const void* (*)();
+    const auto entry = reinterpret_cast<Entry>(::dlsym(pLibrary, pszEntry));
+    if (entry == nullptr)
+    {
+        error = ::dlerror();
+        return nullptr;
+    }
+    return entry();
+}
+
+const ISummaryModule* GetSummaryModule(QWidget* pMessageParent)
+{
+    static const auto loaded = LoadModule<ISummaryModule>(SUMMARY_MODULE_LIBRARY, SUMMARY_MODULE_ENTRY);
+    return TellWhenMissing(loaded, pMessageParent);
+}
+
+const IPrintModule* GetPrintModule(QWidget* pMessageParent)
+{
+    static const auto loaded = LoadModule<IPrintModule>(PRINT_MODULE_LIBRARY, PRINT_MODULE_ENTRY);
+    return TellWhenMissing(loaded, pMessageParent);
+}
+
+const IOpenRequestModule* GetOpenRequestModule()
+{
+    static const auto loaded = []
+    {
+        auto openRequests =
+            LoadModule<IOpenRequestModule>(OPEN_REQUEST_MODULE_LIBRARY, OPEN_REQUEST_MODULE_ENTRY);
+        if (openRequests.pModule == nullptr)
+            qWarning("%s",
+                     qPrintable(
+                         LoadQString(IDS_MODULE_NOT_LOADED).arg(QString::fromStdString(openRequests.error))));
+        return openRequests;
+    }();
+    return loaded.pModule;
+}

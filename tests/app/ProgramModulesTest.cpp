@@ -1,0 +1,35 @@
+#include "app/ProgramModules.h"
+#include "app/IOpenRequestModule.h"
+#include "app/IPrintModule.h"
+#include "gui/MessageBox.h"
+#include "summary/ISummaryModule.h"
+
+#include <gtest/gtest.h>
+
+TEST(ProgramModules, EveryModuleIsFoundByItsLibraryAndEntryNames)
+{
+    MessageBox::ResetRecord();
+    EXPECT_NE(GetSummaryModule(nullptr), nullptr);
+    EXPECT_NE(GetPrintModule(nullptr), nullptr);
+    EXPECT_NE(GetOpenRequestModule(), nullptr);
+    EXPECT_EQ(MessageBox::ShownCount(), 0);
+}
+
+TEST(ProgramModules, AMissingLibraryOrEntryIsRefusedWithTheReason)
+{
+    const struct
+    {
+        const char* pszLibrary;
+        const char* pszEntry;
+        const char* pszNamed; // what the reason names
+    } cases[] = {
+        {"liblipotrak-no-such-module.so", SUMMARY_MODULE_ENTRY, "liblipotrak-no-such-module.so"},
+        {SUMMARY_MODULE_LIBRARY, "GetNoSuchModule", "GetNoSuchModule"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string error;
+        EXPECT_EQ(LoadModuleEntry(c.pszLibrary, c.pszEntry, error), nullptr) << c.pszNamed;
+        EXPECT_NE(error.find(c.pszNamed), std::string::npos) << error;
+    }
+}
