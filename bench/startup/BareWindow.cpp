@@ -1,10 +1,13 @@
 // A bare Qt program to time the start-up against: a maximised main window with a menu bar, a
-// toolbar and an empty central widget, ending after its first paint the way tally does.
+// toolbar and an empty central widget, ending after its first paint the way tally does. Like tally
+// it covers the screen before it asks to be maximised: without a window manager (the timing runs
+// on a bare X server) nothing else would make it full-size.
 #include "app/FirstPaint.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 
 namespace
@@ -36,6 +39,7 @@ int main(int argc, char* argv[])
     pCentral->setObjectName(CENTRAL_WIDGET_NAME);
     pCentral->setAutoFillBackground(true);
     window.setCentralWidget(pCentral);
+    window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }
