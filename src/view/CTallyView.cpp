@@ -116,6 +116,8 @@ CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent)
     : QWidget(pParent), m_pDay(pDay), m_editor(*pDay), m_history(m_editor, *this)
 {
     setObjectName(OBJECT_NAME);
+    // paintEvent covers every pixel in the screen colour: no background is filled first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(ChooseViewFont(font(), style()->pixelMetric(QStyle::PM_LargeIconSize)));
     const QFontMetrics metrics(font());
     m_metrics.nLineHeight = metrics.lineSpacing();
