@@ -2,31 +2,35 @@
 
 #include "common/TextLines.h"
 
+#include <array>
 #include <charconv>
 #include <string>
-#include <vector>
 
 namespace
 {
 constexpr std::size_t kColumnCount = 4 + NUTRIENT_COUNT + PYRAMID_GROUP_COUNT + MENU_LEVEL_COUNT;
 
+// The fields of one row; the table is read at the first look-up of a food, on the way to the first
+// painted day, so a row costs no allocation.
 class CRowReader
 {
 public:
     CRowReader(std::string_view line, int lineNumber) : m_lineNumber(lineNumber)
     {
+        std::size_t nColumns = 0;
         std::size_t start = 0;
         for (;;)
         {
             const auto tab = line.find('\t', start);
-            m_fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+            if (nColumns < kColumnCount)
+                m_fields[nColumns] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+            ++nColumns;
             if (tab == std::string_view::npos)
                 break;
             start = tab + 1;
         }
-        if (m_fields.size() != kColumnCount)
-            Fail("expected " + std::to_string(kColumnCount) + " columns, found " +
-                 std::to_string(m_fields.size()));
+        if (nColumns != kColumnCount)
+            Fail("expected " + std::to_string(kColumnCount) + " columns, found " + std::to_string(nColumns));
     }
 
     std::string_view Text(std::size_t column) const
@@ -47,8 +51,7 @@ public:
         return value;
     }
 
-    template <std::size_t N>
-    std::array<std::uint16_t, N> Words(std::size_t firstColumn) const
+    template <std::size_t N> std::array<std::uint16_t, N> Words(std::size_t firstColumn) const
     {
         std::array<std::uint16_t, N> words{};
         for (std::size_t i = 0; i < N; ++i)
@@ -62,7 +65,7 @@ public:
     }
 
 private:
-    std::vector<std::string_view> m_fields;
+    std::array<std::string_view, kColumnCount> m_fields;
     int m_lineNumber;
 };
 
@@ -71,8 +74,10 @@ void CheckFood(const CRowReader& row, FoodId id, const BuiltinFood& food)
     const FoodGroupRange range = GetFoodGroupRange(food.group);
     if (id < range.first || id >= range.first + range.count)
         row.Fail("food " + std::to_string(id) + " lies outside group " + std::to_string(food.group));
-    const std::string text = std::to_string(id) + ";" + food.name + " [" + food.serving + "]";
-    if (text.size() > MAX_FOOD_TEXT_LENGTH)
+    // The length of "id;Name [serving]".
+    const std::size_t nTextLength =
+        std::to_string(id).size() + 1 + food.name.size() + 2 + food.serving.size() + 1;
+    if (nTextLength > MAX_FOOD_TEXT_LENGTH)
         row.Fail("food text longer than " + std::to_string(MAX_FOOD_TEXT_LENGTH) + " characters");
     if (food.name.find_first_of(";[") != std::string::npos)
         row.Fail("a name may not contain ';' or '['");
