@@ -139,7 +139,7 @@ void CMainFrame::RegisterHandlers()
         {ID_SHOW_MENU_GENERATION,
          [this] { m_pStatusBar->SetMessageText(QString::fromStdString(BuildMenuGenerationText())); }},
         // The Window menu's commands and the keys between windows take a summary of days as a day.
-        {ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); }},
+        {ID_WINDOW_CASCADE, [this] { CascadeWindows(); }},
         {ID_WINDOW_TILE, [this] { m_pMdiArea->tileSubWindows(); }},
         {ID_WINDOW_ARRANGE, [this] { ArrangeMinimizedWindows(); }},
         {ID_WINDOW_NEXT_DAY, [this] { m_pMdiArea->activateNextSubWindow(); }},
@@ -455,6 +455,26 @@ void CMainFrame::OpenRecentFile(int nIndex)
         m_recentFiles.Remove(nIndex);
         UpdateRecentFileActions();
     }
+}
+
+void CMainFrame::CascadeWindows()
+{
+    // The MDI area sets the windows one title bar apart, but at their smallest sizes, which show
+    // hardly any of a day. Each is made as large as the room right of and below the last one, so
+    // that the frontmost ends in the area's corner and every title stays in sight.
+    m_pMdiArea->cascadeSubWindows();
+    std::vector<QMdiSubWindow*> cascaded;
+    QPoint last;
+    for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList())
+    {
+        if (pWindow->isMinimized() || pWindow->isHidden())
+            continue;
+        cascaded.push_back(pWindow);
+        last = QPoint(std::max(last.x(), pWindow->x()), std::max(last.y(), pWindow->y()));
+    }
+    const QSize room = m_pMdiArea->viewport()->size() - QSize(last.x(), last.y());
+    for (QMdiSubWindow* pWindow : cascaded)
+        pWindow->resize(room);
 }
 
 void CMainFrame::ArrangeMinimizedWindows()

@@ -71,6 +71,7 @@ private:
     void UpdateWindowList();
 
     void OpenRecentFile(int nIndex);
+    void CascadeWindows();
     void ArrangeMinimizedWindows();
     // Opens the help page in the help window, at the section with that id if one is given.
     void LaunchHelp(const QString& section);

@@ -26,6 +26,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <functional>
@@ -678,6 +679,32 @@ TEST_F(FrameTest, StatusTextsSentToTheFrame)
     EXPECT_EQ(pStatus->GetMessageText(), "Generating a random well-balanced menu...");
     send(ID_SHOW_MENU_GENERATION);
     EXPECT_EQ(pStatus->GetMessageText(), "Generating a 1600-calorie menu...");
+}
+
+TEST_F(FrameTest, CascadedDaysTakeTheRoomTheCascadeLeaves)
+{
+    m_pFrame->resize(800, 600);
+    for (int i = 0; i < 3; ++i)
+        Days().NewDay();
+    // Side by side, one of them minimised, then cascaded.
+    m_pFrame->ExecuteCommand(ID_WINDOW_TILE);
+    QMdiSubWindow* pMinimized = m_pFrame->GetMdiArea()->subWindowList().at(1);
+    pMinimized->showMinimized();
+    m_pFrame->ExecuteCommand(ID_WINDOW_CASCADE);
+
+    // The minimised day stays an icon; the others stand one title bar apart, as large as the
+    // frontmost, which ends in the area's corner.
+    QList<QMdiSubWindow*> cascaded = m_pFrame->GetMdiArea()->subWindowList();
+    EXPECT_TRUE(pMinimized->isMinimized());
+    cascaded.removeOne(pMinimized);
+    std::ranges::sort(cascaded, {}, [](const QMdiSubWindow* pWindow) { return pWindow->y(); });
+    for (qsizetype i = 1; i < cascaded.size(); ++i)
+    {
+        EXPECT_GT(cascaded[i]->y(), cascaded[i - 1]->y());
+        EXPECT_EQ(cascaded[i]->size(), cascaded.front()->size());
+    }
+    EXPECT_EQ(cascaded.back()->geometry().bottomRight(),
+              m_pFrame->GetMdiArea()->viewport()->rect().bottomRight());
 }
 
 TEST_F(FrameTest, PrintSetupShowsThePageSetupOfTheProgramsPrinter)
