@@ -1,6 +1,7 @@
 #include "CUrlRecorder.h"
 #include "FrameTestSupport.h"
 #include "app/CHelpWindow.h"
+#include "app/FrameMenus.h"
 #include "app/HelpFile.h"
 #include "gui/CommandIds.h"
 
@@ -12,6 +13,7 @@
 #include <QTextBrowser>
 
 #include <filesystem>
+#include <set>
 
 namespace
 {
@@ -119,7 +121,7 @@ TEST_F(HelpWindowTest, PageInItsOwnWindowWithLinksBackAndForward)
     EXPECT_FALSE(pForward->isEnabled());
 }
 
-TEST(HelpPage, TheContentsListEverySectionAndEveryLinkHasItsSection)
+TEST(HelpPage, TheContentsListEverySectionInOrderAndEveryLinkHasItsSection)
 {
     const QString page = QString::fromStdString(ReadFileBytes(LIPOTRAK_HELP_PAGE));
     QStringList sections;
@@ -127,8 +129,30 @@ TEST(HelpPage, TheContentsListEverySectionAndEveryLinkHasItsSection)
         sections << match.captured(1);
     ASSERT_TRUE(sections.contains(HELP_USING_SECTION));
     const QString contents = page.section("<p>Contents:", 1).section("</p>", 0, 0);
-    for (const QString& section : sections)
-        EXPECT_TRUE(contents.contains("href=\"#" + section + "\"")) << section.toStdString();
+    QStringList listed;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression("href=\"#([^\"]+)\"").globalMatch(contents))
+        listed << match.captured(1);
+    EXPECT_EQ(listed.join(' ').toStdString(), sections.join(' ').toStdString());
     for (const QRegularExpressionMatch& match : QRegularExpression("href=\"#([^\"]+)\"").globalMatch(page))
         EXPECT_TRUE(sections.contains(match.captured(1))) << match.captured(1).toStdString();
+}
+
+TEST(HelpPage, NamesEveryMenuItem)
+{
+    const QString page = QString::fromStdString(ReadFileBytes(LIPOTRAK_HELP_PAGE));
+    std::set<QString> names;
+    for (const std::span<const MenuSpec> menus : {GetNoDayMenus(), GetDayMenus()})
+        for (const MenuSpec& menu : menus)
+            for (const MenuItemSpec& item : menu.items)
+                if (item.nCommand > MENU_SEPARATOR)
+                    names.insert(QString(item.pszText)
+                                     .section('\t', 0, 0)
+                                     .remove('&')
+                                     .remove(QRegularExpression(" ?[.][.][.]$")));
+    // In bold, alone or after its menu ("Options &gt; Search Food by Name").
+    for (const QString& name : names)
+        EXPECT_TRUE(
+            page.contains(QRegularExpression("<b>([^<]*&gt; )?" + QRegularExpression::escape(name) + "</b>")))
+            << name.toStdString();
 }
