@@ -57,19 +57,26 @@ public:
     }
 };
 
-// Drop-down lists open below their box, and only as far down as they are placed to reach.
-void UseDropDownStyle(QComboBox* pList)
+// Drop-down lists open below their box, and only as far down as they are placed to reach. The
+// lists share one style, since each proxy style builds an application style of its own. Their
+// width is the view's to give (PlaceDropDown), so their minimum size hint need not measure items.
+void UseDropDownStyle(QWidget* pView, std::initializer_list<QComboBox*> lists)
 {
     auto* pStyle = new CDropDownStyle;
-    pStyle->setParent(pList);
-    pList->setStyle(pStyle);
+    pStyle->setParent(pView);
+    for (QComboBox* pList : lists)
+    {
+        pList->setStyle(pStyle);
+        pList->setMinimumContentsLength(1);
+    }
 }
 
 // A drop-down list whose open list ends where its rectangle does, with as many lines as fit there.
 // It must hold its items already.
 void PlaceDropDown(QComboBox* pList, const PixelRect& rect)
 {
-    const int closedHeight = pList->sizeHint().height();
+    // Its closed height, which the minimum size hint gives without measuring every item's text.
+    const int closedHeight = pList->minimumSizeHint().height();
     pList->setGeometry(rect.left, rect.top, rect.Width(), closedHeight);
     const auto* pContainer = qobject_cast<const QFrame*>(pList->view()->parentWidget());
     const int frames = pList->view()->frameWidth() + (pContainer ? pContainer->frameWidth() : 0);
@@ -212,8 +219,7 @@ void CTallyView::CreateControls()
     m_pReverseOrderButton = new CPictureButton("&Reverse", this);
     m_pSortAscendingButton = new CPictureButton(QString(), this);
     m_pSortDescendingButton = new CPictureButton(QString(), this);
-    UseDropDownStyle(m_pMealList);
-    UseDropDownStyle(m_pGroupList);
+    UseDropDownStyle(this, {m_pMealList, m_pGroupList});
 
     // Browse mode: the search field and its buttons start hidden.
     const struct
