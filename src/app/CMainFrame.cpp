@@ -45,14 +45,33 @@ namespace
 {
 constexpr int IDS_HELP_FAILED = 61703;
 
+struct AcceleratorKey
+{
+    QKeySequence keys;
+    int nCommand;
+};
+
+// The accelerators' keys, read once: every key press in the program is compared with them.
+const std::vector<AcceleratorKey>& GetAcceleratorKeys()
+{
+    static const std::vector<AcceleratorKey> keys = []
+    {
+        std::vector<AcceleratorKey> read;
+        for (const AcceleratorSpec& accelerator : GetAccelerators())
+            read.push_back(
+                {QKeySequence::fromString(QString::fromUtf8(accelerator.pszKeys), QKeySequence::PortableText),
+                 accelerator.nCommand});
+        return read;
+    }();
+    return keys;
+}
+
 // " (Ctrl+N)" after a tip: the first key that sends the command, if any does.
 QString GetAcceleratorHint(int nCommand)
 {
-    for (const AcceleratorSpec& accelerator : GetAccelerators())
+    for (const AcceleratorKey& accelerator : GetAcceleratorKeys())
         if (accelerator.nCommand == nCommand)
-            return QString(" (%1)").arg(
-                QKeySequence::fromString(QString::fromUtf8(accelerator.pszKeys), QKeySequence::PortableText)
-                    .toString(QKeySequence::NativeText));
+            return QString(" (%1)").arg(accelerator.keys.toString(QKeySequence::NativeText));
     return {};
 }
 
@@ -256,16 +275,11 @@ bool CMainFrame::TranslateAccelerator(QObject* pReceiver, const QKeyEvent* pKey)
     const auto key = pKey->key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier) ? Qt::Key_Backtab
                                                                                    : Qt::Key(pKey->key());
     const QKeySequence pressed(QKeyCombination(modifiers, key));
-    for (const AcceleratorSpec& accelerator : GetAccelerators())
-    {
-        if (QKeySequence::fromString(QString::fromUtf8(accelerator.pszKeys), QKeySequence::PortableText) ==
-            pressed)
-        {
-            ExecuteCommand(accelerator.nCommand);
-            return true;
-        }
-    }
-    return false;
+    const auto found = std::ranges::find(GetAcceleratorKeys(), pressed, &AcceleratorKey::keys);
+    if (found == GetAcceleratorKeys().end())
+        return false;
+    ExecuteCommand(found->nCommand);
+    return true;
 }
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
