@@ -6,7 +6,6 @@
 #include "document/CTallyDoc.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "gui/AppText.h"
-#include "gui/CommandIds.h"
 #include "strings/StringTable.h"
 #include "view/ButtonImages.h"
 #include "view/CFoodListBox.h"
@@ -337,73 +336,6 @@ void CTallyView::ChooseScreenColor()
     }
 }
 
-bool CTallyView::HandleCommand(int nCommand)
-{
-    if (IsQuickAmountCommand(nCommand))
-    {
-        ApplyQuickAmount(nCommand);
-        return true;
-    }
-    if (HandleEditCommand(nCommand))
-        return true;
-    switch (nCommand)
-    {
-    case ID_SEARCH_FOOD:
-        ShowSearchMode();
-        return true;
-    case ID_SHOW_FOOD_GROUPS:
-        ShowFoodGroups();
-        return true;
-    case ID_FIND_LOWEST:
-        ShowFindMenu(false);
-        return true;
-    case ID_FIND_HIGHEST:
-        ShowFindMenu(true);
-        return true;
-    case ID_PERSONAL_FOODS:
-        ShowPersonalFoods();
-        return true;
-    case ID_NEW_PERSONAL_FOOD:
-        ShowNewPersonalFoodDialog();
-        return true;
-    case ID_ADD_USDA_FOOD:
-        ShowUsdaFoodDialog();
-        return true;
-    case ID_SAVE_MEAL_AS_FOOD:
-        SaveMealAsPersonalFood();
-        return true;
-    case ID_REVERSE_GROUPS:
-        SetNormalGroupOrder(!g_bNormalGroupOrder);
-        return true;
-    case ID_SCREEN_COLOR:
-        ChooseScreenColor();
-        return true;
-    case ID_DESIRABLE_WEIGHT:
-        ShowDesirableWeightDialog(this);
-        return true;
-    case ID_CALORIC_NEED:
-        ShowCalculatorDialog(ShowCaloricNeedDialog);
-        return true;
-    case ID_INTAKE_PREFERENCE:
-        ShowCalculatorDialog(ShowIntakePreferenceDialog);
-        return true;
-    case ID_FAT_WARNING:
-        ShowFatWarningDialog(this);
-        return true;
-    case ID_FOOD_PYRAMID:
-        ShowFoodPyramid();
-        return true;
-    case ID_PREPARE_MENU:
-        PrepareMenu();
-        return true;
-    case ID_MENU_OPTIONS:
-        EditCalorieLevel();
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool CTallyView::HandlePopupCommand(int nCommand)
 {
     if (IsQuickAmountCommand(nCommand))
@@ -422,30 +354,6 @@ void CTallyView::ShowCalculatorDialog(const std::function<void(QWidget*)>& showD
     showDialog(this);
     if (RdaRecomputePending)
         DrawRdaColumn();
-}
-
-bool CTallyView::IsCommandEnabled(int nCommand) const
-{
-    if (const std::optional<bool> bEnabled = IsEditCommandEnabled(nCommand))
-        return *bEnabled;
-    switch (nCommand)
-    {
-    case ID_FOOD_PYRAMID:
-    case ID_FIND_LOWEST:
-    case ID_FIND_HIGHEST:
-        return m_editor.GetDayNutrients()[NUTRIENT_WEIGHT] != 0;
-    case ID_NEW_PERSONAL_FOOD:
-    case ID_ADD_USDA_FOOD:
-    case ID_SAVE_MEAL_AS_FOOD:
-    case ID_SEARCH_FOOD:
-        return true;
-    default:
-        return IsQuickAmountCommand(nCommand) || nCommand == ID_SHOW_FOOD_GROUPS ||
-               nCommand == ID_PERSONAL_FOODS || nCommand == ID_REVERSE_GROUPS ||
-               nCommand == ID_SCREEN_COLOR || nCommand == ID_DESIRABLE_WEIGHT ||
-               nCommand == ID_CALORIC_NEED || nCommand == ID_INTAKE_PREFERENCE ||
-               nCommand == ID_FAT_WARNING || nCommand == ID_PREPARE_MENU || nCommand == ID_MENU_OPTIONS;
-    }
 }
 
 std::vector<QWidget*> CTallyView::GetTabStops() const

@@ -153,8 +153,6 @@ private:
     void ChooseScreenColor();
     void ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog);
     void ApplyQuickAmount(int nCommand);
-    bool HandleEditCommand(int nCommand);
-    std::optional<bool> IsEditCommandEnabled(int nCommand) const;
     bool CopyCurrentMeal();
     void RemoveCurrentMeal(int nStepName);
     void InsertEntryLines(int nPosition, std::span<const CFood> entries);
@@ -170,6 +168,16 @@ private:
     // What a key pressed on one of the view's controls does there, if the view handles it.
     std::function<void()> FindKeyAction(QObject* pWatched, const QKeyEvent& key);
     std::vector<QWidget*> GetTabStops() const;
+
+    // A command of the menus and the toolbar that the view carries out, and when it is available.
+    struct ViewCommand
+    {
+        int nCommand;
+        void (*run)(CTallyView& view);
+        // Null: always.
+        bool (*isEnabled)(const CTallyView& view) = nullptr;
+    };
+    static const ViewCommand* FindViewCommand(int nCommand);
 
     CTallyDoc* m_pDay;
     CDayEditor m_editor;

@@ -2,7 +2,6 @@
 
 #include "document/CTallyDoc.h"
 #include "gui/AppText.h"
-#include "gui/CommandIds.h"
 #include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/CFoodListBox.h"
@@ -21,52 +20,6 @@ constexpr int IDS_MEAL_FULL = 21253;
 // A meal counts its entries in a signed 16-bit number, as its day file does.
 constexpr int MAX_MEAL_ENTRIES = 32767;
 } // namespace
-
-bool CTallyView::HandleEditCommand(int nCommand)
-{
-    switch (nCommand)
-    {
-    case ID_EDIT_COPY_MEAL:
-        CopyMeal();
-        return true;
-    case ID_EDIT_CUT_MEAL:
-        CutMeal();
-        return true;
-    case ID_EDIT_PASTE_MEAL:
-        PasteMeal();
-        return true;
-    case ID_EDIT_CLEAR_MEAL:
-        ClearMeal();
-        return true;
-    case ID_EDIT_UNDO:
-        UndoEdit();
-        return true;
-    case ID_EDIT_REDO:
-        RedoEdit();
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::optional<bool> CTallyView::IsEditCommandEnabled(int nCommand) const
-{
-    switch (nCommand)
-    {
-    case ID_EDIT_COPY_MEAL:
-    case ID_EDIT_CUT_MEAL:
-    case ID_EDIT_CLEAR_MEAL:
-        return m_pDay->GetMeal(m_editor.GetCurrentMeal()).Count() > 0;
-    case ID_EDIT_PASTE_MEAL:
-        return g_mealClipboard.Count() > 0;
-    case ID_EDIT_UNDO:
-        return m_history.CanUndo();
-    case ID_EDIT_REDO:
-        return m_history.CanRedo();
-    default:
-        return std::nullopt;
-    }
-}
 
 void CTallyView::CopyMeal()
 {

@@ -1,6 +1,5 @@
 #include "view/CTallyView.h"
 
-#include "gui/CommandIds.h"
 #include "view/CFoodListBox.h"
 
 void CTallyView::UndoEdit()
@@ -11,19 +10,6 @@ void CTallyView::UndoEdit()
 void CTallyView::RedoEdit()
 {
     m_history.Redo();
-}
-
-std::string CTallyView::GetCommandText(int nCommand) const
-{
-    switch (nCommand)
-    {
-    case ID_EDIT_UNDO:
-        return m_history.GetUndoMenuText();
-    case ID_EDIT_REDO:
-        return m_history.GetRedoMenuText();
-    default:
-        return {};
-    }
 }
 
 void CTallyView::ReplaceEntries(int nMeal, int nPosition, int nRemoved, std::span<const CFood> entries)
