@@ -51,15 +51,6 @@ void CFoodListBox::SetLines(std::vector<FoodListLine> lines)
     m_pModel->SetLines(std::move(lines));
 }
 
-void CFoodListBox::SetFoodTexts(const std::vector<std::string>& texts)
-{
-    std::vector<FoodId> ids;
-    ids.reserve(texts.size());
-    for (const std::string& text : texts)
-        ids.push_back(GetFoodIdFromText(text));
-    SetFoodIds(ids);
-}
-
 void CFoodListBox::InsertLines(int nRow, std::span<const FoodListLine> lines)
 {
     const QSignalBlocker blocker(this);

@@ -28,8 +28,6 @@ public:
     // Fill the list, replacing every line; no line is selected afterwards.
     void SetFoodIds(std::span<const FoodId> ids);
     void SetLines(std::vector<FoodListLine> lines);
-    // Fills the list with the foods that the texts name by their leading ids.
-    void SetFoodTexts(const std::vector<std::string>& texts);
 
     // Inserts the lines as one block before line nRow (count() appends them). A selected line stays
     // selected where it moves to.

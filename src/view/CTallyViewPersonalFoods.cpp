@@ -1,7 +1,6 @@
 #include "view/CTallyView.h"
 
 #include "document/CTallyDoc.h"
-#include "fooddb/FoodTable.h"
 #include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/CFoodListBox.h"
@@ -11,6 +10,8 @@
 
 #include <QComboBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -47,12 +48,9 @@ void CTallyView::RunPersonalFoodDialog(CPersonalFoodDlg& dialog)
         return;
     // The personal food list, with the new food selected for "I Eat".
     ShowPersonalFoods();
-    const FoodId id = *dialog.GetAddedFood();
-    for (int i = m_pFoodList->count() - 1; i >= 0; --i)
-        if (GetFoodIdFromText(m_pFoodList->GetItemText(i)) == id)
-        {
-            m_pFoodList->SelectIndex(i);
-            break;
-        }
+    const std::vector<FoodListLine>& lines = m_pFoodList->GetLines();
+    const auto added = std::ranges::find(lines, *dialog.GetAddedFood(), &FoodListLine::id);
+    if (added != lines.end())
+        m_pFoodList->SelectIndex(static_cast<int>(added - lines.begin()));
     m_pEatButton->setFocus();
 }

@@ -36,7 +36,8 @@ TEST(FoodListBox, WrapsLongNamesAndMarksTheSelectionInRed)
     CFoodListBox list(nullptr);
     list.resize(160, 300);
     list.show();
-    list.SetFoodTexts({"173;Cheeseburger, 1/4 lb meat, plain, on bun [1]", "0;Milk [1 cup]"});
+    const FoodId foods[] = {173, 0}; // "Cheeseburger, 1/4 lb meat, plain, on bun [1]", "Milk [1 cup]"
+    list.SetFoodIds(foods);
     EXPECT_EQ(list.GetSelectedIndex(), -1);
     const int nLineHeight = list.fontMetrics().height();
     const QRect longItem = list.visualRect(list.model()->index(0, 0));
@@ -63,7 +64,8 @@ TEST(FoodListBox, TheUserCannotLeaveItWithoutASelection)
     CFoodListBox list(nullptr);
     list.resize(300, 300);
     list.show();
-    list.SetFoodTexts({"0;Milk [1 cup]", "1;Milk, reduced fat, 2% [1 cup]"});
+    const FoodId foods[] = {0, 1}; // "Milk [1 cup]", "Milk, reduced fat, 2% [1 cup]"
+    list.SetFoodIds(foods);
     const QPoint second = list.visualRect(list.model()->index(1, 0)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(list.GetSelectedIndex(), 1);
