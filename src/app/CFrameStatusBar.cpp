@@ -1,6 +1,7 @@
 #include "app/CFrameStatusBar.h"
 
 #include "app/LockKeyState.h"
+#include "gui/AppText.h"
 #include "strings/StringTable.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ CFrameStatusBar::CFrameStatusBar(QWidget* pParent)
 
 QLabel* CFrameStatusBar::AddIndicator(int nStringId, const char* pszName)
 {
-    const QString text = QString::fromStdString(LoadString(nStringId));
+    const QString text = LoadQString(nStringId);
     auto* pIndicator = new QLabel(this);
     pIndicator->setObjectName(pszName);
     pIndicator->setProperty("indicatorText", text);
@@ -59,7 +60,7 @@ void CFrameStatusBar::SetMessageText(const QString& text)
 
 void CFrameStatusBar::ShowPrompt(const QString& prompt)
 {
-    SetMessageText(prompt.isEmpty() ? QString::fromStdString(LoadString(IDS_IDLE_MESSAGE)) : prompt);
+    SetMessageText(prompt.isEmpty() ? LoadQString(IDS_IDLE_MESSAGE) : prompt);
 }
 
 void CFrameStatusBar::ShowLockKeys(const LockKeys& keys)

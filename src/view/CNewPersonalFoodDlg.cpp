@@ -1,5 +1,6 @@
 #include "view/CNewPersonalFoodDlg.h"
 
+#include "gui/AppText.h"
 #include "strings/StringTable.h"
 
 #include <QComboBox>
@@ -57,10 +58,10 @@ CNewPersonalFoodDlg::CNewPersonalFoodDlg(QWidget* pParent)
         pField->setFixedWidth(pField->fontMetrics().horizontalAdvance(QString(kValueFieldCharacters, '0')));
         auto* pRow = new QHBoxLayout;
         pRow->addWidget(pField);
-        pRow->addWidget(new QLabel(QString::fromStdString(LoadString(IDS_UNIT_SYMBOL + i)), this));
+        pRow->addWidget(new QLabel(LoadQString(IDS_UNIT_SYMBOL + i), this));
         pRow->addStretch();
-        const QString name = i == NUTRIENT_WEIGHT ? QString(kServingWeightLabel)
-                                                  : QString::fromStdString(LoadString(IDS_NUTRIENT_NAME + i));
+        const QString name =
+            i == NUTRIENT_WEIGHT ? QString(kServingWeightLabel) : LoadQString(IDS_NUTRIENT_NAME + i);
         pForm->addRow(name + (i == NUTRIENT_WEIGHT ? "" : " of one serving") + ":", pRow);
     }
     pForm->addRow("Pyramid &group:", CreatePyramidGroupList());
@@ -83,7 +84,7 @@ std::optional<PersonalFood> CNewPersonalFoodDlg::CollectFood()
         const std::optional<std::int32_t> value = ReadInteger(pField);
         if (!value)
         {
-            RefuseField(pField, QString::fromStdString(LoadString(IDS_ENTER_INTEGER)));
+            RefuseField(pField, LoadQString(IDS_ENTER_INTEGER));
             return std::nullopt;
         }
         food.record.values[static_cast<std::size_t>(i)] = *value;

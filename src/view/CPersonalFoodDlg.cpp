@@ -1,5 +1,6 @@
 #include "view/CPersonalFoodDlg.h"
 
+#include "gui/AppText.h"
 #include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/PersonalFoodAdding.h"
@@ -38,7 +39,7 @@ QComboBox* CPersonalFoodDlg::CreatePyramidGroupList()
     m_pGroupList->setObjectName("pyramidGroup");
     m_pGroupList->addItem(kNoPyramidGroup);
     for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
-        m_pGroupList->addItem(QString::fromStdString(LoadString(IDS_PYRAMID_GROUP_NAME + g)));
+        m_pGroupList->addItem(LoadQString(IDS_PYRAMID_GROUP_NAME + g));
     return m_pGroupList;
 }
 

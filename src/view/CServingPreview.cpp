@@ -1,5 +1,6 @@
 #include "view/CServingPreview.h"
 
+#include "gui/AppText.h"
 #include "strings/StringTable.h"
 
 #include <QGridLayout>
@@ -20,8 +21,7 @@ CServingPreview::CServingPreview(QWidget* pParent) : QWidget(pParent)
     {
         const int row = i / kColumns;
         const int column = 2 * (i % kColumns);
-        pLayout->addWidget(new QLabel(QString::fromStdString(LoadString(IDS_NUTRIENT_NAME + i)) + ":", this),
-                           row, column);
+        pLayout->addWidget(new QLabel(LoadQString(IDS_NUTRIENT_NAME + i) + ":", this), row, column);
         QLabel*& pValue = m_values[static_cast<std::size_t>(i)];
         pValue = new QLabel(this);
         pValue->setObjectName(QStringLiteral("servingValue%1").arg(i));
@@ -36,7 +36,7 @@ void CServingPreview::ShowServing(const std::optional<NutrientVector>& serving)
 {
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
     {
-        const QString unit = QString::fromStdString(LoadString(IDS_UNIT_SYMBOL + i));
+        const QString unit = LoadQString(IDS_UNIT_SYMBOL + i);
         QString text = QStringLiteral("-");
         if (serving)
             text = (*serving)[i] < 0 ? QStringLiteral("NA") : QString::number((*serving)[i]) + " " + unit;

@@ -2,6 +2,7 @@
 
 #include "fooddb/FoodTable.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "gui/AppText.h"
 #include "gui/CWaitCursor.h"
 #include "gui/MessageBox.h"
 #include "strings/StringTable.h"
@@ -27,7 +28,7 @@ void FillDropDown(QComboBox* pList, const std::vector<int>& ids)
     pList->setUpdatesEnabled(false);
     pList->clear();
     for (const int id : ids)
-        pList->addItem(QString::fromStdString(LoadString(id)));
+        pList->addItem(LoadQString(id));
     pList->setCurrentIndex(0);
     pList->setUpdatesEnabled(true);
 }
@@ -99,7 +100,7 @@ void CTallyView::ShowPersonalFoods()
 {
     if (!PersonalFoodOpened())
     {
-        MessageBox::ShowMessage(this, QString::fromStdString(LoadString(IDS_NO_PERSONAL_DATABASE)));
+        MessageBox::ShowMessage(this, LoadQString(IDS_NO_PERSONAL_DATABASE));
         return;
     }
     // The foods whose lines the file still has.

@@ -1,6 +1,7 @@
 #include "view/CTallyView.h"
 
 #include "document/CTallyDoc.h"
+#include "gui/AppText.h"
 #include "gui/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/CFoodListBox.h"
@@ -35,7 +36,7 @@ void CTallyView::SaveMealAsPersonalFood()
     const CMeal& meal = m_pDay->GetMeal(m_editor.GetCurrentMeal());
     if (meal.Count() == 0)
     {
-        MessageBox::ShowMessage(this, QString::fromStdString(LoadString(IDS_MEAL_EMPTY)));
+        MessageBox::ShowMessage(this, LoadQString(IDS_MEAL_EMPTY));
         return;
     }
     CRecipeFoodDlg dialog(this, meal, m_pMealList->currentText());

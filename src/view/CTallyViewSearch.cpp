@@ -3,6 +3,7 @@
 #include "fooddb/CFoodNameIndex.h"
 #include "fooddb/FoodSearch.h"
 #include "fooddb/FoodTable.h"
+#include "gui/AppText.h"
 #include "gui/CWaitCursor.h"
 #include "gui/MessageBox.h"
 #include "strings/StringTable.h"
@@ -20,11 +21,6 @@ namespace
 constexpr int IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY = 20044;
 constexpr int IDS_NO_ENTRY_FOUND = 20055;
 constexpr int IDS_SEARCH_PROMPT = 20207;
-
-void ShowStringMessage(QWidget* pParent, int nStringId)
-{
-    MessageBox::ShowMessage(pParent, QString::fromStdString(LoadString(nStringId)));
-}
 
 std::optional<FoodSearchPattern> ReadSearchPattern(const QLineEdit& field)
 {
@@ -55,7 +51,7 @@ void CTallyView::ShowSearchMode()
     m_pSearchField->show();
     m_pGlobalSearchButton->show();
     m_pLocalSearchButton->show();
-    m_pSearchField->setText(QString::fromStdString(LoadString(IDS_SEARCH_PROMPT)));
+    m_pSearchField->setText(LoadQString(IDS_SEARCH_PROMPT));
     FocusSearchField();
 }
 
@@ -79,9 +75,9 @@ void CTallyView::SearchFoods()
         m_pFoodList->SetLines(std::move(lines));
     }
     if (!bComplete)
-        ShowStringMessage(this, IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY);
+        MessageBox::ShowMessage(this, LoadQString(IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY));
     else if (m_pFoodList->count() == 0)
-        ShowStringMessage(this, IDS_NO_ENTRY_FOUND);
+        MessageBox::ShowMessage(this, LoadQString(IDS_NO_ENTRY_FOUND));
     m_pFoodList->SelectIndex(0);
     FocusSearchField();
     SetSortIndicator(false);
@@ -113,7 +109,7 @@ void CTallyView::FilterFoodList()
             m_pFoodList->SetLines(std::move(kept));
     }
     if (!bComplete)
-        ShowStringMessage(this, IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY);
+        MessageBox::ShowMessage(this, LoadQString(IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY));
     m_pFoodList->SelectIndex(0);
     FocusSearchField();
 }

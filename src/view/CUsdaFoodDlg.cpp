@@ -1,5 +1,6 @@
 #include "view/CUsdaFoodDlg.h"
 
+#include "gui/AppText.h"
 #include "strings/StringTable.h"
 #include "view/CServingPreview.h"
 #include "view/CUsdaFoodModel.h"
@@ -169,7 +170,7 @@ std::optional<PersonalFood> CUsdaFoodDlg::CollectFood()
     const UsdaFood* pFood = GetCurrentFood();
     if (!pFood)
     {
-        RefuseField(m_pSearchField, QString::fromStdString(LoadString(IDS_CHOOSE_FOOD)));
+        RefuseField(m_pSearchField, LoadQString(IDS_CHOOSE_FOOD));
         return std::nullopt;
     }
     const std::optional<NutrientVector> serving = ComputeUsdaServing(*pFood, GetAmount());

@@ -1,5 +1,6 @@
 #include "view/undo/CDayEditHistory.h"
 
+#include "gui/AppText.h"
 #include "strings/StringTable.h"
 #include "view/CDayEditor.h"
 #include "view/undo/EditSteps.h"
@@ -26,7 +27,7 @@ void CDayEditHistory::RecordMealEdit(int nStepName, int nMeal, int nPosition, st
     // Inside an edit of the day its step covers this one; an edit that changed nothing is no step.
     if (m_nDayEditDepth > 0 || removed == inserted)
         return;
-    auto* pStep = new CEditStep(m_entryEditor, QString::fromStdString(LoadString(nStepName)), std::nullopt);
+    auto* pStep = new CEditStep(m_entryEditor, LoadQString(nStepName), std::nullopt);
     new CEntryBlockCommand(m_entryEditor, nMeal, nPosition, std::move(removed), std::move(inserted), pStep);
     PushStep(pStep);
 }
@@ -44,7 +45,7 @@ void CDayEditHistory::EndDayEdit(int nStepName)
     if (--m_nDayEditDepth > 0)
         return;
     DayEntries dayAfter = CopyDayEntries();
-    auto* pStep = new CEditStep(m_entryEditor, QString::fromStdString(LoadString(nStepName)),
+    auto* pStep = new CEditStep(m_entryEditor, LoadQString(nStepName),
                                 CEditStep::ShownMeals{m_nMealBefore, m_editor.GetCurrentMeal()});
     for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
     {
