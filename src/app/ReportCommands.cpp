@@ -8,16 +8,35 @@
 #include "gui/MessageBox.h"
 
 #include <QFontDialog>
+#include <QLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+
+#include <algorithm>
 
 namespace
 {
 constexpr int IDS_NO_PRINTER_CONTEXT = 16;
 constexpr int IDS_NO_PRINTER_DEFAULTS = 17;
+constexpr int PREVIEW_HEIGHT_PERCENT = 75;
+
+// The preview opens as wide as its toolbar with all its buttons, where the screen has room, and
+// three quarters of the screen high: at its own size the toolbar hides Print and Page Setup
+// behind its extension button.
+void SizePreview(QPrintPreviewDialog& dialog)
+{
+    const QRect screen = dialog.screen()->availableGeometry();
+    const auto* pToolBar = dialog.findChild<QToolBar*>();
+    const QMargins margins = dialog.layout()->contentsMargins();
+    const int nWidth =
+        pToolBar == nullptr ? 0 : pToolBar->sizeHint().width() + margins.left() + margins.right();
+    dialog.resize(std::min(nWidth, screen.width()), screen.height() * PREVIEW_HEIGHT_PERCENT / 100);
+}
 
 void PrintOnPrinter(QPrinter& printer, const CTallyDoc& day, QWidget* pParent)
 {
@@ -49,6 +68,7 @@ void PreviewDay(QWidget* pParent, const CTallyDoc& day)
     dialog.setObjectName("printPreviewDialog");
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&](QPrinter* pPrinter) { PrintOnPrinter(*pPrinter, day, &dialog); });
+    SizePreview(dialog);
     dialog.exec();
 }
 

@@ -17,6 +17,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
+#include <QToolBar>
 
 #include <filesystem>
 
@@ -115,13 +116,19 @@ TEST_F(ReportCommandsTest, PreviewShowsThePagesOfTheReport)
     ASSERT_GE(nPages, 3);
 
     int nShown = 0;
-    EXPECT_TRUE(
-        RunWithDialog<QPrintPreviewDialog>(ID_FILE_PRINT_PREVIEW,
-                                           [&](QPrintPreviewDialog& dialog)
-                                           {
-                                               nShown = dialog.findChild<QPrintPreviewWidget*>()->pageCount();
-                                               dialog.reject();
-                                           }));
+    EXPECT_TRUE(RunWithDialog<QPrintPreviewDialog>(
+        ID_FILE_PRINT_PREVIEW,
+        [&](QPrintPreviewDialog& dialog)
+        {
+            nShown = dialog.findChild<QPrintPreviewWidget*>()->pageCount();
+            // Every button of its toolbar is in sight.
+            const auto* pToolBar = dialog.findChild<QToolBar*>();
+            for (QAction* pAction : pToolBar->actions())
+                if (!pAction->isSeparator())
+                    EXPECT_TRUE(pToolBar->widgetForAction(pAction)->isVisible())
+                        << pAction->text().toStdString();
+            dialog.reject();
+        }));
     EXPECT_EQ(nShown, nPages);
     EXPECT_FALSE(std::filesystem::exists(m_pdfPath));
 }
