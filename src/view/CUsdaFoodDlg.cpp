@@ -48,7 +48,26 @@ CUsdaFoodDlg::CUsdaFoodDlg(QWidget* pParent)
     m_pSearchField->setPlaceholderText("Type words of the food's name, in any order");
     m_pSearchField->setClearButtonEnabled(true);
     m_pSearchField->installEventFilter(this);
+    SetUpFoodTable();
+    m_pMeasureList->setObjectName("usdaMeasure");
+    m_pCountBox->setObjectName("usdaCount");
+    m_pCountBox->setDecimals(kCountDecimals);
+    m_pCountBox->setRange(1.0 / USDA_COUNT_SCALE, kLargestCount);
+    m_pCountBox->setValue(1);
+    LayOutControls();
 
+    connect(m_pSearchField, &QLineEdit::textChanged, this, &CUsdaFoodDlg::FilterFoods);
+    connect(m_pFoodTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { ShowFood(current.row()); });
+    connect(m_pFoodTable, &QTableView::doubleClicked, this, &CUsdaFoodDlg::accept);
+    connect(m_pMeasureList, &QComboBox::currentIndexChanged, this, &CUsdaFoodDlg::ShowServing);
+    connect(m_pCountBox, &QDoubleSpinBox::valueChanged, this, &CUsdaFoodDlg::ShowServing);
+    FilterFoods({});
+    m_pSearchField->setFocus();
+}
+
+void CUsdaFoodDlg::SetUpFoodTable()
+{
     m_pFoodTable->setObjectName("usdaTable");
     m_pFoodTable->setModel(m_pModel);
     m_pFoodTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -70,13 +89,10 @@ CUsdaFoodDlg::CUsdaFoodDlg(QWidget* pParent)
         pHeader->resizeSection(column, std::max(valueWidth, fontMetrics().horizontalAdvance(header)) +
                                            kValueColumnPadding);
     }
+}
 
-    m_pMeasureList->setObjectName("usdaMeasure");
-    m_pCountBox->setObjectName("usdaCount");
-    m_pCountBox->setDecimals(kCountDecimals);
-    m_pCountBox->setRange(1.0 / USDA_COUNT_SCALE, kLargestCount);
-    m_pCountBox->setValue(1);
-
+void CUsdaFoodDlg::LayOutControls()
+{
     auto* pAmount = new QHBoxLayout;
     pAmount->addWidget(m_pCountBox);
     pAmount->addWidget(new QLabel("x", this));
@@ -99,15 +115,6 @@ CUsdaFoodDlg::CUsdaFoodDlg(QWidget* pParent)
     setTabOrder(m_pFoodTable, m_pCountBox);
     setTabOrder(m_pCountBox, m_pMeasureList);
     setTabOrder(m_pMeasureList, m_pNameField);
-
-    connect(m_pSearchField, &QLineEdit::textChanged, this, &CUsdaFoodDlg::FilterFoods);
-    connect(m_pFoodTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { ShowFood(current.row()); });
-    connect(m_pFoodTable, &QTableView::doubleClicked, this, &CUsdaFoodDlg::accept);
-    connect(m_pMeasureList, &QComboBox::currentIndexChanged, this, &CUsdaFoodDlg::ShowServing);
-    connect(m_pCountBox, &QDoubleSpinBox::valueChanged, this, &CUsdaFoodDlg::ShowServing);
-    FilterFoods({});
-    m_pSearchField->setFocus();
 }
 
 void CUsdaFoodDlg::FilterFoods(const QString& query)

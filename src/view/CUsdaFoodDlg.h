@@ -29,6 +29,8 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    void SetUpFoodTable();
+    void LayOutControls();
     void FilterFoods(const QString& query);
     void ShowFood(int nRow);
     void ShowServing();
