@@ -24,7 +24,7 @@ struct IntakeRow
     int y;
 };
 
-constexpr IntakeRow kIntakeRows[] = {
+constexpr IntakeRow INTAKE_ROWS[] = {
     {"Energy:", "energyIntake", "kcal", 13, 96, 124},
     {"Protein:", "proteinIntake", "g", 13, 96, 140},
     {"Carbohydrate (minimum):", "carbohydrateIntake", "g", 13, 96, 156},
@@ -69,7 +69,7 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
     AddGroupBox("Recommended intake", {163, 9, 136, 124});
     for (std::size_t i = 0; i < m_intakeTexts.size(); ++i)
     {
-        const IntakeRow& row = kIntakeRows[i];
+        const IntakeRow& row = INTAKE_ROWS[i];
         AddLabel(row.szLabel, row.nLabelX, row.y);
         m_intakeTexts[i] = AddNumberText(row.szName, {row.nValueX, row.y, 18, 8});
         AddLabel(row.szUnit, row.nValueX + UNIT_OFFSET, row.y);

@@ -25,7 +25,7 @@ struct PreferenceRow
     const char* szUnit;
 };
 
-constexpr PreferenceRow kRows[] = {
+constexpr PreferenceRow PREFERENCE_ROWS[] = {
     {"energy", "kcal"},     {"protein", "g"},      {"carbohydrate", "g"}, {"total fat", "g"},
     {"saturated fat", "g"}, {"cholesterol", "mg"}, {"sodium", "mg"},
 };
@@ -46,12 +46,12 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* pParent)
         const int nNutrient = static_cast<int>(i) + NUTRIENT_ENERGY;
         const QString number = QString::number(nNutrient);
         const int y = FIRST_ROW_Y + ROW_SPACING * static_cast<int>(i);
-        AddLabel(kRows[i].szNutrient, 12, y + LABEL_DROP);
+        AddLabel(PREFERENCE_ROWS[i].szNutrient, 12, y + LABEL_DROP);
         AddLabel("is from", 66, y + LABEL_DROP);
         m_lowEdits[i] = AddEdit("from" + number, {98, y, FIELD_WIDTH, FIELD_HEIGHT});
         AddLabel("to", 150, y + LABEL_DROP);
         m_highEdits[i] = AddEdit("to" + number, {169, y, FIELD_WIDTH, FIELD_HEIGHT});
-        AddLabel(kRows[i].szUnit, 217, y + LABEL_DROP);
+        AddLabel(PREFERENCE_ROWS[i].szUnit, 217, y + LABEL_DROP);
         QPushButton* pUseRda =
             AddPushButton("useRda" + number, "Use RDA", {245, y, FIELD_WIDTH, FIELD_HEIGHT});
         connect(pUseRda, &QPushButton::clicked, this, [this, nNutrient] { UseRecommendedIntake(nNutrient); });

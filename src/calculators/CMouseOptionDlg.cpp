@@ -20,7 +20,7 @@ struct ButtonRow
 };
 
 // The left button, then the right one: the order of g_nMouseOption.
-constexpr ButtonRow kButtonRows[] = {
+constexpr ButtonRow BUTTON_ROWS[] = {
     {"&Left mouse button:", "leftList", IDS_KEY_LEFT, MOUSE_OPTION_SERVING, 34},
     {"&Right mouse button:", "rightList", IDS_KEY_RIGHT, MOUSE_OPTION_OUNCE, 63},
 };
@@ -39,7 +39,7 @@ CMouseOptionDlg::CMouseOptionDlg(QWidget* pParent)
     AddLabel("mouse button and select a choice on screen.", 12, 18);
     for (std::size_t i = 0; i < m_nModes.size(); ++i)
     {
-        const ButtonRow& row = kButtonRows[i];
+        const ButtonRow& row = BUTTON_ROWS[i];
         QLabel* pLabel = AddLabel(row.szLabel, 11, row.y + LABEL_DROP);
         QComboBox* pList =
             AddDropDownList(row.szListName, {"Off", "Serving portion", "Ounce", "Gram"}, {97, row.y, 83, 48});
@@ -59,7 +59,7 @@ void CMouseOptionDlg::OnOk()
     std::vector<SettingValue> modes;
     for (std::size_t i = 0; i < m_nModes.size(); ++i)
     {
-        modes.push_back({LoadString(kButtonRows[i].nKeyId), FormatSettingInt(m_nModes[i])});
+        modes.push_back({LoadString(BUTTON_ROWS[i].nKeyId), FormatSettingInt(m_nModes[i])});
         g_nMouseOption[i] = m_nModes[i];
     }
     WriteSettingValues(Section(), modes);

@@ -8,7 +8,7 @@ namespace
 constexpr int SMALL_SCREEN_HEIGHT = 480;
 constexpr int STRIPED_SCREEN_HEIGHT = 600;
 
-constexpr std::array<ButtonImageSpec, 18> kImages = {{
+constexpr std::array<ButtonImageSpec, 18> BUTTON_IMAGES = {{
     {140, 30, 30, SHAPE_TRIANGLE_WIDENING, true, MARK_NONE},
     {141, 30, 30, SHAPE_TRIANGLE_NARROWING, true, MARK_NONE},
     {142, 30, 30, SHAPE_TRIANGLE_WIDENING, false, MARK_NONE},
@@ -38,9 +38,9 @@ int ByScreen(int nScreenHeight, int nLimit, int nBelow, int nOtherwise)
 const ButtonImageSpec& GetButtonImageSpec(int nNumber)
 {
     const auto found =
-        std::find_if(kImages.begin(), kImages.end(),
+        std::find_if(BUTTON_IMAGES.begin(), BUTTON_IMAGES.end(),
                      [nNumber](const ButtonImageSpec& imageSpec) { return imageSpec.nNumber == nNumber; });
-    return found != kImages.end() ? *found : GetButtonImageSpec(IMAGE_GLOBAL_SEARCH);
+    return found != BUTTON_IMAGES.end() ? *found : GetButtonImageSpec(IMAGE_GLOBAL_SEARCH);
 }
 
 int GetSortAscendingImage(bool bMarked, int nScreenHeight)

@@ -18,8 +18,8 @@ namespace
 constexpr int IDS_ENTER_INTEGER = 61712;
 constexpr int IDS_NUTRIENT_NAME = 1000;
 constexpr int IDS_UNIT_SYMBOL = 1400;
-constexpr char kServingWeightLabel[] = "Serving weight";
-constexpr int kValueFieldCharacters = 7;
+constexpr char SERVING_WEIGHT_LABEL[] = "Serving weight";
+constexpr int VALUE_FIELD_CHARACTERS = 7;
 
 QString Trimmed(const QLineEdit* pField)
 {
@@ -55,13 +55,13 @@ CNewPersonalFoodDlg::CNewPersonalFoodDlg(QWidget* pParent)
         pField = new QLineEdit(i == NUTRIENT_WEIGHT ? "100" : "0", this);
         pField->setObjectName(QStringLiteral("value%1").arg(i));
         pField->setAlignment(Qt::AlignRight);
-        pField->setFixedWidth(pField->fontMetrics().horizontalAdvance(QString(kValueFieldCharacters, '0')));
+        pField->setFixedWidth(pField->fontMetrics().horizontalAdvance(QString(VALUE_FIELD_CHARACTERS, '0')));
         auto* pRow = new QHBoxLayout;
         pRow->addWidget(pField);
         pRow->addWidget(new QLabel(LoadQString(IDS_UNIT_SYMBOL + i), this));
         pRow->addStretch();
         const QString name =
-            i == NUTRIENT_WEIGHT ? QString(kServingWeightLabel) : LoadQString(IDS_NUTRIENT_NAME + i);
+            i == NUTRIENT_WEIGHT ? QString(SERVING_WEIGHT_LABEL) : LoadQString(IDS_NUTRIENT_NAME + i);
         pForm->addRow(name + (i == NUTRIENT_WEIGHT ? "" : " of one serving") + ":", pRow);
     }
     pForm->addRow("Pyramid &group:", CreatePyramidGroupList());

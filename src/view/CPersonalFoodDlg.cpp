@@ -14,8 +14,8 @@
 namespace
 {
 constexpr int IDS_PYRAMID_GROUP_NAME = 900;
-constexpr char kNoPyramidGroup[] = "(none)";
-constexpr int kNameFieldCharacters = 48;
+constexpr char NO_PYRAMID_GROUP_TEXT[] = "(none)";
+constexpr int NAME_FIELD_CHARACTERS = 48;
 } // namespace
 
 CPersonalFoodDlg::CPersonalFoodDlg(QWidget* pParent, const QString& title)
@@ -29,7 +29,7 @@ QLineEdit* CPersonalFoodDlg::CreateNameField()
     auto* pName = new QLineEdit(this);
     pName->setObjectName("foodName");
     pName->setMaxLength(static_cast<int>(MAX_PERSONAL_FOOD_NAME_LENGTH));
-    pName->setMinimumWidth(pName->fontMetrics().averageCharWidth() * kNameFieldCharacters);
+    pName->setMinimumWidth(pName->fontMetrics().averageCharWidth() * NAME_FIELD_CHARACTERS);
     return pName;
 }
 
@@ -37,7 +37,7 @@ QComboBox* CPersonalFoodDlg::CreatePyramidGroupList()
 {
     m_pGroupList = new QComboBox(this);
     m_pGroupList->setObjectName("pyramidGroup");
-    m_pGroupList->addItem(kNoPyramidGroup);
+    m_pGroupList->addItem(NO_PYRAMID_GROUP_TEXT);
     for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
         m_pGroupList->addItem(LoadQString(IDS_PYRAMID_GROUP_NAME + g));
     return m_pGroupList;

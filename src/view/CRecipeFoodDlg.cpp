@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr int kLargestServingCount = 1000;
+constexpr int LARGEST_SERVING_COUNT = 1000;
 } // namespace
 
 CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QString& mealName)
@@ -30,7 +30,7 @@ CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QStrin
     pSummary->setObjectName("mealSummary");
     m_pNameField->setPlaceholderText("Chili con carne [1 bowl]");
     m_pServingsBox->setObjectName("recipeServings");
-    m_pServingsBox->setRange(1, kLargestServingCount);
+    m_pServingsBox->setRange(1, LARGEST_SERVING_COUNT);
     m_pServingsBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* pForm = new QFormLayout;

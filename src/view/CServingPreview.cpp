@@ -10,7 +10,7 @@ namespace
 {
 constexpr int IDS_NUTRIENT_NAME = 1000;
 constexpr int IDS_UNIT_SYMBOL = 1400;
-constexpr int kColumns = NUTRIENT_COUNT / 2;
+constexpr int PREVIEW_COLUMNS = NUTRIENT_COUNT / 2;
 } // namespace
 
 CServingPreview::CServingPreview(QWidget* pParent) : QWidget(pParent)
@@ -19,8 +19,8 @@ CServingPreview::CServingPreview(QWidget* pParent) : QWidget(pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
     {
-        const int row = i / kColumns;
-        const int column = 2 * (i % kColumns);
+        const int row = i / PREVIEW_COLUMNS;
+        const int column = 2 * (i % PREVIEW_COLUMNS);
         pLayout->addWidget(new QLabel(LoadQString(IDS_NUTRIENT_NAME + i) + ":", this), row, column);
         QLabel*& pValue = m_values[static_cast<std::size_t>(i)];
         pValue = new QLabel(this);

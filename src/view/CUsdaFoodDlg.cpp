@@ -24,12 +24,12 @@
 namespace
 {
 constexpr int IDS_CHOOSE_FOOD = 21608;
-constexpr double kLargestCount = 1000;
-constexpr int kCountDecimals = 2;
-constexpr int kRowPadding = 4;
-constexpr int kValueColumnPadding = 16;
-constexpr char kWidestValue[] = "8888.8";
-constexpr QSize kInitialSize(780, 600);
+constexpr double LARGEST_COUNT = 1000;
+constexpr int COUNT_DECIMALS = 2;
+constexpr int ROW_PADDING = 4;
+constexpr int VALUE_COLUMN_PADDING = 16;
+constexpr char WIDEST_VALUE[] = "8888.8";
+constexpr QSize INITIAL_SIZE(780, 600);
 
 bool IsListKey(int key)
 {
@@ -51,8 +51,8 @@ CUsdaFoodDlg::CUsdaFoodDlg(QWidget* pParent)
     SetUpFoodTable();
     m_pMeasureList->setObjectName("usdaMeasure");
     m_pCountBox->setObjectName("usdaCount");
-    m_pCountBox->setDecimals(kCountDecimals);
-    m_pCountBox->setRange(1.0 / USDA_COUNT_SCALE, kLargestCount);
+    m_pCountBox->setDecimals(COUNT_DECIMALS);
+    m_pCountBox->setRange(1.0 / USDA_COUNT_SCALE, LARGEST_COUNT);
     m_pCountBox->setValue(1);
     LayOutControls();
 
@@ -78,16 +78,16 @@ void CUsdaFoodDlg::SetUpFoodTable()
     m_pFoodTable->verticalHeader()->hide();
     // Fixed row heights and column widths, so that no row is measured when the list changes.
     m_pFoodTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_pFoodTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+    m_pFoodTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + ROW_PADDING);
     QHeaderView* pHeader = m_pFoodTable->horizontalHeader();
     pHeader->setSectionResizeMode(QHeaderView::Fixed);
     pHeader->setSectionResizeMode(CUsdaFoodModel::COLUMN_FOOD, QHeaderView::Stretch);
-    const int valueWidth = fontMetrics().horizontalAdvance(kWidestValue);
+    const int valueWidth = fontMetrics().horizontalAdvance(WIDEST_VALUE);
     for (int column = CUsdaFoodModel::COLUMN_ENERGY; column < CUsdaFoodModel::COLUMN_COUNT; ++column)
     {
         const QString header = m_pModel->headerData(column, Qt::Horizontal).toString();
         pHeader->resizeSection(column, std::max(valueWidth, fontMetrics().horizontalAdvance(header)) +
-                                           kValueColumnPadding);
+                                           VALUE_COLUMN_PADDING);
     }
 }
 
@@ -110,7 +110,7 @@ void CUsdaFoodDlg::LayOutControls()
     pDetails->addRow("Pyramid &group:", CreatePyramidGroupList());
     GetLayout()->addLayout(pDetails);
     AddButtons();
-    resize(kInitialSize);
+    resize(INITIAL_SIZE);
     setTabOrder(m_pSearchField, m_pFoodTable);
     setTabOrder(m_pFoodTable, m_pCountBox);
     setTabOrder(m_pCountBox, m_pMeasureList);

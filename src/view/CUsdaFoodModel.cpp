@@ -2,8 +2,8 @@
 
 namespace
 {
-constexpr const char* kHeaders[] = {"Food (USDA SR24)", "kcal", "Protein g", "Carbohydrate g", "Fat g"};
-constexpr const char* kHeaderTips[] = {"", "Energy per 100 g", "Protein per 100 g", "Carbohydrate per 100 g",
+constexpr const char* COLUMN_HEADERS[] = {"Food (USDA SR24)", "kcal", "Protein g", "Carbohydrate g", "Fat g"};
+constexpr const char* COLUMN_TIPS[] = {"", "Energy per 100 g", "Protein per 100 g", "Carbohydrate per 100 g",
                                        "Total fat per 100 g"};
 
 // A per-100-g value with one decimal, "NA" where USDA reports none.
@@ -57,8 +57,8 @@ QVariant CUsdaFoodModel::headerData(int nSection, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || nSection < 0 || nSection >= COLUMN_COUNT)
         return QAbstractTableModel::headerData(nSection, orientation, nRole);
     if (nRole == Qt::DisplayRole)
-        return QString(kHeaders[nSection]);
+        return QString(COLUMN_HEADERS[nSection]);
     if (nRole == Qt::ToolTipRole && nSection != COLUMN_FOOD)
-        return QString(kHeaderTips[nSection]);
+        return QString(COLUMN_TIPS[nSection]);
     return {};
 }

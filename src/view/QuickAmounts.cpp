@@ -7,13 +7,13 @@
 
 namespace
 {
-constexpr std::array<const char*, 12> kServingTexts = {".1", ".2",  ".25", ".33", ".5", ".75",
+constexpr std::array<const char*, 12> SERVING_TEXTS = {".1", ".2",  ".25", ".33", ".5", ".75",
                                                        "1",  "1.5", "2",   "3",   "4",  "5"};
-constexpr std::array<float, 12> kServingFactors = {0.1f, 0.2f, 0.25f, 0.33f, 0.5f, 0.75f,
+constexpr std::array<float, 12> SERVING_FACTORS = {0.1f, 0.2f, 0.25f, 0.33f, 0.5f, 0.75f,
                                                    1.0f, 1.5f, 2.0f,  3.0f,  4.0f, 5.0f};
 constexpr int OUNCE_COUNT = 8;
 constexpr float GRAMS_PER_OUNCE = 28.35f;
-constexpr std::array<std::uint16_t, 10> kGramAmounts = {10, 25, 50, 75, 100, 150, 200, 250, 300, 500};
+constexpr std::array<std::uint16_t, 10> GRAM_AMOUNTS = {10, 25, 50, 75, 100, 150, 200, 250, 300, 500};
 
 bool InRange(int nCommand, int nFirst, int nLast)
 {
@@ -33,8 +33,8 @@ std::vector<QuickAmountItem> GetQuickAmountItems(int nMode)
     switch (nMode)
     {
     case MOUSE_OPTION_SERVING:
-        for (std::size_t i = 0; i < kServingTexts.size(); ++i)
-            items.push_back({kServingTexts[i], ID_QUICK_SERVING_FIRST + static_cast<int>(i)});
+        for (std::size_t i = 0; i < SERVING_TEXTS.size(); ++i)
+            items.push_back({SERVING_TEXTS[i], ID_QUICK_SERVING_FIRST + static_cast<int>(i)});
         items.push_back({LoadString(IDS_UNITS), 0});
         break;
     case MOUSE_OPTION_OUNCE:
@@ -42,9 +42,9 @@ std::vector<QuickAmountItem> GetQuickAmountItems(int nMode)
             items.push_back({std::to_string(k) + " oz.", ID_QUICK_OUNCE_FIRST + k - 1});
         break;
     case MOUSE_OPTION_GRAM:
-        for (std::size_t i = 0; i < kGramAmounts.size(); ++i)
+        for (std::size_t i = 0; i < GRAM_AMOUNTS.size(); ++i)
             items.push_back(
-                {std::to_string(kGramAmounts[i]) + " g", ID_QUICK_GRAM_FIRST + static_cast<int>(i)});
+                {std::to_string(GRAM_AMOUNTS[i]) + " g", ID_QUICK_GRAM_FIRST + static_cast<int>(i)});
         break;
     default:
         break;
@@ -67,13 +67,13 @@ std::optional<std::int32_t> GetQuickAmountGrams(int nCommand, std::int32_t nServ
 {
     if (IsServingCommand(nCommand))
     {
-        const float factor = kServingFactors[static_cast<std::size_t>(nCommand - ID_QUICK_SERVING_FIRST)];
+        const float factor = SERVING_FACTORS[static_cast<std::size_t>(nCommand - ID_QUICK_SERVING_FIRST)];
         const std::int32_t nGrams = TruncateGrams(static_cast<float>(nServingWeight) * factor);
         return nGrams == 0 ? 1 : nGrams;
     }
     if (InRange(nCommand, ID_QUICK_OUNCE_FIRST, ID_QUICK_OUNCE_LAST))
         return TruncateGrams(static_cast<float>(nCommand - ID_QUICK_OUNCE_FIRST + 1) * GRAMS_PER_OUNCE);
     if (InRange(nCommand, ID_QUICK_GRAM_FIRST, ID_QUICK_GRAM_LAST))
-        return kGramAmounts[static_cast<std::size_t>(nCommand - ID_QUICK_GRAM_FIRST)];
+        return GRAM_AMOUNTS[static_cast<std::size_t>(nCommand - ID_QUICK_GRAM_FIRST)];
     return std::nullopt;
 }

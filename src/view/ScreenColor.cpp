@@ -6,9 +6,9 @@
 
 namespace
 {
-constexpr char kSection[] = "Color";
-constexpr char kLowKey[] = "View LW";
-constexpr char kHighKey[] = "View HW";
+constexpr char COLOR_SECTION[] = "Color";
+constexpr char LOW_KEY[] = "View LW";
+constexpr char HIGH_KEY[] = "View HW";
 constexpr int DEFAULT_LOW = 49344; // red and green 192
 constexpr int DEFAULT_HIGH = 192;  // blue 192
 constexpr unsigned HALF_MASK = 0xFFFF;
@@ -17,8 +17,10 @@ constexpr int CUSTOM_COLOUR_COUNT = 16;
 
 QColor ReadScreenColor()
 {
-    const unsigned low = static_cast<unsigned>(GetSettingInt(kSection, kLowKey, DEFAULT_LOW)) & HALF_MASK;
-    const unsigned high = static_cast<unsigned>(GetSettingInt(kSection, kHighKey, DEFAULT_HIGH)) & HALF_MASK;
+    const unsigned low =
+        static_cast<unsigned>(GetSettingInt(COLOR_SECTION, LOW_KEY, DEFAULT_LOW)) & HALF_MASK;
+    const unsigned high =
+        static_cast<unsigned>(GetSettingInt(COLOR_SECTION, HIGH_KEY, DEFAULT_HIGH)) & HALF_MASK;
     const unsigned value = high << 16 | low;
     return {static_cast<int>(value & 0xFF), static_cast<int>(value >> 8 & 0xFF),
             static_cast<int>(value >> 16 & 0xFF)};
@@ -28,8 +30,8 @@ void WriteScreenColor(const QColor& colour)
 {
     const auto value = static_cast<unsigned>(colour.red()) | static_cast<unsigned>(colour.green()) << 8 |
                        static_cast<unsigned>(colour.blue()) << 16;
-    WriteSettingInt(kSection, kHighKey, static_cast<int>(value >> 16));
-    WriteSettingInt(kSection, kLowKey, static_cast<int>(value & HALF_MASK));
+    WriteSettingInt(COLOR_SECTION, HIGH_KEY, static_cast<int>(value >> 16));
+    WriteSettingInt(COLOR_SECTION, LOW_KEY, static_cast<int>(value & HALF_MASK));
 }
 
 bool ChooseAndStoreScreenColor(QWidget* pParent)

@@ -10,13 +10,13 @@ static void RegisterUsdaResource()
 
 namespace
 {
-constexpr char kUsdaTablePath[] = ":/usda/sr24-foods.csv";
+constexpr char USDA_TABLE_PATH[] = ":/usda/sr24-foods.csv";
 } // namespace
 
 CUsdaFoodTable ReadUsdaFoodTable()
 {
     RegisterUsdaResource();
-    QFile file(kUsdaTablePath);
+    QFile file(USDA_TABLE_PATH);
     CUsdaFoodTable table;
     if (file.open(QIODevice::ReadOnly))
     {
