@@ -14,6 +14,12 @@
 namespace
 {
 constexpr int LARGEST_SERVING_COUNT = 1000;
+
+// "1 food", "2 foods".
+QString CountOf(int nCount, const char* pszOne, const char* pszMany)
+{
+    return QStringLiteral("%1 %2").arg(nCount).arg(nCount == 1 ? pszOne : pszMany);
+}
 } // namespace
 
 CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QString& mealName)
@@ -21,9 +27,8 @@ CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QStrin
       m_pNameField(CreateNameField()), m_pServingsBox(new QSpinBox(this)),
       m_pPreview(new CServingPreview(this))
 {
-    auto* pSummary = new QLabel(QStringLiteral("%1: %2 foods, %3 g, %4 Cal in all.")
-                                    .arg(mealName)
-                                    .arg(meal.Count())
+    auto* pSummary = new QLabel(QStringLiteral("%1: %2, %3 g, %4 Cal in all.")
+                                    .arg(mealName, CountOf(meal.Count(), "food", "foods"))
                                     .arg(m_totals[NUTRIENT_WEIGHT])
                                     .arg(m_totals[NUTRIENT_ENERGY]),
                                 this);
@@ -37,7 +42,6 @@ CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QStrin
     pForm->addRow(pSummary);
     pForm->addRow("&Name:", m_pNameField);
     pForm->addRow("The meal makes:", m_pServingsBox);
-    m_pServingsBox->setSuffix(" servings");
     pForm->addRow("One serving:", m_pPreview);
     pForm->addRow("Pyramid &group:", CreatePyramidGroupList());
     GetLayout()->addLayout(pForm);
@@ -56,6 +60,8 @@ NutrientVector CRecipeFoodDlg::GetServing() const
 
 void CRecipeFoodDlg::ShowServing()
 {
+    // "1 serving", "2 servings": the box shows its number with the word.
+    m_pServingsBox->setSuffix(m_pServingsBox->value() == 1 ? " serving" : " servings");
     m_pPreview->ShowServing(GetServing());
 }
 

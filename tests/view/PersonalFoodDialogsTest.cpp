@@ -260,15 +260,20 @@ TEST_F(PersonalFoodDialogsTest, AMealOfMilkAndACheeseburgerAsARecipeOfTwoServing
     view.AddFoodToMeal(0, 0);   // milk, 244 g: 149 kcal, 8, 11, 8, 5 g, 33, 119 mg
     view.AddFoodToMeal(173, 0); // cheeseburger, 184 g: 561 kcal, 31, 38, 31, 12 g, 103, 980 mg
     QString summary;
+    QStringList servings;
     CDialogScript script({[&](QDialog& dialog)
                           {
                               summary = dialog.findChild<QLabel*>("mealSummary")->text();
                               dialog.findChild<QLineEdit*>("foodName")->setText("Milk and a cheeseburger");
-                              dialog.findChild<QSpinBox*>("recipeServings")->setValue(2);
+                              auto* pServings = dialog.findChild<QSpinBox*>("recipeServings");
+                              servings << pServings->text();
+                              pServings->setValue(2);
+                              servings << pServings->text();
                               dialog.accept();
                           }});
     view.HandleCommand(ID_SAVE_MEAL_AS_FOOD);
     EXPECT_EQ(summary, "BREAKFAST: 2 foods, 428 g, 710 Cal in all.");
+    EXPECT_EQ(servings, QStringList({"1 serving", "2 servings"}));
     // Half of 428, 710, 39, 49, 39, 17, 136 and 1099, halves rounded up; milk servings outweigh
     // the others (1 + 184/261 against 184/130 of meat and 1 of bread).
     EXPECT_EQ(LastLine(FoodFile()), "\"Milk and a cheeseburger\",214,355,20,25,20,9,68,550,2");
