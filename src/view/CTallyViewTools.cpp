@@ -2,6 +2,7 @@
 
 #include "analysis/PaneDrawing.h"
 #include "document/CTallyDoc.h"
+#include "gui/CWaitCursor.h"
 #include "gui/CommandIds.h"
 #include "gui/ICommandSink.h"
 #include "menugen/CCalorieLevelDlg.h"
@@ -12,7 +13,6 @@
 #include "view/undo/EditStepNames.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -34,14 +34,15 @@ void CTallyView::PrepareMenu()
 {
     // The whole run is one step of the history: its undo brings back the day it replaced.
     m_history.BeginDayEdit();
+    std::optional<CWaitCursor> waitCursor;
     ::PrepareMenu(*this, g_nMenuCalories,
-                  [this]
+                  [this, &waitCursor]
                   {
                       SendCommandToWindow(*this, ID_SHOW_MENU_GENERATION);
-                      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                      waitCursor.emplace();
                       m_pMealList->setFocus();
                   });
-    QGuiApplication::restoreOverrideCursor();
+    waitCursor.reset();
     m_history.EndDayEdit(IDS_STEP_PREPARE_MENU);
     DrawFoodPyramid();
 }
