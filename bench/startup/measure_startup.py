@@ -21,6 +21,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 PERSON_SETTINGS = """[Caloric Need]
@@ -49,12 +50,22 @@ RUN_TIMEOUT_SECONDS = 30
 
 
 def time_run(command, env, folder):
+    """Wall seconds from starting the command to its end.
+
+    The process is waited for in one blocking call: a wait with a timeout polls at intervals that
+    grow to 50 ms and would round each time up to the next poll. A timer ends a run that hangs."""
     start = time.perf_counter()
-    result = subprocess.run(command, env=env, cwd=folder, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL, timeout=RUN_TIMEOUT_SECONDS)
+    process = subprocess.Popen(command, env=env, cwd=folder, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    watchdog = threading.Timer(RUN_TIMEOUT_SECONDS, process.kill)
+    watchdog.start()
+    try:
+        returncode = process.wait()
+    finally:
+        watchdog.cancel()
     elapsed = time.perf_counter() - start
-    if result.returncode != 0:
-        sys.exit(f"{command[0]} ended with status {result.returncode}")
+    if returncode != 0:
+        sys.exit(f"{command[0]} ended with status {returncode}")
     return elapsed
 
 
