@@ -6,10 +6,13 @@
 #include "gui/MessageBox.h"
 #include "summary/ISummaryModule.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QtGlobal>
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -39,13 +42,31 @@ const Module* TellWhenMissing(const LoadedModule<Module>& loaded, QWidget* pMess
 }
 } // namespace
 
+std::vector<std::filesystem::path> GetModuleFileCandidates(const std::filesystem::path& programFolder,
+                                                           const char* pszLibrary)
+{
+    return {programFolder / pszLibrary, programFolder.parent_path() / LIPOTRAK_MODULE_FOLDER / pszLibrary,
+            pszLibrary};
+}
+
 const void* LoadModuleEntry(const char* pszLibrary, const char* pszEntry, std::string& error)
 {
-    // The dynamic linker looks for the library along the program's run path, which names the
-    // folder of the modules: beside the program in the build, below the prefix once installed.
-    // Binding every symbol now refuses a module that does not fit the program here, rather than
-    // ending the program at the module's first call.
-    void* pLibrary = ::dlopen(pszLibrary, RTLD_NOW | RTLD_LOCAL);
+    // By full path, not along a run path of the program: a run path would be searched for every
+    // library the program needs at its start, and a wrapper of dlopen (the address sanitizer's)
+    // searches its own instead. Binding every symbol now refuses a module that does not fit the
+    // program here, rather than ending the program at the module's first call.
+    const std::filesystem::path programFolder =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const std::vector<std::filesystem::path> candidates = GetModuleFileCandidates(programFolder, pszLibrary);
+    // The first one that is there; the bare name, the last, is always tried.
+    const auto found = std::ranges::find_if(candidates,
+                                            [](const std::filesystem::path& candidate)
+                                            {
+                                                std::error_code ignored;
+                                                return !candidate.has_parent_path() ||
+                                                       std::filesystem::exists(candidate, ignored);
+                                            });
+    void* pLibrary = ::dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (pLibrary == nullptr)
     {
         error = ::dlerror();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 class IOpenRequestModule;
 class IPrintModule;
@@ -25,3 +27,9 @@ const IOpenRequestModule* GetOpenRequestModule();
 // pointer to the module's interface class), all the library's symbols bound; null when the library
 // or its entry cannot be found or bound, with the reason in error.
 const void* LoadModuleEntry(const char* pszLibrary, const char* pszEntry, std::string& error);
+
+// Where a module's library is looked for, in this order: beside the program (the build folder), in
+// the module folder of the installation the program belongs to, and by its bare name, which finds
+// a module the program was linked with (as the test suites are).
+std::vector<std::filesystem::path> GetModuleFileCandidates(const std::filesystem::path& programFolder,
+                                                           const char* pszLibrary);

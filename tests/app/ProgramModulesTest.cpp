@@ -15,6 +15,14 @@ TEST(ProgramModules, EveryModuleIsFoundByItsLibraryAndEntryNames)
     EXPECT_EQ(MessageBox::ShownCount(), 0);
 }
 
+TEST(ProgramModules, LookedForBesideTheProgramThenInTheInstalledModuleFolderThenByName)
+{
+    using Paths = std::vector<std::filesystem::path>;
+    EXPECT_EQ(GetModuleFileCandidates("/opt/lipotrak/bin", "liblipotrak-summary.so"),
+              (Paths{"/opt/lipotrak/bin/liblipotrak-summary.so",
+                     "/opt/lipotrak/lib/lipotrak-counter/liblipotrak-summary.so", "liblipotrak-summary.so"}));
+}
+
 TEST(ProgramModules, AMissingLibraryOrEntryIsRefusedWithTheReason)
 {
     const struct
