@@ -1,5 +1,6 @@
 #include "view/CNewPersonalFoodDlg.h"
 
+#include "fooddb/FoodId.h"
 #include "gui/AppText.h"
 #include "strings/StringTable.h"
 
@@ -16,8 +17,6 @@
 namespace
 {
 constexpr int IDS_ENTER_INTEGER = 61712;
-constexpr int IDS_NUTRIENT_NAME = 1000;
-constexpr int IDS_UNIT_SYMBOL = 1400;
 constexpr char SERVING_WEIGHT_LABEL[] = "Serving weight";
 constexpr int VALUE_FIELD_CHARACTERS = 7;
 
@@ -58,10 +57,10 @@ CNewPersonalFoodDlg::CNewPersonalFoodDlg(QWidget* pParent)
         pField->setFixedWidth(pField->fontMetrics().horizontalAdvance(QString(VALUE_FIELD_CHARACTERS, '0')));
         auto* pRow = new QHBoxLayout;
         pRow->addWidget(pField);
-        pRow->addWidget(new QLabel(LoadQString(IDS_UNIT_SYMBOL + i), this));
+        pRow->addWidget(new QLabel(LoadQString(NUTRIENT_UNIT_SYMBOL_ID + i), this));
         pRow->addStretch();
         const QString name =
-            i == NUTRIENT_WEIGHT ? QString(SERVING_WEIGHT_LABEL) : LoadQString(IDS_NUTRIENT_NAME + i);
+            i == NUTRIENT_WEIGHT ? QString(SERVING_WEIGHT_LABEL) : LoadQString(NUTRIENT_NAME_ID + i);
         pForm->addRow(name + (i == NUTRIENT_WEIGHT ? "" : " of one serving") + ":", pRow);
     }
     pForm->addRow("Pyramid &group:", CreatePyramidGroupList());

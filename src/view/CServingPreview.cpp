@@ -1,5 +1,6 @@
 #include "view/CServingPreview.h"
 
+#include "fooddb/FoodId.h"
 #include "gui/AppText.h"
 #include "strings/StringTable.h"
 
@@ -8,8 +9,6 @@
 
 namespace
 {
-constexpr int IDS_NUTRIENT_NAME = 1000;
-constexpr int IDS_UNIT_SYMBOL = 1400;
 constexpr int PREVIEW_COLUMNS = NUTRIENT_COUNT / 2;
 } // namespace
 
@@ -21,7 +20,7 @@ CServingPreview::CServingPreview(QWidget* pParent) : QWidget(pParent)
     {
         const int row = i / PREVIEW_COLUMNS;
         const int column = 2 * (i % PREVIEW_COLUMNS);
-        pLayout->addWidget(new QLabel(LoadQString(IDS_NUTRIENT_NAME + i) + ":", this), row, column);
+        pLayout->addWidget(new QLabel(LoadQString(NUTRIENT_NAME_ID + i) + ":", this), row, column);
         QLabel*& pValue = m_values[static_cast<std::size_t>(i)];
         pValue = new QLabel(this);
         pValue->setObjectName(QStringLiteral("servingValue%1").arg(i));
@@ -36,7 +35,7 @@ void CServingPreview::ShowServing(const std::optional<NutrientVector>& serving)
 {
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
     {
-        const QString unit = LoadQString(IDS_UNIT_SYMBOL + i);
+        const QString unit = LoadQString(NUTRIENT_UNIT_SYMBOL_ID + i);
         QString text = QStringLiteral("-");
         if (serving)
             text = (*serving)[i] < 0 ? QStringLiteral("NA") : QString::number((*serving)[i]) + " " + unit;

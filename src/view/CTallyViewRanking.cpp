@@ -1,5 +1,6 @@
 #include "view/CTallyView.h"
 
+#include "fooddb/FoodId.h"
 #include "gui/AppText.h"
 #include "gui/CWaitCursor.h"
 #include "gui/MessageBox.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr int IDS_NUTRIENT_NAME = 1000;
 constexpr int IDS_PER_100_G = 20047;
 constexpr int IDS_NO_FOOD_IN_DAY = 20057;
 constexpr int IDS_SORT_ASCENDING = 20208;
@@ -48,7 +48,7 @@ void AddTextItem(QMenu& menu, const QString& text, bool bTitle)
 void AddNutrientItems(QMenu& menu, int nBaseCommand)
 {
     for (int nNutrient = FIRST_RANKED_NUTRIENT; nNutrient < NUTRIENT_COUNT; ++nNutrient)
-        menu.addAction(LoadQString(IDS_NUTRIENT_NAME + nNutrient))->setData(nBaseCommand + nNutrient);
+        menu.addAction(LoadQString(NUTRIENT_NAME_ID + nNutrient))->setData(nBaseCommand + nNutrient);
 }
 
 // Shows the popup with its top left corner at the point and returns the command chosen, 0 for none.
@@ -122,7 +122,7 @@ void CTallyView::ShowSortedValue()
     auto* pMenu = new QMenu(this);
     pMenu->setObjectName("sortedValueMenu");
     pMenu->setAttribute(Qt::WA_DeleteOnClose);
-    AddTextItem(*pMenu, LoadQString(IDS_NUTRIENT_NAME + g_nSortNutrient) + ":", true);
+    AddTextItem(*pMenu, LoadQString(NUTRIENT_NAME_ID + g_nSortNutrient) + ":", true);
     AddTextItem(*pMenu, QString::fromStdString(FormatRankedValue(nValue, g_nSortNutrient)), false);
     // Its right edge at the food list's left edge.
     const QPoint anchor = GetLeftMiddle(m_pFoodList);

@@ -1,11 +1,10 @@
 #include "view/FoodListText.h"
 
+#include "fooddb/FoodId.h"
 #include "strings/StringTable.h"
 
 namespace
 {
-constexpr int IDS_GRAM_SYMBOL = 1400; // the unit symbol of Weight
-
 // Position of the character before the first ';', or 0 when there is none before it.
 std::size_t StartBeforeSeparator(std::string_view text)
 {
@@ -34,5 +33,5 @@ std::string_view GetFoodMeasuredText(std::string_view text)
 
 std::string FormatEntryGrams(std::uint16_t nGrams)
 {
-    return std::to_string(nGrams) + " " + LoadString(IDS_GRAM_SYMBOL);
+    return std::to_string(nGrams) + " " + LoadString(NUTRIENT_UNIT_SYMBOL_ID + NUTRIENT_WEIGHT);
 }

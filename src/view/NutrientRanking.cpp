@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr int IDS_NUTRIENT_UNIT_SYMBOL = 1400;
 constexpr std::uint16_t RANKING_GRAMS = 100;
 constexpr int RANKED_NUTRIENT_COUNT = NUTRIENT_COUNT - FIRST_RANKED_NUTRIENT;
 
@@ -39,7 +38,7 @@ std::int32_t GetNutrientPer100g(FoodId id, int nNutrient)
 
 std::string FormatRankedValue(std::int32_t nValue, int nNutrient)
 {
-    return FormatNutrientValue(nValue) + " " + LoadString(IDS_NUTRIENT_UNIT_SYMBOL + nNutrient);
+    return FormatNutrientValue(nValue) + " " + LoadString(NUTRIENT_UNIT_SYMBOL_ID + nNutrient);
 }
 
 void SortFoodsByNutrient(std::vector<FoodId>& ids, int nNutrient, bool bAscending)
