@@ -16,8 +16,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CFoodListBox;
+struct FoodListLine;
 class CPersonalFoodDlg;
 class QAbstractButton;
 class CPictureButton;
@@ -146,6 +148,13 @@ private:
     void ShowOrderImages();
     void RunPersonalFoodDialog(CPersonalFoodDlg& dialog);
     void FocusSearchField();
+    // The steps a search and a filter share: collect gathers lines under the wait cursor and show
+    // puts them into the food list, told whether collect finished before memory ran out. Then a
+    // message tells of memory that ran out (or, when given, of a list left empty), the first line is
+    // selected and the search field has the focus again.
+    void ListSearchResult(const std::function<void(std::vector<FoodListLine>&)>& collect,
+                          const std::function<void(std::vector<FoodListLine>, bool bComplete)>& show,
+                          std::optional<int> nEmptyListMessage);
     void ShowSortMenu(bool bAscending);
     // While the list is sorted, the selected food's value in the nutrient it is sorted by.
     void ShowSortedValue();

@@ -66,20 +66,15 @@ void CTallyView::SearchFoods()
     const std::optional<FoodSearchPattern> pattern = ReadSearchPattern(*m_pSearchField);
     if (!pattern)
         return;
-    bool bComplete = false;
-    {
-        const CWaitCursor waitCursor;
-        std::vector<FoodListLine> lines;
-        const auto addHit = [&lines](FoodId id) { lines.push_back({id, std::nullopt}); };
-        bComplete = CollectWhileMemoryLasts([&] { GetFoodNameIndex().Search(*pattern, addHit); });
-        m_pFoodList->SetLines(std::move(lines));
-    }
-    if (!bComplete)
-        MessageBox::ShowMessage(this, LoadQString(IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY));
-    else if (m_pFoodList->count() == 0)
-        MessageBox::ShowMessage(this, LoadQString(IDS_NO_ENTRY_FOUND));
-    m_pFoodList->SelectIndex(0);
-    FocusSearchField();
+    ListSearchResult(
+        [&pattern](std::vector<FoodListLine>& lines)
+        {
+            const auto addHit = [&lines](FoodId id) { lines.push_back({id, std::nullopt}); };
+            GetFoodNameIndex().Search(*pattern, addHit);
+        },
+        // The hits gathered before memory ran out are listed too.
+        [this](std::vector<FoodListLine> lines, bool) { m_pFoodList->SetLines(std::move(lines)); },
+        IDS_NO_ENTRY_FOUND);
     SetSortIndicator(false);
 }
 
@@ -91,25 +86,39 @@ void CTallyView::FilterFoodList()
     const std::optional<FoodSearchPattern> pattern = ReadSearchPattern(*m_pSearchField);
     if (!pattern)
         return;
+    ListSearchResult(
+        [&pattern, &shown](std::vector<FoodListLine>& kept)
+        {
+            kept.reserve(shown.size());
+            for (const FoodListLine& line : shown)
+                if (MatchesListedFood(*pattern, GetFoodText(line.id)))
+                    kept.push_back(line);
+        },
+        // One refill with the lines that stay, and none when all of them do (or when there was no
+        // memory to tell which).
+        [this, &shown](std::vector<FoodListLine> kept, bool bComplete)
+        {
+            if (bComplete && kept.size() != shown.size())
+                m_pFoodList->SetLines(std::move(kept));
+        },
+        std::nullopt);
+}
+
+void CTallyView::ListSearchResult(const std::function<void(std::vector<FoodListLine>&)>& collect,
+                                  const std::function<void(std::vector<FoodListLine>, bool)>& show,
+                                  std::optional<int> nEmptyListMessage)
+{
     bool bComplete = false;
     {
         const CWaitCursor waitCursor;
-        std::vector<FoodListLine> kept;
-        bComplete = CollectWhileMemoryLasts(
-            [&]
-            {
-                kept.reserve(shown.size());
-                for (const FoodListLine& line : shown)
-                    if (MatchesListedFood(*pattern, GetFoodText(line.id)))
-                        kept.push_back(line);
-            });
-        // One refill with the lines that stay, and none when all of them do (or when there was no
-        // memory to tell which).
-        if (bComplete && kept.size() != shown.size())
-            m_pFoodList->SetLines(std::move(kept));
+        std::vector<FoodListLine> lines;
+        bComplete = CollectWhileMemoryLasts([&] { collect(lines); });
+        show(std::move(lines), bComplete);
     }
     if (!bComplete)
         MessageBox::ShowMessage(this, LoadQString(IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY));
+    else if (nEmptyListMessage && m_pFoodList->count() == 0)
+        MessageBox::ShowMessage(this, LoadQString(*nEmptyListMessage));
     m_pFoodList->SelectIndex(0);
     FocusSearchField();
 }
