@@ -27,6 +27,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 constexpr int IDS_EAT = 20204;
@@ -380,6 +383,33 @@ bool CTallyView::focusNextPrevChild(bool bNext)
     const int next = (current + (bNext ? 1 : count - 1)) % count;
     stops[static_cast<std::size_t>(next)]->setFocus(bNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void CTallyView::FocusNextArea(bool bNext)
+{
+    // F6 and Shift+F6 move between the view's areas in the order of an edit, wrapping round: the
+    // food group (or search) selector, the foods, the amount, the meal selector, the meal's entries.
+    // The focus goes to the first visible control of an area; the others around it count as in it.
+    const std::initializer_list<QWidget*> areas[] = {
+        {m_pGroupList, m_pSearchField, m_pNormalOrderButton, m_pReverseOrderButton, m_pGlobalSearchButton,
+         m_pLocalSearchButton},
+        {m_pFoodList, m_pEatButton, m_pSortAscendingButton, m_pSortDescendingButton},
+        {m_pAmountField, m_pDeleteButton, m_pOkButton},
+        {m_pMealList},
+        {m_pMealEntryList},
+    };
+    const int nCount = static_cast<int>(std::size(areas));
+    const auto holdsFocus = [this](std::initializer_list<QWidget*> area)
+    { return std::ranges::find(area, focusWidget()) != area.end(); };
+    const auto found = std::ranges::find_if(areas, holdsFocus);
+    // From outside every area, forwards starts at the first one and backwards at the last.
+    const int nCurrent =
+        found == std::end(areas) ? (bNext ? -1 : 0) : static_cast<int>(found - std::begin(areas));
+    const std::initializer_list<QWidget*>& next = areas[(nCurrent + (bNext ? 1 : nCount - 1)) % nCount];
+    const auto target =
+        std::ranges::find_if(next, [this](QWidget* pWidget) { return pWidget->isVisibleTo(this); });
+    if (target != next.end())
+        (*target)->setFocus(bNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 QAbstractButton* CTallyView::FindMnemonicButton(const QKeyEvent& event) const

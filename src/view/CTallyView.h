@@ -177,6 +177,7 @@ private:
     // What a key pressed on one of the view's controls does there, if the view handles it.
     std::function<void()> FindKeyAction(QObject* pWatched, const QKeyEvent& key);
     std::vector<QWidget*> GetTabStops() const;
+    void FocusNextArea(bool bNext);
 
     // A command of the menus and the toolbar that the view carries out, and when it is available.
     struct ViewCommand

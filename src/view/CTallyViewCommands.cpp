@@ -27,6 +27,9 @@ const CTallyView::ViewCommand* CTallyView::FindViewCommand(int nCommand)
          [](const CTallyView& view) { return view.m_history.CanUndo(); }},
         {ID_EDIT_REDO, [](CTallyView& view) { view.RedoEdit(); },
          [](const CTallyView& view) { return view.m_history.CanRedo(); }},
+        // Moving the focus between the areas of the view.
+        {ID_NEXT_PANE, [](CTallyView& view) { view.FocusNextArea(true); }},
+        {ID_PREV_PANE, [](CTallyView& view) { view.FocusNextArea(false); }},
         // Browsing, searching and ranking the foods.
         {ID_SEARCH_FOOD, [](CTallyView& view) { view.ShowSearchMode(); }},
         {ID_SHOW_FOOD_GROUPS, [](CTallyView& view) { view.ShowFoodGroups(); }},

@@ -220,6 +220,37 @@ TEST_F(ViewInFrame, ArrowsMoveBetweenTheButtonsAndEnterPressesThem)
     EXPECT_EQ(breakfast.Count(), 0);
 }
 
+TEST_F(ViewInFrame, F6AndShiftF6MoveBetweenTheAreasAndWrapRound)
+{
+    const auto focusName = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    const auto pressAll = [&](Qt::KeyboardModifiers modifiers, const std::vector<std::string>& expected)
+    {
+        for (const std::string& name : expected)
+        {
+            Press(Qt::Key_F6, modifiers);
+            EXPECT_EQ(focusName(), name) << (modifiers ? "Shift+F6" : "F6");
+        }
+    };
+    // "I Eat", where the focus starts, is in the area of the foods.
+    ASSERT_EQ(focusName(), "eatButton");
+    pressAll(Qt::NoModifier,
+             {"amountField", "mealList", "mealEntryList", "groupList", "foodList", "amountField"});
+    pressAll(Qt::ShiftModifier,
+             {"foodList", "groupList", "mealEntryList", "mealList", "amountField", "foodList", "groupList"});
+
+    // A button counts as in the area around it.
+    Find<QWidget>("okButton")->setFocus();
+    pressAll(Qt::NoModifier, {"mealList"});
+    Find<QWidget>("reverseOrderButton")->setFocus();
+    pressAll(Qt::ShiftModifier, {"mealEntryList"});
+
+    // In search mode the search field takes the place of the group list.
+    m_pView->HandleCommand(ID_SEARCH_FOOD);
+    ASSERT_EQ(focusName(), "searchField");
+    pressAll(Qt::NoModifier, {"foodList", "amountField", "mealList", "mealEntryList", "searchField"});
+    pressAll(Qt::ShiftModifier, {"mealEntryList"});
+}
+
 TEST_F(ViewInFrame, EnterEatsAndApplies_DeleteDeletes_EscapeRestores)
 {
     const CMeal& breakfast = m_pView->GetEditor().GetDay().GetMeal(0);
