@@ -9,6 +9,7 @@
 #include "app/ShellRegistration.h"
 #include "document/DayFile.h"
 #include "settings/SettingsStore.h"
+#include "support/ScopedVariable.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -22,9 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <optional>
 
 namespace
 {
@@ -32,33 +31,6 @@ QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// Sets an environment variable for the lifetime of the object, then restores it.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* pszName, std::optional<std::string> value) : m_name(pszName)
-    {
-        if (const char* pszOld = std::getenv(pszName))
-            m_old = pszOld;
-        Set(value);
-    }
-    ~ScopedVariable() { Set(m_old); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    void Set(const std::optional<std::string>& value) const
-    {
-        if (value)
-            ::setenv(m_name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
 
 // A main frame whose days are opened by the open requests reaching a server of its own.
 class OpenRequestTest : public FrameTest

@@ -3,6 +3,7 @@
 #include "analysis/FullDay.h"
 #include "analysis/PdfWords.h"
 #include "document/DayFile.h"
+#include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,15 @@ TEST_F(TallyReportPdfTest, PrintsTheDayWithTheSettingsOnA4OrLetter)
     FillFullDay(day);
     m_folder.Write("full.dmy", StoreDay(day));
 
-    const RunResult result = RunTallyReport(m_folder, "--pdf report.pdf full.dmy");
+    // Run as from cron or CI, with no session: nothing on stdout or stderr.
+    const RunResult result = [this]
+    {
+        const ScopedVariable noSession("XDG_RUNTIME_DIR", std::nullopt);
+        return RunTallyReport(m_folder, "--pdf report.pdf full.dmy");
+    }();
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
     const PdfText a4 = ReadPdf("report.pdf");
     ASSERT_FALSE(a4.pages.empty());
     EXPECT_NEAR(a4.pages[0].width(), 595, 1);

@@ -20,11 +20,38 @@ namespace
 const std::map<std::string_view, QPageSize::PageSizeId> kPapers = {{"a4", QPageSize::A4},
                                                                    {"letter", QPageSize::Letter}};
 
+// Qt looks up the session's runtime folder while it starts and warns when a run has no session
+// (a cron job, CI as root). The report never uses that folder, so the warning is only noise on
+// stderr; every other message goes on to the handler that was there before.
+constexpr QLatin1StringView kNoRuntimeFolderWarning("QStandardPaths: XDG_RUNTIME_DIR not set");
+
+QtMessageHandler g_pPreviousMessageHandler = nullptr;
+
+void PassOnAllButNoRuntimeFolder(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(kNoRuntimeFolderWarning))
+        return;
+    g_pPreviousMessageHandler(type, context, message);
+}
+
+class CNoRuntimeFolderWarning
+{
+public:
+    CNoRuntimeFolderWarning()
+    {
+        g_pPreviousMessageHandler = qInstallMessageHandler(PassOnAllButNoRuntimeFolder);
+    }
+    ~CNoRuntimeFolderWarning() { qInstallMessageHandler(g_pPreviousMessageHandler); }
+    CNoRuntimeFolderWarning(const CNoRuntimeFolderWarning&) = delete;
+    CNoRuntimeFolderWarning& operator=(const CNoRuntimeFolderWarning&) = delete;
+};
+
 // The report as the bytes of a PDF file on the paper, with the page margins of Qt's PDF printer.
 QByteArray RenderPdf(const CTallyDoc& day, QPageSize::PageSizeId paper)
 {
     // Fonts and painting need an application object; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const CNoRuntimeFolderWarning quiet;
     int argc = 1;
     char name[] = "tally-report";
     char* argv[] = {name, nullptr};
