@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <limits>
-#include <random>
 
 namespace
 {
@@ -250,43 +249,21 @@ TEST_F(TallyViewEdit, AnEntryOfADeletedPersonalFoodStays)
 TEST_F(TallyViewEdit, RandomEditsKeepTheTotals)
 {
     CTallyView& view = OpenView();
-    std::mt19937 random(7);
-    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    const QStringList amounts = {"50", "0", "abc", "12345", "-5", "999"};
+    RandomPick pick(7);
     for (int step = 0; step < 300; ++step)
     {
-        const int nEntries = EntryList()->count();
         switch (pick(9))
         {
         case 0:
-            MealList()->setCurrentIndex(pick(MEAL_COUNT));
-            break;
-        case 1:
-            GroupList()->setCurrentIndex(pick(FOOD_GROUP_COUNT));
-            FoodList()->SelectIndex(pick(FoodList()->count()));
-            Click("eatButton");
-            break;
-        case 2:
             view.AddFoodToMeal(static_cast<FoodId>(pick(BUILTIN_FOOD_COUNT)),
                                static_cast<std::uint16_t>(pick(400)));
             break;
-        case 3:
-        case 4:
-            if (nEntries > 0)
-                SelectEntry(pick(nEntries));
-            break;
-        case 5:
-            TypeAmount(amounts[pick(static_cast<int>(amounts.size()))]);
-            break;
-        case 6:
-            view.HandleCommand(32795 + pick(40));
-            break;
-        case 7:
-            Click("deleteButton");
-            break;
-        default:
+        case 1:
             if (pick(20) == 0)
                 view.ClearDay();
+            break;
+        default:
+            EditEntriesAtRandom(pick);
             break;
         }
         for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)

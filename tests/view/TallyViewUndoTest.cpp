@@ -6,7 +6,6 @@
 #include "menugen/MenuRandom.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace
@@ -62,48 +61,22 @@ TEST_F(TallyViewUndo, UndoingEveryEditRestoresTheOpenedDayAndRedoingGivesTheEdit
         ASSERT_NO_FATAL_FAILURE(ExpectViewFollowsDay(view, m_day));
     };
 
-    std::mt19937 random(11);
-    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    const QStringList amounts = {"50", "0", "abc", "12345", "999"};
+    RandomPick pick(11);
     for (int step = 0; step < 400; ++step)
     {
         SCOPED_TRACE(step);
-        const int nEntries = EntryList()->count();
-        switch (pick(14))
+        switch (pick(13))
         {
         case 0:
-            MealList()->setCurrentIndex(pick(MEAL_COUNT));
-            break;
-        case 1:
-        case 2:
-            GroupList()->setCurrentIndex(pick(FOOD_GROUP_COUNT));
-            FoodList()->SelectIndex(pick(FoodList()->count()));
-            Click("eatButton");
-            break;
-        case 3:
-        case 4:
-            if (nEntries > 0)
-                SelectEntry(pick(nEntries));
-            break;
-        case 5:
-            TypeAmount(amounts[pick(static_cast<int>(amounts.size()))]);
-            break;
-        case 6:
-            view.HandleCommand(32795 + pick(40)); // quick amounts
-            break;
-        case 7:
-            Click("deleteButton");
-            break;
-        case 8:
             view.HandleCommand(ID_EDIT_COPY_MEAL);
             break;
-        case 9:
+        case 1:
             view.HandleCommand(pick(2) == 0 ? ID_EDIT_CUT_MEAL : ID_EDIT_CLEAR_MEAL);
             break;
-        case 10:
+        case 2:
             view.HandleCommand(ID_EDIT_PASTE_MEAL);
             break;
-        case 11:
+        case 3:
             // Undo and redo along the way: a new edit then drops what was undone.
             if (pick(3) == 0 && CanRedo())
             {
@@ -116,9 +89,12 @@ TEST_F(TallyViewUndo, UndoingEveryEditRestoresTheOpenedDayAndRedoingGivesTheEdit
                 ASSERT_NO_FATAL_FAILURE(expectState(nState - 1));
             }
             continue;
-        default:
+        case 4:
             if (pick(20) == 0)
                 view.HandleCommand(ID_PREPARE_MENU);
+            break;
+        default:
+            EditEntriesAtRandom(pick);
             break;
         }
         if (StoreDay(m_day) != states[nState])

@@ -7,9 +7,11 @@
 #include "fooddb/FoodTable.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "gui/MessageBox.h"
+#include "support/RandomPick.h"
 #include "support/TemporaryFolder.h"
 #include "view/CFoodListBox.h"
 #include "view/CTallyView.h"
+#include "view/QuickAmounts.h"
 #include "view/ViewState.h"
 
 #include <QApplication>
@@ -113,6 +115,42 @@ protected:
         AmountField()->clear();
         QTest::keyClicks(AmountField(), text);
         Click("okButton");
+    }
+
+    // One of the user's edits of the day's entries, chosen at random: another meal, a serving of a
+    // food of any group eaten, an entry selected, an amount typed (also a wrong one) or picked from
+    // the quick amounts, the selected entry deleted.
+    void EditEntriesAtRandom(RandomPick& pick) const
+    {
+        static const QStringList amounts = {"50", "0", "abc", "12345", "-5", "999"};
+        switch (pick(8))
+        {
+        case 0:
+            MealList()->setCurrentIndex(pick(MEAL_COUNT));
+            break;
+        case 1:
+        case 2:
+            GroupList()->setCurrentIndex(pick(FOOD_GROUP_COUNT));
+            FoodList()->SelectIndex(pick(FoodList()->count()));
+            Click("eatButton");
+            break;
+        case 3:
+        case 4:
+            if (const int nEntries = EntryList()->count(); nEntries > 0)
+                SelectEntry(pick(nEntries));
+            break;
+        case 5:
+            TypeAmount(amounts[pick(static_cast<int>(amounts.size()))]);
+            break;
+        case 6:
+            // Ids between the three runs of quick amounts as well, which do nothing.
+            m_pView->HandleCommand(ID_QUICK_SERVING_FIRST +
+                                   pick(ID_QUICK_GRAM_LAST - ID_QUICK_SERVING_FIRST + 1));
+            break;
+        default:
+            Click("deleteButton");
+            break;
+        }
     }
 
     // The pane's pixel at a point of the view.
