@@ -10,6 +10,7 @@
 #include "gui/CommandIds.h"
 #include "gui/FileDialog.h"
 #include "settings/SettingsStore.h"
+#include "view/MealClipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +29,7 @@ protected:
     void SetUp() override
     {
         g_bNormalGroupOrder = true;
+        g_mealClipboard.Clear();
         MessageBox::ResetRecord();
         MessageBox::SetAutoAnswer(true, QMessageBox::No);
         SetDayViewFactory({});
@@ -42,6 +44,7 @@ protected:
     void TearDown() override
     {
         m_pFrame.reset();
+        g_mealClipboard.Clear();
         MessageBox::ResetRecord();
         MessageBox::SetAutoAnswer(false);
     }
@@ -129,6 +132,41 @@ TEST_F(ViewInFrame, AcceleratorsOfTheFramesBeforeTheAmountField)
     EXPECT_EQ(m_pFrame->GetDocuments().CountDays(), 2);
     Press(Qt::Key_F4);
     EXPECT_EQ(m_pFrame->GetDocuments().CountDays(), 1);
+}
+
+TEST_F(ViewInFrame, ClipboardKeysOnAnEmptyMealSayWhyAndChangeNothing)
+{
+    // The menu items are disabled, but the keys still reach the view, which says why it does nothing.
+    for (const int nCommand : {ID_EDIT_COPY_MEAL, ID_EDIT_CUT_MEAL, ID_EDIT_PASTE_MEAL})
+        EXPECT_FALSE(m_pFrame->IsCommandEnabled(nCommand)) << nCommand;
+    const CTallyDoc& day = m_pView->GetEditor().GetDay();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* pszMessage;
+    } cases[] = {
+        {Qt::Key_C, Qt::ControlModifier, "Meal is empty!"},
+        {Qt::Key_Insert, Qt::ControlModifier, "Meal is empty!"},
+        {Qt::Key_X, Qt::ControlModifier, "Meal is empty!"},
+        {Qt::Key_Delete, Qt::ShiftModifier, "Meal is empty!"},
+        {Qt::Key_V, Qt::ControlModifier, "Clipboard is empty! Nothing to paste."},
+        {Qt::Key_Insert, Qt::ShiftModifier, "Clipboard is empty! Nothing to paste."},
+    };
+    QApplication::clipboard()->setText("kept");
+    for (const auto& c : cases)
+    {
+        const std::string keys = QKeySequence(c.key | c.modifiers).toString().toStdString();
+        Find<QWidget>("mealList")->setFocus();
+        const int nShownBefore = MessageBox::ShownCount();
+        Press(c.key, c.modifiers);
+        EXPECT_EQ(MessageBox::ShownCount(), nShownBefore + 1) << keys;
+        EXPECT_EQ(MessageBox::LastText(), c.pszMessage) << keys;
+        EXPECT_FALSE(day.IsModified()) << keys;
+        EXPECT_FALSE(m_pView->IsCommandEnabled(ID_EDIT_UNDO)) << keys;
+    }
+    EXPECT_EQ(g_mealClipboard.Count(), 0);
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
 }
 
 TEST_F(ViewInFrame, AltLettersPressTheViewsButtonsAndOpenTheOtherMenus)
