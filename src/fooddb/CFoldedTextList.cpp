@@ -1,5 +1,7 @@
 #include "fooddb/CFoldedTextList.h"
 
+#include "common/TextCase.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,7 +13,7 @@ void CFoldedTextList::Clear()
 
 void CFoldedTextList::Append(std::string_view text)
 {
-    AppendFoldedFoodText(m_folded, text);
+    AppendFoldedText(m_folded, text);
     m_starts.push_back(m_folded.size());
 }
 

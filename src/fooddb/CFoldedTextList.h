@@ -14,7 +14,7 @@ class CFoldedTextList
 {
 public:
     void Clear();
-    // Adds the text in lower case (FoldFoodTextCase) as the next one.
+    // Adds the text in lower case (FoldTextCase) as the next one.
     void Append(std::string_view text);
 
     int Count() const { return static_cast<int>(m_starts.size()) - 1; }

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Finding foods by a part of their names: what a search text asks for, the case mapping that both
-// the search text and the names go through, and the text a food is tested by.
+// Finding foods by a part of their names: what a search text asks for and the text a food is tested
+// by. The search text and the names are folded to lower case alike (FoldTextCase).
 
 // A search text made ready: its text in lower case and whether a leading "!" negated it, so that
 // a food matches when the text does not occur in it.
@@ -21,12 +21,6 @@ inline constexpr char SEARCH_NEGATION_PREFIX = '!';
 
 // Nothing when the search text is empty or only "!".
 std::optional<FoodSearchPattern> MakeFoodSearchPattern(std::string_view searchText);
-
-// The text in lower case: ASCII letters and, in UTF-8, the Latin-1 and Latin Extended-A letters
-// and the Greek and Cyrillic capitals. Every other byte stays as it is, and the text keeps its
-// length. Append adds it at the end of a text.
-std::string FoldFoodTextCase(std::string_view text);
-void AppendFoldedFoodText(std::string& folded, std::string_view text);
 
 // Whether a text already in lower case holds the pattern, or with negation does not.
 bool MatchesFoldedText(const FoodSearchPattern& pattern, std::string_view foldedText);

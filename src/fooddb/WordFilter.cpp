@@ -1,6 +1,7 @@
 #include "fooddb/WordFilter.h"
 
 #include "common/AsciiText.h"
+#include "common/TextCase.h"
 
 #include <algorithm>
 #include <numeric>
@@ -22,11 +23,13 @@ bool IsWordCharacter(char c)
     return (c >= 'a' && c <= 'z') || IsAsciiDigit(c) || byte >= 0x80;
 }
 
+// The query's words, folded as the texts are. Separators are ASCII, so folding the query whole
+// keeps them and every word's UTF-8 sequences intact.
 std::vector<std::string> SplitQuery(std::string_view query)
 {
     std::vector<std::string> words;
     std::string word;
-    for (const char c : query)
+    for (const char c : FoldTextCase(query))
     {
         if (c == ' ' || c == '\t' || c == ',')
         {
@@ -34,7 +37,7 @@ std::vector<std::string> SplitQuery(std::string_view query)
                 words.push_back(std::exchange(word, {}));
         }
         else
-            word += FoldAsciiCase(c);
+            word += c;
     }
     if (!word.empty())
         words.push_back(std::move(word));
@@ -92,7 +95,7 @@ void CWordFilter::Assign(const std::vector<std::string_view>& texts)
     m_starts.assign(1, 0);
     for (const std::string_view text : texts)
     {
-        std::transform(text.begin(), text.end(), std::back_inserter(m_folded), FoldAsciiCase);
+        AppendFoldedText(m_folded, text);
         m_starts.push_back(static_cast<std::uint32_t>(m_folded.size()));
     }
 }

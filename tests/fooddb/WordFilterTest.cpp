@@ -1,6 +1,9 @@
 #include "fooddb/WordFilter.h"
+#include "fooddb/CFoldedTextList.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -43,4 +46,34 @@ TEST(WordFilter, WholeWordsOutrankWordStartsOutrankInsides)
     EXPECT_EQ(FilterTexts(shuffled, "fat"), ranked);
     // Equal texts keep their order.
     EXPECT_EQ(FilterTexts({"Tea", "Tea"}, "tea").size(), 2u);
+}
+
+TEST(WordFilter, FoldsCaseAsTheFoodSearchDoes)
+{
+    // A one-word query finds the same texts in the USDA filter as in the day view's name search.
+    const std::vector<std::string_view> texts = {"CRÈME BRÛLÉE", "Łódź żurek",    "ΣΑΛΑΤΑ χωριάτικη",
+                                                 "Борщ, ЁЖИК",   "Cheese, Swiss", "2×3 寿司"};
+    const struct
+    {
+        const char* query;
+        std::vector<int> found;
+    } cases[] = {
+        {"crème", {0}}, {"BRÛLÉE", {0}}, {"ŁÓDŹ", {1}},    {"ŻUREK", {1}}, {"σαλατα", {2}},
+        {"ΧΩΡΙ", {2}},  {"БОРЩ", {3}},   {"ёжик", {3}},    {"SWISS", {4}}, {"×", {5}},
+        {"寿司", {5}},  {"É", {0}},      {"e", {0, 1, 4}}, {"ä", {}},      {"Ж", {3}},
+    };
+    CWordFilter filter;
+    filter.Assign(texts);
+    CFoldedTextList names;
+    for (const std::string_view text : texts)
+        names.Append(text);
+    for (const auto& c : cases)
+    {
+        std::vector<int> searched;
+        names.ForEachMatch(*MakeFoodSearchPattern(c.query), [&](int nText) { searched.push_back(nText); });
+        EXPECT_EQ(searched, c.found) << c.query;
+        std::vector<int> filtered = filter.Filter(c.query);
+        std::sort(filtered.begin(), filtered.end());
+        EXPECT_EQ(filtered, c.found) << c.query;
+    }
 }
