@@ -1,6 +1,7 @@
 #include "app/DayFileTypeRegistration.h"
 
 #include "app/DocumentType.h"
+#include "common/AsciiText.h"
 #include "common/FileAccess.h"
 #include "common/TextLines.h"
 #include "strings/StringTable.h"
@@ -8,7 +9,6 @@
 #include "ProgramVersionNumber.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 
 namespace
@@ -22,13 +22,6 @@ constexpr char EXEC_FILE_ARGUMENT[] = " %f";
 // The key that tells a desktop entry this program wrote from one the user made or edited.
 constexpr std::string_view GENERATED_KEY = "X-Lipotrak-Generated=";
 constexpr char DEFAULT_SYSTEM_DATA_FOLDERS[] = "/usr/local/share:/usr/share";
-
-std::string ToLower(std::string_view text)
-{
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
 
 std::string JoinLines(std::initializer_list<std::string> lines)
 {
@@ -85,7 +78,7 @@ std::filesystem::path AbsoluteOrEmpty(std::string_view path)
 
 std::string GetDayMimeType()
 {
-    return "application/x-" + ToLower(GetDocumentTypeField(DocumentTypeField::FileTypeId));
+    return "application/x-" + FoldAsciiTextCase(GetDocumentTypeField(DocumentTypeField::FileTypeId));
 }
 
 std::string MakeDayMimePackageText()
@@ -191,7 +184,7 @@ std::string FindGlobOwner(std::string_view globs2Text, std::string_view glob)
         const std::string_view flags =
             flagsStart == std::string_view::npos ? std::string_view() : line.substr(flagsStart + 1);
         const bool bCaseSensitive = flags.find("cs") != std::string_view::npos;
-        if (bCaseSensitive ? lineGlob == glob : ToLower(lineGlob) == ToLower(glob))
+        if (bCaseSensitive ? lineGlob == glob : IsSameIgnoringAsciiCase(lineGlob, glob))
             return std::string(line.substr(typeStart + 1, globStart - (typeStart + 1)));
     }
     return {};

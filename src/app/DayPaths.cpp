@@ -1,9 +1,8 @@
 #include "app/DayPaths.h"
 
 #include "app/DocumentType.h"
+#include "common/AsciiText.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 std::string MakeFullPath(std::string_view path)
@@ -14,8 +13,7 @@ std::string MakeFullPath(std::string_view path)
 
 bool IsSameDayPath(std::string_view first, std::string_view second)
 {
-    return std::ranges::equal(
-        first, second, [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    return IsSameIgnoringAsciiCase(first, second);
 }
 
 std::string AddDefaultDayExtension(std::string_view name)

@@ -2,8 +2,6 @@
 
 #include "common/AsciiText.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr std::string_view kBlanks = " \t\r";
@@ -20,7 +18,7 @@ std::string_view TrimSettingBlanks(std::string_view text)
 
 bool SettingNamesMatch(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](char x, char y) { return FoldAsciiCase(x) == FoldAsciiCase(y); });
+    return IsSameIgnoringAsciiCase(a, b);
 }
 
 std::size_t HashSettingName(std::string_view name)

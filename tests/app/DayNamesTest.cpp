@@ -1,8 +1,10 @@
+#include "app/DayFileTypeRegistration.h"
 #include "app/DayPaths.h"
 #include "app/DayTitles.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 
 TEST(DayTitles, NewDaysAreNumberedOncePerRun)
@@ -31,6 +33,33 @@ TEST(DayPaths, SamePathIgnoresCaseOnly)
     EXPECT_FALSE(IsSameDayPath("/home/ann/monday.dmy", "/home/ann/monday.dmy2"));
     EXPECT_FALSE(IsSameDayPath("/home/ann/monday.dmy", "/home/ann/tuesday.dmy"));
     EXPECT_FALSE(IsSameDayPath("", "/home/ann/monday.dmy"));
+}
+
+TEST(DayPaths, CaseFoldsAlikeInEveryLocale)
+{
+    // A Turkish locale lowers "I" to the dotless "ı" (or leaves it) and the Latin-5 "İ" to "i";
+    // the checks run in the C locale and in every Turkish one the system has.
+    const struct
+    {
+        const char* first;
+        const char* second;
+        bool bSame;
+    } cases[] = {
+        {"/home/ILKER/MILK.DMY", "/home/ilker/milk.dmy", true},
+        {"/home/\xDDlker/milk.dmy", "/home/ilker/milk.dmy", false},
+    };
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* pszLocale : {"C", "tr_TR.UTF-8", "tr_TR.ISO-8859-9", "tr_TR"})
+    {
+        if (!std::setlocale(LC_CTYPE, pszLocale))
+            continue;
+        for (const auto& c : cases)
+            EXPECT_EQ(IsSameDayPath(c.first, c.second), c.bSame) << pszLocale << ": " << c.first;
+        EXPECT_EQ(FindGlobOwner("50:application/x-milk:*.MILK\n", "*.milk"), "application/x-milk")
+            << pszLocale;
+        EXPECT_EQ(GetDayMimeType(), "application/x-dwdmy") << pszLocale;
+    }
+    std::setlocale(LC_CTYPE, previous.c_str());
 }
 
 TEST(DayPaths, DefaultExtensionOnlyForNamesWithout)
