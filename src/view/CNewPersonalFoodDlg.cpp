@@ -17,7 +17,13 @@
 namespace
 {
 constexpr int IDS_ENTER_INTEGER = 61712;
-constexpr char SERVING_WEIGHT_LABEL[] = "Serving weight";
+constexpr int IDS_TITLE = 21613;
+constexpr int IDS_NAME_EXAMPLE = 21614;
+constexpr int IDS_SERVING_LABEL = 21615;
+constexpr int IDS_SERVING_EXAMPLE = 21616;
+constexpr int IDS_SERVING_TIP = 21617;
+constexpr int IDS_SERVING_WEIGHT_LABEL = 21618;
+constexpr int IDS_NUTRIENT_OF_SERVING_LABEL = 21619;
 constexpr int VALUE_FIELD_CHARACTERS = 7;
 
 QString Trimmed(const QLineEdit* pField)
@@ -37,17 +43,17 @@ std::optional<std::int32_t> ReadInteger(const QLineEdit* pField)
 } // namespace
 
 CNewPersonalFoodDlg::CNewPersonalFoodDlg(QWidget* pParent)
-    : CPersonalFoodDlg(pParent, "New Personal Food"), m_pNameField(CreateNameField()),
+    : CPersonalFoodDlg(pParent, LoadQString(IDS_TITLE)), m_pNameField(CreateNameField()),
       m_pServingField(new QLineEdit(this))
 {
-    m_pNameField->setPlaceholderText("Oatmeal cookie, homemade");
+    m_pNameField->setPlaceholderText(LoadQString(IDS_NAME_EXAMPLE));
     m_pServingField->setObjectName("foodServing");
-    m_pServingField->setPlaceholderText("1 cookie");
-    m_pServingField->setToolTip("Shown in brackets after the name");
+    m_pServingField->setPlaceholderText(LoadQString(IDS_SERVING_EXAMPLE));
+    m_pServingField->setToolTip(LoadQString(IDS_SERVING_TIP));
 
     auto* pForm = new QFormLayout;
-    pForm->addRow("&Name:", m_pNameField);
-    pForm->addRow("&Serving:", m_pServingField);
+    pForm->addRow(LoadQString(IDS_NAME_LABEL), m_pNameField);
+    pForm->addRow(LoadQString(IDS_SERVING_LABEL), m_pServingField);
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
     {
         QLineEdit*& pField = m_valueFields[static_cast<std::size_t>(i)];
@@ -59,11 +65,12 @@ CNewPersonalFoodDlg::CNewPersonalFoodDlg(QWidget* pParent)
         pRow->addWidget(pField);
         pRow->addWidget(new QLabel(LoadQString(NUTRIENT_UNIT_SYMBOL_ID + i), this));
         pRow->addStretch();
-        const QString name =
-            i == NUTRIENT_WEIGHT ? QString(SERVING_WEIGHT_LABEL) : LoadQString(NUTRIENT_NAME_ID + i);
-        pForm->addRow(name + (i == NUTRIENT_WEIGHT ? "" : " of one serving") + ":", pRow);
+        pForm->addRow(i == NUTRIENT_WEIGHT
+                          ? LoadQString(IDS_SERVING_WEIGHT_LABEL)
+                          : LoadQString(IDS_NUTRIENT_OF_SERVING_LABEL).arg(LoadQString(NUTRIENT_NAME_ID + i)),
+                      pRow);
     }
-    pForm->addRow("Pyramid &group:", CreatePyramidGroupList());
+    pForm->addRow(LoadQString(IDS_PYRAMID_GROUP_LABEL), CreatePyramidGroupList());
     GetLayout()->addLayout(pForm);
     AddButtons();
     m_pNameField->setFocus();

@@ -14,7 +14,7 @@
 namespace
 {
 constexpr int IDS_PYRAMID_GROUP_NAME = 900;
-constexpr char NO_PYRAMID_GROUP_TEXT[] = "(none)";
+constexpr int IDS_NO_PYRAMID_GROUP = 21609;
 constexpr int NAME_FIELD_CHARACTERS = 48;
 } // namespace
 
@@ -37,7 +37,7 @@ QComboBox* CPersonalFoodDlg::CreatePyramidGroupList()
 {
     m_pGroupList = new QComboBox(this);
     m_pGroupList->setObjectName("pyramidGroup");
-    m_pGroupList->addItem(NO_PYRAMID_GROUP_TEXT);
+    m_pGroupList->addItem(LoadQString(IDS_NO_PYRAMID_GROUP));
     for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
         m_pGroupList->addItem(LoadQString(IDS_PYRAMID_GROUP_NAME + g));
     return m_pGroupList;

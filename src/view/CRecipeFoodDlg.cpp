@@ -2,6 +2,7 @@
 
 #include "document/CMeal.h"
 #include "fooddb/RecipeFood.h"
+#include "gui/AppText.h"
 #include "view/CServingPreview.h"
 
 #include <QComboBox>
@@ -14,36 +15,39 @@
 namespace
 {
 constexpr int LARGEST_SERVING_COUNT = 1000;
-
-// "1 food", "2 foods".
-QString CountOf(int nCount, const char* pszOne, const char* pszMany)
-{
-    return QStringLiteral("%1 %2").arg(nCount).arg(nCount == 1 ? pszOne : pszMany);
-}
+constexpr int IDS_TITLE = 21620;
+constexpr int IDS_MEAL_SUMMARY = 21621;
+constexpr int IDS_ONE_FOOD = 21622;
+constexpr int IDS_FOOD_COUNT = 21623;
+constexpr int IDS_NAME_EXAMPLE = 21624;
+constexpr int IDS_SERVING_COUNT_LABEL = 21625;
+constexpr int IDS_ONE_SERVING_SUFFIX = 21626;
+constexpr int IDS_SERVING_COUNT_SUFFIX = 21627;
 } // namespace
 
 CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QString& mealName)
-    : CPersonalFoodDlg(pParent, "Save Meal as Personal Food"), m_totals(ComputeMealNutrients(meal)),
+    : CPersonalFoodDlg(pParent, LoadQString(IDS_TITLE)), m_totals(ComputeMealNutrients(meal)),
       m_pNameField(CreateNameField()), m_pServingsBox(new QSpinBox(this)),
       m_pPreview(new CServingPreview(this))
 {
-    auto* pSummary = new QLabel(QStringLiteral("%1: %2, %3 g, %4 Cal in all.")
-                                    .arg(mealName, CountOf(meal.Count(), "food", "foods"))
-                                    .arg(m_totals[NUTRIENT_WEIGHT])
-                                    .arg(m_totals[NUTRIENT_ENERGY]),
-                                this);
+    auto* pSummary = new QLabel(
+        LoadQString(IDS_MEAL_SUMMARY)
+            .arg(mealName, LoadQString(meal.Count() == 1 ? IDS_ONE_FOOD : IDS_FOOD_COUNT).arg(meal.Count()))
+            .arg(m_totals[NUTRIENT_WEIGHT])
+            .arg(m_totals[NUTRIENT_ENERGY]),
+        this);
     pSummary->setObjectName("mealSummary");
-    m_pNameField->setPlaceholderText("Chili con carne [1 bowl]");
+    m_pNameField->setPlaceholderText(LoadQString(IDS_NAME_EXAMPLE));
     m_pServingsBox->setObjectName("recipeServings");
     m_pServingsBox->setRange(1, LARGEST_SERVING_COUNT);
     m_pServingsBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* pForm = new QFormLayout;
     pForm->addRow(pSummary);
-    pForm->addRow("&Name:", m_pNameField);
-    pForm->addRow("The meal makes:", m_pServingsBox);
-    pForm->addRow("One serving:", m_pPreview);
-    pForm->addRow("Pyramid &group:", CreatePyramidGroupList());
+    pForm->addRow(LoadQString(IDS_NAME_LABEL), m_pNameField);
+    pForm->addRow(LoadQString(IDS_SERVING_COUNT_LABEL), m_pServingsBox);
+    pForm->addRow(LoadQString(IDS_ONE_SERVING_LABEL), m_pPreview);
+    pForm->addRow(LoadQString(IDS_PYRAMID_GROUP_LABEL), CreatePyramidGroupList());
     GetLayout()->addLayout(pForm);
     AddButtons();
 
@@ -61,7 +65,8 @@ NutrientVector CRecipeFoodDlg::GetServing() const
 void CRecipeFoodDlg::ShowServing()
 {
     // "1 serving", "2 servings": the box shows its number with the word.
-    m_pServingsBox->setSuffix(m_pServingsBox->value() == 1 ? " serving" : " servings");
+    m_pServingsBox->setSuffix(
+        LoadQString(m_pServingsBox->value() == 1 ? IDS_ONE_SERVING_SUFFIX : IDS_SERVING_COUNT_SUFFIX));
     m_pPreview->ShowServing(GetServing());
 }
 

@@ -24,6 +24,11 @@
 namespace
 {
 constexpr int IDS_CHOOSE_FOOD = 21608;
+constexpr int IDS_TITLE = 21628;
+constexpr int IDS_SEARCH_HINT = 21629;
+constexpr int IDS_TIMES = 21630;
+constexpr int IDS_SEARCH_LABEL = 21631;
+constexpr int IDS_AMOUNT_LABEL = 21632;
 constexpr double LARGEST_COUNT = 1000;
 constexpr int COUNT_DECIMALS = 2;
 constexpr int ROW_PADDING = 4;
@@ -38,14 +43,14 @@ bool IsListKey(int key)
 } // namespace
 
 CUsdaFoodDlg::CUsdaFoodDlg(QWidget* pParent)
-    : CPersonalFoodDlg(pParent, "Add USDA Food"), m_table(GetUsdaFoodTable()),
+    : CPersonalFoodDlg(pParent, LoadQString(IDS_TITLE)), m_table(GetUsdaFoodTable()),
       m_pModel(new CUsdaFoodModel(m_table, this)), m_pSearchField(new QLineEdit(this)),
       m_pFoodTable(new QTableView(this)), m_pMeasureList(new QComboBox(this)),
       m_pCountBox(new QDoubleSpinBox(this)), m_pPreview(new CServingPreview(this)),
       m_pNameField(CreateNameField())
 {
     m_pSearchField->setObjectName("usdaSearch");
-    m_pSearchField->setPlaceholderText("Type words of the food's name, in any order");
+    m_pSearchField->setPlaceholderText(LoadQString(IDS_SEARCH_HINT));
     m_pSearchField->setClearButtonEnabled(true);
     m_pSearchField->installEventFilter(this);
     SetUpFoodTable();
@@ -95,19 +100,19 @@ void CUsdaFoodDlg::LayOutControls()
 {
     auto* pAmount = new QHBoxLayout;
     pAmount->addWidget(m_pCountBox);
-    pAmount->addWidget(new QLabel("x", this));
+    pAmount->addWidget(new QLabel(LoadQString(IDS_TIMES), this));
     pAmount->addWidget(m_pMeasureList, 1);
     auto* pForm = new QFormLayout;
-    pForm->addRow("&Search:", m_pSearchField);
+    pForm->addRow(LoadQString(IDS_SEARCH_LABEL), m_pSearchField);
     GetLayout()->addLayout(pForm);
     GetLayout()->addWidget(m_pFoodTable, 1);
     auto* pDetails = new QFormLayout;
-    auto* pAmountLabel = new QLabel("&Amount:", this);
+    auto* pAmountLabel = new QLabel(LoadQString(IDS_AMOUNT_LABEL), this);
     pAmountLabel->setBuddy(m_pCountBox);
     pDetails->addRow(pAmountLabel, pAmount);
-    pDetails->addRow("One serving:", m_pPreview);
-    pDetails->addRow("&Name:", m_pNameField);
-    pDetails->addRow("Pyramid &group:", CreatePyramidGroupList());
+    pDetails->addRow(LoadQString(IDS_ONE_SERVING_LABEL), m_pPreview);
+    pDetails->addRow(LoadQString(IDS_NAME_LABEL), m_pNameField);
+    pDetails->addRow(LoadQString(IDS_PYRAMID_GROUP_LABEL), CreatePyramidGroupList());
     GetLayout()->addLayout(pDetails);
     AddButtons();
     resize(INITIAL_SIZE);

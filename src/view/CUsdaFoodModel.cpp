@@ -1,10 +1,12 @@
 #include "view/CUsdaFoodModel.h"
 
+#include "gui/AppText.h"
+
 namespace
 {
-constexpr const char* COLUMN_HEADERS[] = {"Food (USDA SR24)", "kcal", "Protein g", "Carbohydrate g", "Fat g"};
-constexpr const char* COLUMN_TIPS[] = {"", "Energy per 100 g", "Protein per 100 g", "Carbohydrate per 100 g",
-                                       "Total fat per 100 g"};
+// The columns' headers, then the value columns' tips: string ids from the first one on.
+constexpr int IDS_FIRST_COLUMN_HEADER = 21633;
+constexpr int IDS_FIRST_VALUE_TIP = 21638;
 
 // A per-100-g value with one decimal, "NA" where USDA reports none.
 QString FormatPer100g(std::int64_t value)
@@ -57,8 +59,8 @@ QVariant CUsdaFoodModel::headerData(int nSection, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || nSection < 0 || nSection >= COLUMN_COUNT)
         return QAbstractTableModel::headerData(nSection, orientation, nRole);
     if (nRole == Qt::DisplayRole)
-        return QString(COLUMN_HEADERS[nSection]);
+        return LoadQString(IDS_FIRST_COLUMN_HEADER + nSection);
     if (nRole == Qt::ToolTipRole && nSection != COLUMN_FOOD)
-        return QString(COLUMN_TIPS[nSection]);
+        return LoadQString(IDS_FIRST_VALUE_TIP + nSection - COLUMN_ENERGY);
     return {};
 }

@@ -6,6 +6,7 @@
 #include "fooddb/NutrientMath.h"
 #include "gui/CommandIds.h"
 #include "view/CNewPersonalFoodDlg.h"
+#include "view/CRecipeFoodDlg.h"
 #include "view/CUsdaFoodDlg.h"
 
 #include <QDoubleSpinBox>
@@ -47,6 +48,15 @@ struct UsdaDialog
     QDoubleSpinBox* pCount = dialog.findChild<QDoubleSpinBox*>("usdaCount");
     QLineEdit* pName = dialog.findChild<QLineEdit*>("foodName");
 };
+
+// Every text the dialog's labels show, in no particular order.
+QStringList LabelTexts(const QDialog& dialog)
+{
+    QStringList texts;
+    for (const QLabel* pLabel : dialog.findChildren<QLabel*>())
+        texts << pLabel->text();
+    return texts;
+}
 
 std::string LastLine(const std::string& path)
 {
@@ -278,4 +288,64 @@ TEST_F(PersonalFoodDialogsTest, AMealOfMilkAndACheeseburgerAsARecipeOfTwoServing
     // the others (1 + 184/261 against 184/130 of meat and 1 of bread).
     EXPECT_EQ(LastLine(FoodFile()), "\"Milk and a cheeseburger\",214,355,20,25,20,9,68,550,2");
     EXPECT_EQ(FoodList()->GetItemText(FoodList()->GetSelectedIndex()), "645;Milk and a cheeseburger");
+}
+
+TEST_F(PersonalFoodDialogsTest, TheDialogsShowTheirTitlesLabelsAndHints)
+{
+    OpenView();
+    CMeal meal;
+    meal.Append(0, 0);
+    CNewPersonalFoodDlg typed(m_pView.get());
+    UsdaDialog usda(m_pView.get());
+    CRecipeFoodDlg recipe(m_pView.get(), meal, "LUNCH");
+    const struct
+    {
+        const QDialog& dialog;
+        const char* title;
+        QStringList labels;
+        const char* namePlaceholder;
+    } dialogs[] = {
+        {typed,
+         "New Personal Food",
+         {"&Name:", "&Serving:", "Serving weight:", "Energy of one serving:", "Sodium of one serving:",
+          "Pyramid &group:"},
+         "Oatmeal cookie, homemade"},
+        {usda.dialog,
+         "Add USDA Food",
+         {"&Search:", "&Amount:", "x", "One serving:", "&Name:", "Pyramid &group:"},
+         nullptr},
+        {recipe,
+         "Save Meal as Personal Food",
+         {"LUNCH: 1 food, 244 g, 149 Cal in all.",
+          "&Name:", "The meal makes:", "One serving:", "Pyramid &group:"},
+         "Chili con carne [1 bowl]"},
+    };
+    for (const auto& shown : dialogs)
+    {
+        EXPECT_EQ(shown.dialog.windowTitle(), shown.title);
+        const QStringList labels = LabelTexts(shown.dialog);
+        for (const QString& label : shown.labels)
+            EXPECT_TRUE(labels.contains(label)) << shown.title << ": " << label.toStdString();
+        EXPECT_EQ(shown.dialog.findChild<QComboBox*>("pyramidGroup")->itemText(0), "(none)") << shown.title;
+        if (shown.namePlaceholder)
+        {
+            EXPECT_EQ(shown.dialog.findChild<QLineEdit*>("foodName")->placeholderText(),
+                      shown.namePlaceholder);
+        }
+    }
+    const auto* pServing = typed.findChild<QLineEdit*>("foodServing");
+    EXPECT_EQ(pServing->placeholderText(), "1 cookie");
+    EXPECT_EQ(pServing->toolTip(), "Shown in brackets after the name");
+    EXPECT_EQ(usda.pSearch->placeholderText(), "Type words of the food's name, in any order");
+    QStringList headers;
+    QStringList tips;
+    for (int column = 0; column < usda.pTable->model()->columnCount(); ++column)
+    {
+        headers << usda.pTable->model()->headerData(column, Qt::Horizontal).toString();
+        tips << usda.pTable->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+    }
+    EXPECT_EQ(headers, (QStringList{"Food (USDA SR24)", "kcal", "Protein g", "Carbohydrate g", "Fat g"}));
+    EXPECT_EQ(tips, (QStringList{"", "Energy per 100 g", "Protein per 100 g", "Carbohydrate per 100 g",
+                                 "Total fat per 100 g"}));
+    EXPECT_EQ(recipe.findChild<QSpinBox*>("recipeServings")->text(), "1 serving");
 }
