@@ -46,7 +46,8 @@ void CRecentFileList::Load()
 
 void CRecentFileList::Save() const
 {
+    std::vector<SettingValue> entries;
     for (int nIndex = 0; nIndex < static_cast<int>(m_paths.size()); ++nIndex)
-        WriteSettingString(SECTION_RECENT_FILES, MakeEntryKey(nIndex),
-                           m_paths[static_cast<std::size_t>(nIndex)]);
+        entries.push_back({MakeEntryKey(nIndex), m_paths[static_cast<std::size_t>(nIndex)]});
+    WriteSettingValues(SECTION_RECENT_FILES, entries);
 }

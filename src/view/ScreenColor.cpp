@@ -30,8 +30,8 @@ void WriteScreenColor(const QColor& colour)
 {
     const auto value = static_cast<unsigned>(colour.red()) | static_cast<unsigned>(colour.green()) << 8 |
                        static_cast<unsigned>(colour.blue()) << 16;
-    WriteSettingInt(COLOR_SECTION, HIGH_KEY, static_cast<int>(value >> 16));
-    WriteSettingInt(COLOR_SECTION, LOW_KEY, static_cast<int>(value & HALF_MASK));
+    WriteSettingValues(COLOR_SECTION, {{HIGH_KEY, FormatSettingInt(static_cast<int>(value >> 16))},
+                                       {LOW_KEY, FormatSettingInt(static_cast<int>(value & HALF_MASK))}});
 }
 
 bool ChooseAndStoreScreenColor(QWidget* pParent)

@@ -36,6 +36,7 @@ TEST(RecentFileList, SavedFromFile1OnAndLoadedBack)
     list.Add("/d/a.dmy");
     list.Add("/d/b.dmy");
     list.Save();
+    EXPECT_EQ(settings.Text(), "[Recent File List]\nFile1=/d/b.dmy\nFile2=/d/a.dmy\n");
     EXPECT_EQ(GetSettingString("Recent File List", "File1"), "/d/b.dmy");
     EXPECT_EQ(GetSettingString("Recent File List", "File2"), "/d/a.dmy");
     EXPECT_EQ(GetSettingString("Recent File List", "File3"), "");
