@@ -1,9 +1,9 @@
 #include "app/CAboutDlg.h"
 
 #include "app/CIconButton.h"
-#include "app/ProgramVersion.h"
 #include "app/SystemInfo.h"
 #include "gui/AppText.h"
+#include "strings/ProgramVersion.h"
 #include "strings/StringTable.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DayTitles.h"
 #include "document/CTallyDoc.h"
+#include "document/DayTitles.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "app/DayFileTypeRegistration.h"
 
-#include "app/DocumentType.h"
 #include "common/AsciiText.h"
 #include "common/FileAccess.h"
 #include "common/TextLines.h"
+#include "document/DocumentType.h"
 #include "strings/StringTable.h"
 
 #include "ProgramVersionNumber.h"

@@ -1,7 +1,7 @@
 #include "app/DayPaths.h"
 
-#include "app/DocumentType.h"
 #include "common/AsciiText.h"
+#include "document/DocumentType.h"
 
 #include <filesystem>
 

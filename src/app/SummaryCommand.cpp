@@ -1,10 +1,10 @@
 #include "app/SummaryCommand.h"
 
 #include "app/CDayDocuments.h"
-#include "app/DocumentType.h"
 #include "app/ProgramModules.h"
 #include "calculators/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
+#include "document/DocumentType.h"
 #include "gui/AppImages.h"
 #include "gui/AppText.h"
 #include "gui/CWaitCursor.h"

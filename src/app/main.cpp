@@ -1,6 +1,6 @@
 #include "app/CTallyApp.h"
 #include "app/FirstPaint.h"
-#include "app/ProgramVersion.h"
+#include "strings/ProgramVersion.h"
 #include "view/CTallyView.h"
 
 #include <QApplication>

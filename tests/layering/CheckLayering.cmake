@@ -1,8 +1,9 @@
 # Checks that the includes of the sources point one way:
-#  - nothing outside src/app includes the frame's headers ("app/...");
+#  - nothing outside src/app, the command-line tools in tools/ included, includes the frame's
+#    headers ("app/...");
 #  - src/gui, below every window, includes none of the windows' folders;
 #  - no source of the core library, nor any project header it includes, includes a Qt header.
-# Run with -DROOT=<folder holding src/> -DCORE_SOURCES=<the core's sources, separated by |>.
+# Run with -DROOT=<folder holding src/ and tools/> -DCORE_SOURCES=<the core's sources, separated by |>.
 # Every offence is listed; the run fails when there is any.
 
 cmake_minimum_required(VERSION 3.25)
@@ -23,7 +24,8 @@ endfunction()
 
 set(offences)
 
-file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/src/*.h" "${ROOT}/src/*.cpp")
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/tools/*.h"
+     "${ROOT}/tools/*.cpp")
 foreach(source IN LISTS sources)
     if(source MATCHES "^src/app/")
         continue()

@@ -1,10 +1,10 @@
 // tally-menu: writes generated menus as day files, the program's menu generator without a window.
-#include "app/ProgramVersion.h"
 #include "document/DayFile.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
 #include "pyramid/FoodPyramid.h"
 #include "pyramid/PyramidTip.h"
+#include "strings/ProgramVersion.h"
 #include "strings/StringTable.h"
 #include "view/CDayMealEditor.h"
 

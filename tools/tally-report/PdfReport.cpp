@@ -1,10 +1,10 @@
 #include "PdfReport.h"
 
 #include "analysis/DayReportPainter.h"
-#include "app/DayTitles.h"
 #include "calculators/IntakeState.h"
 #include "common/FileAccess.h"
 #include "document/DayFile.h"
+#include "document/DayTitles.h"
 #include "view/ViewState.h"
 
 #include <QBuffer>

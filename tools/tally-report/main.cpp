@@ -6,8 +6,8 @@
 #include "PdfReport.h"
 #endif
 
-#include "app/ProgramVersion.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "strings/ProgramVersion.h"
 
 #include <iostream>
 #include <string_view>
@@ -85,7 +85,9 @@ int main(int argc, char* argv[])
 #endif
     if (bSummary)
         return PrintDaySummary(std::cout, std::cerr, paths,
-                               bJson ? ReportFormat::Json : bCsv ? ReportFormat::Csv : ReportFormat::Text);
+                               bJson  ? ReportFormat::Json
+                               : bCsv ? ReportFormat::Csv
+                                      : ReportFormat::Text);
     if (bCsv)
         return PrintEntriesCsv(std::cout, std::cerr, paths);
     return PrintDays(std::cout, std::cerr, paths, bJson);

@@ -1,4 +1,4 @@
-#include "app/ProgramVersion.h"
+#include "strings/ProgramVersion.h"
 
 #include "strings/AppStringIds.h"
 #include "strings/StringTable.h"

@@ -1,6 +1,6 @@
-#include "app/DayTitles.h"
+#include "document/DayTitles.h"
 
-#include "app/DocumentType.h"
+#include "document/DocumentType.h"
 
 #include <filesystem>
 

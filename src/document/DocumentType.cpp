@@ -1,4 +1,4 @@
-#include "app/DocumentType.h"
+#include "document/DocumentType.h"
 
 #include "strings/StringTable.h"
 
