@@ -138,12 +138,6 @@ CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent)
     LoadViewOptions();
 }
 
-CTallyView::~CTallyView()
-{
-    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
-        m_pDay->GetMeal(nMeal).Clear();
-}
-
 void CTallyView::showEvent(QShowEvent* pEvent)
 {
     QWidget::showEvent(pEvent);

@@ -40,7 +40,6 @@ public:
     static constexpr char OBJECT_NAME[] = "tallyView";
 
     CTallyView(CTallyDoc* pDay, QWidget* pParent);
-    ~CTallyView() override;
 
     // Creates and fills the controls and draws the pane; runs once, at the latest when the view is
     // first shown. From then on the controls and the pane follow the view's size.

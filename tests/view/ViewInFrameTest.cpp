@@ -6,6 +6,7 @@
 #include "app/CRecentFileList.h"
 #include "app/DayViewFactory.h"
 #include "calculators/CaloricEquivalence.h"
+#include "document/DayFile.h"
 #include "fooddb/NutrientMath.h"
 #include "gui/CommandIds.h"
 #include "gui/FileDialog.h"
@@ -167,6 +168,24 @@ TEST_F(ViewInFrame, ClipboardKeysOnAnEmptyMealSayWhyAndChangeNothing)
     }
     EXPECT_EQ(g_mealClipboard.Count(), 0);
     EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(ViewInFrame, ClosingOneOfTwoWindowsOnADayLeavesTheDayToTheOther)
+{
+    CTallyDoc* pDay = m_pFrame->GetDocuments().GetActiveDay();
+    Find<QAbstractButton>("eatButton")->click();
+    Find<QAbstractButton>("eatButton")->click();
+    const std::string eaten = StoreDay(*pDay);
+
+    CDayWindow* pSecond = m_pFrame->GetDocuments().OpenWindow(pDay);
+    ASSERT_NE(pSecond, nullptr);
+    pSecond->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(m_pFrame->GetDocuments().GetWindows(pDay).size(), 1u);
+
+    // The day keeps its meals, and the view left on it still lists them.
+    EXPECT_EQ(StoreDay(*pDay), eaten);
+    EXPECT_EQ(Find<CFoodListBox>("mealEntryList")->count(), 2);
 }
 
 TEST_F(ViewInFrame, AltLettersPressTheViewsButtonsAndOpenTheOtherMenus)
