@@ -108,13 +108,18 @@ std::optional<PersonalFoodRecord> CPersonalFoodDatabase::Values(FoodId id)
     return line ? std::optional(ParsePersonalFoodValues(*line)) : std::nullopt;
 }
 
+int CPersonalFoodDatabase::CountListedFoods()
+{
+    if (m_nCount == 0)
+        return 0;
+    CheckFileIfDue();
+    return std::min(m_nCount, static_cast<int>(m_lines.Count()));
+}
+
 std::vector<std::string> CPersonalFoodDatabase::AllNames()
 {
+    const auto count = static_cast<std::size_t>(CountListedFoods());
     std::vector<std::string> names;
-    if (m_nCount == 0)
-        return names;
-    CheckFileIfDue();
-    const std::size_t count = std::min(static_cast<std::size_t>(m_nCount), m_lines.Count());
     names.reserve(count);
     for (std::size_t index = 0; index < count; ++index)
         names.emplace_back(ParsePersonalFoodName(m_lines.Line(index)));

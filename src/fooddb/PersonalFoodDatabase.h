@@ -49,8 +49,10 @@ public:
     std::optional<std::string> Name(FoodId id);
     std::optional<PersonalFoodRecord> Values(FoodId id);
 
-    // The names of the foods 643.. in order, for filling a list: all N, or fewer when the file has
-    // lost lines since it was opened.
+    // How many of the foods 643.. the file still has lines for: all N, or fewer when it has lost
+    // lines since it was opened.
+    int CountListedFoods();
+    // Their names in order, for filling a list.
     std::vector<std::string> AllNames();
 
 private:

@@ -104,7 +104,7 @@ void CTallyView::ShowPersonalFoods()
         return;
     }
     // The foods whose lines the file still has.
-    const std::size_t nFoods = GetPersonalFoodDatabase().AllNames().size();
+    const auto nFoods = static_cast<std::size_t>(GetPersonalFoodDatabase().CountListedFoods());
     m_pFoodList->SetFoodIds(ConsecutiveIds(BUILTIN_FOOD_COUNT, nFoods));
     m_pFoodList->SelectIndex(0);
     SetSortIndicator(false);

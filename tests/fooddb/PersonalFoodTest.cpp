@@ -70,6 +70,7 @@ TEST_F(PersonalFoodDatabaseTest, LinesAreFoodsFrom643)
     EXPECT_EQ(GetFoodText(647), "9999;Food has been deleted from personal database!");
     EXPECT_EQ(GetPersonalFoodDatabase().AllNames(),
               (std::vector<std::string>{"Apple pie, mine", "", longName, "Last"}));
+    EXPECT_EQ(GetPersonalFoodDatabase().CountListedFoods(), 4);
 }
 
 TEST_F(PersonalFoodDatabaseTest, MissingAndEmptyFiles)
@@ -114,6 +115,7 @@ TEST_F(PersonalFoodDatabaseTest, AFileEditedBetweenTwoCommandsIsSeenByTheSecondW
     EXPECT_EQ(GetFoodText(643), "643;Soup, thick");
     EXPECT_EQ(PersonalFoodValues(643)->values[NUTRIENT_ENERGY], 150);
     EXPECT_EQ(GetFoodText(645), "9999;Food has been deleted from personal database!");
+    EXPECT_EQ(database.CountListedFoods(), 2);
 
     // Shortened while the program runs: the count stays, but a line that is gone names no food.
     m_folder.Write("userfood.txt", "\"Soup\",250,90\n");
@@ -123,6 +125,7 @@ TEST_F(PersonalFoodDatabaseTest, AFileEditedBetweenTwoCommandsIsSeenByTheSecondW
     EXPECT_EQ(ComputeEntryNutrients(644, 30), (NutrientVector{{1, 0, 0, 0, 0, 0, 0, 0}}));
     EXPECT_DOUBLE_EQ(ComputeServingCount(644, 30), 1.0);
     EXPECT_EQ(database.AllNames(), std::vector<std::string>{"Soup"});
+    EXPECT_EQ(database.CountListedFoods(), 1);
 
     // A file that went away keeps the foods read last.
     std::filesystem::remove(path);
@@ -163,4 +166,5 @@ TEST_F(PersonalFoodDatabaseTest, LinesBeyondTheLastFoodIdAreNotCounted)
     EXPECT_EQ(PersonalFoodCount(), MAX_PERSONAL_FOOD_COUNT);
     EXPECT_EQ(GetFoodText(65535), "65535;Food " + std::to_string(MAX_PERSONAL_FOOD_COUNT - 1));
     EXPECT_EQ(GetPersonalFoodDatabase().AllNames().size(), static_cast<std::size_t>(MAX_PERSONAL_FOOD_COUNT));
+    EXPECT_EQ(GetPersonalFoodDatabase().CountListedFoods(), MAX_PERSONAL_FOOD_COUNT);
 }
