@@ -90,9 +90,12 @@ int CFoodItemDelegate::MeasureRow(int nRow)
     const QModelIndex index = m_pModel->index(nRow, 0);
     const QFontMetrics metrics(m_font);
     const QString grams = GramsText(index);
-    // Measured in the width the text is drawn into, so a wrapped line always has its room.
+    // The text as drawn, in the width it is drawn into, so that every line it wraps onto has its
+    // room. The raw "id;name" would do only where ";" and the digit before it are as wide as the
+    // "- " drawn for them and wrap where they do: in a narrow list "- Blueberries, raw [1 cup]" breaks
+    // after its dash, "1;Blueberries," does not, and the serving's line would be cut off.
     const QRect bounds(0, 0, m_nWidth - TEXT_INDENT - GramsRoom(metrics, grams), INT_MAX / 2);
-    const std::string text(GetFoodMeasuredText(ItemText(index)));
+    const std::string text(GetFoodDisplayText(ItemText(index)));
     const auto measure = [&metrics, &bounds, &text](std::string_view)
     { return metrics.boundingRect(bounds, TEXT_FLAGS, QString::fromStdString(text)).height(); };
     // The grams narrow the text's width: a text is measured once per amount it is shown with.

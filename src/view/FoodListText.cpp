@@ -26,11 +26,6 @@ std::string GetFoodDisplayText(std::string_view text)
     return display;
 }
 
-std::string_view GetFoodMeasuredText(std::string_view text)
-{
-    return text.substr(StartBeforeSeparator(text));
-}
-
 std::string FormatEntryGrams(std::uint16_t nGrams)
 {
     return std::to_string(nGrams) + " " + LoadString(NUTRIENT_UNIT_SYMBOL_ID + NUTRIENT_WEIGHT);

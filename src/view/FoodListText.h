@@ -9,8 +9,5 @@
 // The text drawn for an item: "0;Milk [1 cup]" shows as "- Milk [1 cup]".
 std::string GetFoodDisplayText(std::string_view text);
 
-// The text an item's height is measured with: from the character before the first ";" on.
-std::string_view GetFoodMeasuredText(std::string_view text);
-
 // The amount a meal entry's line shows after its text: "244 g".
 std::string FormatEntryGrams(std::uint16_t nGrams);

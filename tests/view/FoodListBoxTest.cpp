@@ -139,6 +139,41 @@ TEST(FoodListBox, LineHeightsFollowTheWidthAndTheFont)
     EXPECT_TRUE(LinesFollowEachOther(list));
 }
 
+TEST(FoodListBox, ALineIsAsHighAsItsTextWrapsWhenDrawn)
+{
+    // Each text in a width just short of or just over its first drawn line, where the "id;name" the
+    // list holds would wrap otherwise: "1;Blueberries," cannot break where "- Blueberries," does, and
+    // "2;" is wider than the "- " drawn in its place.
+    const struct
+    {
+        FoodId id;
+        const char* firstLine;
+        int nWidthOver;
+        int nLines;
+    } cases[] = {
+        {451, "- Blueberries,", -1, 3}, // "-", "Blueberries,", "raw [1 cup]"
+        {2, "- Milk, lowfat, 1% [1 cup]", 1, 1},
+    };
+    constexpr int TEXT_INDENT = 2;
+    for (const auto& c : cases)
+    {
+        CFoodListBox list(nullptr);
+        list.SetFoodIds(std::vector<FoodId>{c.id});
+        list.show();
+        const QFontMetrics metrics = list.fontMetrics();
+        const int nFrame = list.width() - list.viewport()->width();
+        list.resize(metrics.horizontalAdvance(c.firstLine) + c.nWidthOver + TEXT_INDENT + nFrame, 300);
+        QTest::qWait(0);
+        const QRect line = LineRect(list, 0);
+        EXPECT_EQ(line.height(), c.nLines * metrics.height()) << c.firstLine;
+        // The last line is drawn inside the item, not cut off below it.
+        const QRect lastLine(line.left(), line.bottom() + 1 - metrics.height(), line.width(),
+                             metrics.height());
+        EXPECT_TRUE(Has(ColoursIn(list.viewport()->grab().toImage(), lastLine), qRgb(0, 0, 255)))
+            << c.firstLine;
+    }
+}
+
 TEST(FoodListBox, InsertedAndRemovedLinesKeepTheSelectionAndTheTexts)
 {
     CFoodListBox list(nullptr);

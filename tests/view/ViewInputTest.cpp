@@ -67,7 +67,6 @@ TEST(FoodListText, HidesTheId)
 {
     EXPECT_EQ(GetFoodDisplayText("0;Milk [1 cup]"), "- Milk [1 cup]");
     EXPECT_EQ(GetFoodDisplayText("643;Oatmeal; homemade"), "- Oatmeal; homemade");
-    EXPECT_EQ(GetFoodMeasuredText("643;Oatmeal"), "3;Oatmeal");
     EXPECT_EQ(FormatEntryGrams(244), "244 g");
     EXPECT_EQ(FormatEntryGrams(65535), "65535 g");
     EXPECT_EQ(GetFoodDisplayText(";odd"), " odd");
