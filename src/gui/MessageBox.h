@@ -13,6 +13,10 @@ QMessageBox::StandardButton Show(QWidget* pParent, QMessageBox::Icon icon, const
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// Widens a box so that a window manager's title bar shows the whole title beside its buttons,
+// however short the message ("Meal is empty!").
+void MakeRoomForTitle(QMessageBox& box);
+
 // A message with an OK button.
 void ShowMessage(QWidget* pParent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
 
