@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr std::array<QRgb, 4> kBarColours = {
+constexpr std::array<QRgb, 4> BAR_COLOURS = {
     qRgb(255, 255, 0), // below the range
     qRgb(0, 255, 0),   // within it
     qRgb(255, 0, 255), // moderately above
@@ -23,7 +23,7 @@ void DrawRdaBar(QPainter& painter, const PixelRect& cell, std::int32_t nPercent,
     const PixelRect bar{cell.left, cell.top, RdaBarRight(cell, nPercent), cell.bottom};
     if (bar.right <= bar.left)
         return;
-    FillPixelRect(painter, bar, kBarColours[colour]);
+    FillPixelRect(painter, bar, BAR_COLOURS[colour]);
     OutlinePixelRect(painter, bar, PANE_GREY);
     // A highlight along the bottom and up the right side, just inside the border.
     DrawPixelLine(painter, bar.left, bar.bottom - 1, bar.right - 2, bar.bottom - 1, PANE_WHITE);

@@ -6,13 +6,13 @@
 
 namespace
 {
-const QColor kFace(192, 192, 192);
-const QColor kShadow(128, 128, 128);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kDarkBlue(0, 0, 128);
-const QColor kMagenta(255, 0, 255);
-const QColor kPurple(128, 0, 128);
+const QColor FACE_COLOUR(192, 192, 192);
+const QColor SHADOW_COLOUR(128, 128, 128);
+const QColor BLUE(0, 0, 255);
+const QColor RED(255, 0, 0);
+const QColor DARK_BLUE(0, 0, 128);
+const QColor MAGENTA(255, 0, 255);
+const QColor PURPLE(128, 0, 128);
 constexpr int BAR_COUNT = 5;
 constexpr int BAR_PITCH = 3;
 constexpr int MARK_SIZE = 5;
@@ -20,13 +20,13 @@ constexpr int MARGIN = 4;
 
 void DrawRaisedFace(QPainter& painter, const QRect& rect)
 {
-    painter.fillRect(rect, kFace);
+    painter.fillRect(rect, FACE_COLOUR);
     painter.fillRect(rect.left(), rect.top(), rect.width(), 1, Qt::white);
     painter.fillRect(rect.left(), rect.top(), 1, rect.height(), Qt::white);
     painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, Qt::black);
     painter.fillRect(rect.right(), rect.top(), 1, rect.height(), Qt::black);
-    painter.fillRect(rect.left() + 1, rect.bottom() - 1, rect.width() - 2, 1, kShadow);
-    painter.fillRect(rect.right() - 1, rect.top() + 1, 1, rect.height() - 2, kShadow);
+    painter.fillRect(rect.left() + 1, rect.bottom() - 1, rect.width() - 2, 1, SHADOW_COLOUR);
+    painter.fillRect(rect.right() - 1, rect.top() + 1, 1, rect.height() - 2, SHADOW_COLOUR);
 }
 
 // A right triangle in the picture area: widening downwards has its point at the top left.
@@ -42,7 +42,7 @@ void DrawTriangle(QPainter& painter, const QRect& area, bool bWidening, bool bSt
     painter.drawPolygon(triangle);
     if (bStriped)
         for (int y = area.top() + 1; y <= area.bottom(); y += 2)
-            painter.fillRect(area.left(), y, area.width(), 1, kFace);
+            painter.fillRect(area.left(), y, area.width(), 1, FACE_COLOUR);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(colour);
     painter.drawPolygon(triangle);
@@ -84,12 +84,12 @@ void DrawButtonImage(QPainter& painter, const ButtonImageSpec& imageSpec, const 
     switch (imageSpec.shape)
     {
     case SHAPE_TRIANGLE_WIDENING:
-        DrawTriangle(painter, area.adjusted(0, 0, -MARK_SIZE - 1, 0), true, imageSpec.bStriped, kBlue);
-        DrawMark(painter, area, imageSpec.mark, kBlue);
+        DrawTriangle(painter, area.adjusted(0, 0, -MARK_SIZE - 1, 0), true, imageSpec.bStriped, BLUE);
+        DrawMark(painter, area, imageSpec.mark, BLUE);
         break;
     case SHAPE_TRIANGLE_NARROWING:
-        DrawTriangle(painter, area.adjusted(MARK_SIZE + 1, 0, 0, 0), false, imageSpec.bStriped, kRed);
-        DrawMark(painter, area, imageSpec.mark, kRed);
+        DrawTriangle(painter, area.adjusted(MARK_SIZE + 1, 0, 0, 0), false, imageSpec.bStriped, RED);
+        DrawMark(painter, area, imageSpec.mark, RED);
         break;
     case SHAPE_BARS_LEFT:
     case SHAPE_BARS_RIGHT:
@@ -97,10 +97,10 @@ void DrawButtonImage(QPainter& painter, const ButtonImageSpec& imageSpec, const 
         DrawMark(painter, area, imageSpec.mark, Qt::black);
         break;
     case SHAPE_LINES_BLUE:
-        DrawLines(painter, area, kBlue, kDarkBlue);
+        DrawLines(painter, area, BLUE, DARK_BLUE);
         break;
     case SHAPE_LINES_MAGENTA:
-        DrawLines(painter, area, kMagenta, kPurple);
+        DrawLines(painter, area, MAGENTA, PURPLE);
         break;
     }
     painter.restore();

@@ -14,8 +14,8 @@ namespace
 {
 constexpr int TEXT_INDENT = 2;
 constexpr int TEXT_FLAGS = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-const QColor kItemColour(0, 0, 255);
-const QColor kSelectedColour(255, 0, 0);
+const QColor ITEM_COLOUR(0, 0, 255);
+const QColor SELECTED_COLOUR(255, 0, 0);
 // The grams of an entry stand right of its text, in the text's colour this much lighter.
 constexpr int GRAMS_LIGHTER_PERCENT = 50;
 
@@ -109,7 +109,7 @@ void CFoodItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& op
     if (!index.isValid() || index.row() < 0)
         return;
     const bool bSelected = option.state.testFlag(QStyle::State_Selected);
-    const QColor colour = bSelected ? kSelectedColour : kItemColour;
+    const QColor colour = bSelected ? SELECTED_COLOUR : ITEM_COLOUR;
     const QString grams = GramsText(index);
     pPainter->save();
     pPainter->setFont(option.font);
