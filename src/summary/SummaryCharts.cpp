@@ -25,12 +25,17 @@ constexpr int IDS_ENERGY_SHARES = 21713;
 constexpr int IDS_RECOMMENDED_INTAKE = 21714;
 constexpr int IDS_PREFERRED_RANGE = 21715;
 constexpr int IDS_SHARE_AXIS = 21718;
+constexpr int IDS_RECOMMENDED_SHORT = 21642;
+constexpr int IDS_PREFERRED_SHORT = 21643;
 
 constexpr std::size_t MOST_OUTLINED_DAYS = 31;
 constexpr int LABEL_GAP = 4;
 constexpr int UPRIGHT = -90;
 constexpr double HEADROOM = 1.1;
 constexpr double FULL_SHARE = 100;
+// A legend entry takes its name's width, and for its marker and the space around it a little more
+// than two lines' height: two lines and a label gap.
+constexpr int LEGEND_MARKER_LINES = 2;
 
 const QColor ENERGY_COLOUR(96, 125, 139);
 const QColor RECOMMENDED_COLOUR(0, 0, 0);
@@ -75,6 +80,45 @@ void KeepDayLabelsReadable(QChart* pChart, QBarCategoryAxis* pAxis)
             pChart->layout()->invalidate(); // the labels' room is measured anew
         },
         Qt::QueuedConnection);
+}
+
+// A legend entry and the names it can show.
+struct LegendNames
+{
+    QLegendMarker* pMarker;
+    QString full;
+    QString brief;
+};
+
+// The legend names its entries in full while they fit side by side, and in brief when they do not
+// (as in a chart of a half-screen window), rather than cutting each name short.
+void KeepLegendReadable(QChart* pChart, std::vector<LegendNames> entries)
+{
+    QLegend* pLegend = pChart->legend();
+    // Queued, as the day labels above.
+    QObject::connect(
+        pChart, &QChart::plotAreaChanged, pLegend,
+        [pLegend, entries = std::move(entries)]
+        {
+            const QFontMetrics metrics(pLegend->font());
+            int nFullWidth = 0;
+            for (const LegendNames& entry : entries)
+                nFullWidth += metrics.horizontalAdvance(entry.full) + LEGEND_MARKER_LINES * metrics.height() +
+                              LABEL_GAP;
+            const bool bFull = nFullWidth <= pLegend->geometry().width();
+            bool bChanged = false;
+            for (const LegendNames& entry : entries)
+                if (const QString& label = bFull ? entry.full : entry.brief; entry.pMarker->label() != label)
+                {
+                    entry.pMarker->setLabel(label);
+                    bChanged = true;
+                }
+            if (bChanged)
+                pLegend->layout()->invalidate(); // the legend is laid out with its new names
+        },
+        Qt::QueuedConnection);
+    // Where even the brief names are cut short, the whole name is a tip away.
+    pLegend->setShowToolTips(true);
 }
 
 QBarSet* CreateBarSet(int nNameId, const QColor& colour, const DaySummary& summary, int nFigure)
@@ -132,6 +176,10 @@ QChart* CreateDailyEnergyChart(const DaySummary& summary)
     // two lines, the range once.
     pChart->legend()->markers(pBars).front()->setVisible(false);
     pChart->legend()->markers(lines[2]).front()->setVisible(false);
+    KeepLegendReadable(
+        pChart,
+        {{pChart->legend()->markers(lines[0]).front(), lines[0]->name(), LoadQString(IDS_RECOMMENDED_SHORT)},
+         {pChart->legend()->markers(lines[1]).front(), lines[1]->name(), LoadQString(IDS_PREFERRED_SHORT)}});
 
     QBarCategoryAxis* pDayAxis = CreateDayAxis(summary);
     auto* pEnergyAxis = new QValueAxis;
@@ -158,12 +206,27 @@ QChart* CreateEnergySharesChart(const DaySummary& summary)
 {
     QChart* pChart = CreateChart(IDS_ENERGY_SHARES);
     auto* pBars = new QStackedBarSeries;
-    pBars->append(
-        CreateBarSet(NUTRIENT_NAME_ID + NUTRIENT_PROTEIN, PROTEIN_COLOUR, summary, FIGURE_PROTEIN_SHARE));
-    pBars->append(CreateBarSet(NUTRIENT_NAME_ID + NUTRIENT_CARBOHYDRATE, CARBOHYDRATE_COLOUR, summary,
-                               FIGURE_CARBOHYDRATE_SHARE));
-    pBars->append(CreateBarSet(NUTRIENT_NAME_ID + NUTRIENT_TOTAL_FAT, FAT_COLOUR, summary, FIGURE_FAT_SHARE));
+    const struct
+    {
+        int nNutrient;
+        QColor colour;
+        int nFigure;
+    } shares[] = {
+        {NUTRIENT_PROTEIN, PROTEIN_COLOUR, FIGURE_PROTEIN_SHARE},
+        {NUTRIENT_CARBOHYDRATE, CARBOHYDRATE_COLOUR, FIGURE_CARBOHYDRATE_SHARE},
+        {NUTRIENT_TOTAL_FAT, FAT_COLOUR, FIGURE_FAT_SHARE},
+    };
+    for (const auto& share : shares)
+        pBars->append(CreateBarSet(NUTRIENT_NAME_ID + share.nNutrient, share.colour, summary, share.nFigure));
     pChart->addSeries(pBars);
+    // In brief, the shares go by the nutrients' short names, as the table's columns do.
+    std::vector<LegendNames> legend;
+    for (const auto& share : shares)
+    {
+        QLegendMarker* pMarker = pChart->legend()->markers(pBars).at(static_cast<int>(legend.size()));
+        legend.push_back({pMarker, pMarker->label(), LoadQString(NUTRIENT_SHORT_NAME_ID + share.nNutrient)});
+    }
+    KeepLegendReadable(pChart, std::move(legend));
 
     QBarCategoryAxis* pDayAxis = CreateDayAxis(summary);
     auto* pShareAxis = new QValueAxis;

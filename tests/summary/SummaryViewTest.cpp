@@ -11,8 +11,11 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -33,6 +36,28 @@ template <typename Series> std::vector<Series*> SeriesOf(QChartView* pView)
         if (auto* pTyped = qobject_cast<Series*>(pSeries))
             found.push_back(pTyped);
     return found;
+}
+
+// The names the chart's legend gives its visible entries.
+QStringList LegendLabels(const QChartView* pView)
+{
+    QStringList labels;
+    for (const QLegendMarker* pMarker : pView->chart()->legend()->markers())
+        if (pMarker->isVisible())
+            labels << pMarker->label();
+    return labels;
+}
+
+// The texts the chart draws that it had to cut short.
+QStringList CutTexts(const QChartView* pView)
+{
+    QStringList cut;
+    for (const QGraphicsItem* pItem : pView->scene()->items())
+        if (const auto* pText = qgraphicsitem_cast<const QGraphicsTextItem*>(pItem))
+            if (pText->isVisible() &&
+                (pText->toPlainText().endsWith("...") || pText->toPlainText().endsWith(QChar(0x2026))))
+                cut << pText->toPlainText();
+    return cut;
 }
 
 std::vector<double> BarValues(const QBarSet* pSet)
@@ -159,6 +184,34 @@ TEST_F(SummaryViewTest, ChartsHoldTheNumbersOfTheTable)
     EXPECT_EQ(BarValues(sets[0]), column(FIGURE_PROTEIN_SHARE));
     EXPECT_EQ(BarValues(sets[1]), column(FIGURE_CARBOHYDRATE_SHARE));
     EXPECT_EQ(BarValues(sets[2]), column(FIGURE_FAT_SHARE));
+}
+
+TEST_F(SummaryViewTest, LegendsNameTheirEntriesInBriefRatherThanCutThemShort)
+{
+    const struct
+    {
+        int nWidth;
+        QStringList energy;
+        QStringList shares;
+    } widths[] = {
+        // Half of a 1024-pixel screen, as Window > Tile gives the summary beside a day.
+        {500, {"Recommended", "Preferred"}, {"Pro", "Car", "Fat"}},
+        {1000, {"Recommended intake", "Preferred range"}, {"Protein", "Carbohydrate", "Total Fat"}},
+        {500, {"Recommended", "Preferred"}, {"Pro", "Car", "Fat"}},
+    };
+    for (const auto& width : widths)
+    {
+        m_pView->resize(width.nWidth, 660);
+        // The legends follow the charts' new size once the event loop has laid them out.
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(LegendLabels(Chart("energyChart")), width.energy) << width.nWidth;
+        EXPECT_EQ(LegendLabels(Chart("sharesChart")), width.shares) << width.nWidth;
+        for (const char* chart : {"energyChart", "sharesChart"})
+        {
+            EXPECT_EQ(CutTexts(Chart(chart)).join(", ").toStdString(), "") << chart << " " << width.nWidth;
+        }
+    }
 }
 
 TEST_F(SummaryViewTest, DoubleClickingADayAsksToOpenIt)
