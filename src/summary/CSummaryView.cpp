@@ -61,6 +61,9 @@ QChartView* CreateChartView(QChart* pChart, const char* pszName)
     auto* pView = new QChartView(pChart);
     pView->setObjectName(pszName);
     pView->setRenderHint(QPainter::Antialiasing);
+    // The chart repaints whole: when the day names turn upright as the window narrows, the
+    // labels' changed areas are not all repainted, and bits of them stay behind between the names.
+    pView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     pView->setMinimumSize(CHART_MINIMUM_WIDTH, CHART_MINIMUM_HEIGHT);
     return pView;
 }
