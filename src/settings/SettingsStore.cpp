@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <ranges>
 
 namespace
 {
@@ -130,8 +129,11 @@ void WriteSettingValues(std::string_view section, const std::vector<SettingValue
     if (contents.error != FileError::None && contents.error != FileError::NotFound)
         return; // an unreadable file is left alone rather than replaced by a near-empty one
     CSettingsText settings(contents.bytes);
-    for (const SettingValue& value : values | std::views::filter(writable))
-        settings.SetValue(section, value.key, value.text);
+    for (const SettingValue& value : values)
+    {
+        if (writable(value))
+            settings.SetValue(section, value.key, value.text);
+    }
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ignored;
     if (!folder.empty())
