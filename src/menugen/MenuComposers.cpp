@@ -51,9 +51,10 @@ void CMenuGenerator::ComposeLunch()
     AddFromChoiceList(nMain);
     if (MealBelowBudget(30))
         AddFromChoiceList(LIST_SOUPS);
-    // Sandwiches and the burgers that come on bread need none.
+    // Sandwiches and burgers come on bread and need none.
     const bool bOnBread = nMain == LIST_SANDWICHES || nMain == LIST_LIGHT_SANDWICHES ||
-                          nMain == LIST_BURGERS || nMain == LIST_SMALL_BURGERS;
+                          nMain == LIST_BURGERS || nMain == LIST_QUARTER_POUNDER ||
+                          nMain == LIST_SMALL_BURGERS;
     if (MealBelowBudget(70) && !bOnBread)
         AddFromChoiceList(OneOf({LIST_SLICED_BREADS, LIST_DINNER_ROLLS}));
     if (MealBelowBudget(80))

@@ -1,4 +1,5 @@
 #include "ScriptedMealEditor.h"
+#include "support/MenuSurvey.h"
 
 #include "document/CTallyDoc.h"
 #include "fooddb/FoodTable.h"
@@ -159,12 +160,22 @@ TEST(MenuGenerator, LunchOfTheTopClassFollowsTheDraws)
     EXPECT_EQ(editor.TakeLog(), (std::vector<std::string>{
                                     "meal 2",
                                     "add 173 184g", // 45 % 11: the quarter-pound cheeseburger
-                                    Added(310, 3),  // soup: 24198 % 13
-                                    Added(347, 3),  // it is not one of the burgers left without bread
-                                    Added(485, 3),  // 19650 % 2 salads; 14590 % 3
-                                    Added(42, 3),   // 26431 % 6 pudding
-                                    Added(613, 3),  // no milk wanted: 18316 % 3 coffee; 5557 % 5
+                                    Added(310, 3),  // soup: 24198 % 13; it comes on a bun, no bread
+                                    Added(514, 3),  // 17795 % 2 broccoli
+                                    Added(454, 3),  // 29484 % 6 grapes or tangelo; 19650 % 2
+                                    Added(615, 3),  // no milk wanted: 14590 % 3 coffee; 26431 % 5
                                 }));
+}
+
+// Burgers come on a bun, so their lunch gets no bread or roll besides, at every calorie class.
+TEST(MenuGenerator, BurgerLunchesGetNoBread)
+{
+    for (const int nLevel : {1200, 1600, 2000, 2400, 2800, 3000})
+    {
+        const MenuSurvey survey = SurveyMenus(nLevel, 1000);
+        EXPECT_GT(survey.nBurgerLunches, 50) << nLevel;
+        EXPECT_EQ(survey.nBurgerLunchesWithBread, 0) << nLevel;
+    }
 }
 
 TEST(MenuGenerator, TopUpsRotateThroughTheMealsOfTheirGroup)
