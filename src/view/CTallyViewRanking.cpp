@@ -135,11 +135,12 @@ void CTallyView::ShowFindMenu(bool bHighest)
     menu.setObjectName("findMenu");
     AddTextItem(menu, LoadQString(bHighest ? IDS_FIND_HIGHEST : IDS_FIND_LOWEST), true);
     AddNutrientItems(menu, ID_FIND_BY_NUTRIENT);
-    const int nCommand = ChooseCommand(menu, GetLeftMiddle(m_pMealEntryList));
-    if (nCommand == 0)
-        return;
+    // The popup sets the direction as it opens, chosen or not: opening the other direction's popup
+    // starts the next find at the first meal.
     m_entryFinder.SetMode(bHighest);
-    HandlePopupCommand(nCommand);
+    const int nCommand = ChooseCommand(menu, GetLeftMiddle(m_pMealEntryList));
+    if (nCommand != 0)
+        HandlePopupCommand(nCommand);
 }
 
 void CTallyView::FindExtremeFood(int nNutrient)

@@ -222,3 +222,32 @@ TEST_F(TallyViewFind, AnEmptyDayHasNoFoodToFind)
     EXPECT_EQ(MessageBox::LastText(), "There is no food in this file!");
     EXPECT_EQ(MealList()->currentIndex(), 0);
 }
+
+TEST_F(TallyViewRanking, EscapeOnTheOtherFindPopupStillRestartsAtTheFirstMeal)
+{
+    CTallyView& view = OpenView();
+    // 244 g of milk in BREAKFAST, LUNCH and DINNER.
+    for (const int nMeal : {0, 2, 4})
+    {
+        view.SelectMeal(nMeal);
+        EatFood(MILK);
+    }
+    const auto findHighestEnergy = [&]
+    {
+        ChooseInPopup([&] { view.HandleCommand(ID_FIND_HIGHEST); }, "Energy");
+        return MealList()->currentIndex();
+    };
+    EXPECT_EQ(findHighestEnergy(), 0);
+    EXPECT_EQ(findHighestEnergy(), 2);
+
+    // The lowest search's popup, left with Escape, has already switched the mode.
+    QTimer::singleShot(0,
+                       []
+                       {
+                           if (QWidget* pPopup = QApplication::activePopupWidget())
+                               QTest::keyClick(pPopup, Qt::Key_Escape);
+                       });
+    view.HandleCommand(ID_FIND_LOWEST);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(findHighestEnergy(), 0);
+}
