@@ -1,18 +1,42 @@
 #include "summary/SummaryCsv.h"
 
+#include "common/AsciiText.h"
 #include "common/Utf8Text.h"
 #include "strings/StringTable.h"
+
+#include <algorithm>
 
 namespace
 {
 constexpr int IDS_DAY_HEADER = 21702;
 constexpr int IDS_MODIFIED_HEADER = 21703;
+
+// The first characters that make a spreadsheet read a cell as a formula.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+// A decimal number with an optional sign ("-12", "+3.5", "0.25"): data to a spreadsheet.
+bool IsSignedDecimal(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    const auto nDigits = std::ranges::count_if(text, IsAsciiDigit);
+    const auto nPoints = std::ranges::count(text, '.');
+    return nDigits > 0 && nPoints <= 1 && nDigits + nPoints == std::ssize(text);
+}
+
+bool IsReadAsFormula(std::string_view text)
+{
+    return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos &&
+           !IsSignedDecimal(text);
+}
 } // namespace
 
 std::string QuoteCsvField(std::string_view field)
 {
     std::string text = ToValidUtf8(field);
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    if (IsReadAsFormula(text))
+        text.insert(0, 1, '\'');
+    else if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
     for (const char c : text)

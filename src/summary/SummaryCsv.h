@@ -8,7 +8,9 @@
 #include <vector>
 
 // Comma-separated values for spreadsheets: UTF-8, fields quoted where they hold a comma, a double
-// quote or a line break (quotes inside doubled), lines ending in CR LF.
+// quote or a line break (quotes inside doubled), lines ending in CR LF. A field that a spreadsheet
+// would run as a formula (it begins with "=", "+", "-", "@", a tab or a carriage return and is not
+// a number as a whole) is written quoted with a "'" before it, so it shows as the text it is.
 
 std::string QuoteCsvField(std::string_view field);
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields);

@@ -23,6 +23,34 @@ TEST(CsvField, QuotedOnlyWhenItMustBe)
         EXPECT_EQ(QuoteCsvField(c.field), c.written) << c.field;
 }
 
+TEST(CsvField, WhatASpreadsheetWouldRunAsAFormulaIsWrittenAsText)
+{
+    const struct
+    {
+        const char* field;
+        const char* written;
+    } cases[] = {
+        {"=9+9.dmy", "\"'=9+9.dmy\""},
+        {"=HYPERLINK(A1, \"x\")", "\"'=HYPERLINK(A1, \"\"x\"\")\""},
+        {"+1+1", "\"'+1+1\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tx", "\"'\tx\""},
+        {"\rx", "\"'\rx\""},
+        {"-", "\"'-\""},
+        {"-.", "\"'-.\""},
+        {"1.2.3", "1.2.3"},
+        {"a=b", "a=b"},
+        // Numbers stay numbers, negative ones too.
+        {"-2147483648", "-2147483648"},
+        {"-12.5", "-12.5"},
+        {"+3", "+3"},
+        {"0.25", "0.25"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuoteCsvField(c.field), c.written) << c.field;
+}
+
 class SummaryCsvTest : public DayFilesTest
 {
 };

@@ -1,7 +1,9 @@
 #include "TallyReportRun.h"
 
+#include "document/DayFile.h"
 #include "fooddb/NutrientMath.h"
 #include "support/CsvReadBack.h"
+#include "support/WrappingDay.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,30 @@ TEST_F(TallyReportSummaryTest, EntryRowsReadBackByPythonWithAwkwardNames)
         row("DINNER", "Cheeseburger, 1/4 lb meat, plain, on bun [1]", 173, 184),
     };
     EXPECT_EQ(CompareCsvWithPython(m_folder, csvPath, expected), "");
+}
+
+TEST_F(TallyReportSummaryTest, NamesThatLookLikeFormulasReachASpreadsheetAsTextAndNumbersAsNumbers)
+{
+    // Food 645 is named like a formula.
+    m_folder.Write("userfood.txt",
+                   std::string(kWrappingPersonalFoods) + "\"=HYPERLINK(A1)+1 [1 cup]\",100,50\n");
+    CTallyDoc day;
+    AppendWrappingBreakfast(day);
+    day.GetMeal(0).Append(645, 100);
+    m_folder.Write("=9+9.dmy", StoreDay(day));
+
+    const RunResult entries = RunTallyReport(m_folder, "--csv '=9+9.dmy'");
+    ASSERT_EQ(entries.exitCode, 0) << entries.err;
+    EXPECT_NE(entries.out.find("\r\n\"'=9+9.dmy\",BREAKFAST,\"'=HYPERLINK(A1)+1 [1 cup]\",100,100,50,0,"),
+              std::string::npos)
+        << entries.out;
+
+    const RunResult summary = RunTallyReport(m_folder, "--summary --csv '=9+9.dmy'");
+    ASSERT_EQ(summary.exitCode, 0) << summary.err;
+    // The day's row: its name as text, after the time its figures as plain numbers.
+    const std::size_t dayRow = summary.out.find("\r\n\"'=9+9.dmy\",");
+    ASSERT_NE(dayRow, std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find(",65640,50,0,0,", dayRow), std::string::npos) << summary.out;
 }
 
 TEST(TallyReportOptions, WrongOptionsGiveTheUsage)
