@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 namespace
 {
 const std::string kExample = std::string(LIPOTRAK_TEST_DATA) + "/three-entries.dmy";
@@ -94,4 +97,44 @@ TEST(TallyReport, TotalsThatPassThe32BitRangeArePrinted)
     EXPECT_NE(Squeezed(result.out).find(" Total, 0% of energy from fat 65540 0 NA NA 0 0 0 0\n"),
               std::string::npos)
         << result.out;
+}
+
+TEST(TallyReport, ColumnsWidenSoThatTenDigitValuesStandApartUnderTheirHeaders)
+{
+    TemporaryFolder folder;
+    folder.Write("userfood.txt", kWrappingPersonalFoods);
+    CTallyDoc day;
+    day.GetMeal(0).Append(643, 65535); // 2147385345 g of protein and of carbohydrate
+    day.GetMeal(0).Append(0, 244);
+    folder.Write("big.dmy", StoreDay(day));
+    const RunResult result = RunTallyReport(folder, "big.dmy");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(Squeezed(result.out)
+                  .find("\n Protein and starch, pure 65535g 65535 0 2147385345 2147385345 0 0 0 0\n"
+                        " Milk [1 cup] 244g 244 149 8 11 8 5 33 119\n"
+                        " Total, 49% of energy from fat 65779 149 2147385353 2147385356 8 5 33 119\n"),
+              std::string::npos)
+        << result.out;
+
+    // The columns where the words of a line end; each value ends where its header does.
+    const auto wordEnds = [](const std::string& line)
+    {
+        std::vector<std::size_t> ends;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' '))
+                ends.push_back(i);
+        return ends;
+    };
+    std::istringstream lines(result.out);
+    std::string path, header, meal, entry;
+    std::getline(lines, path);
+    std::getline(lines, header);
+    std::getline(lines, meal);
+    std::getline(lines, entry);
+    const std::vector<std::size_t> headerEnds = wordEnds(header);
+    const std::vector<std::size_t> entryEnds = wordEnds(entry);
+    ASSERT_EQ(headerEnds.size(), 9u) << header;
+    ASSERT_GE(entryEnds.size(), 9u) << entry;
+    EXPECT_TRUE(std::equal(headerEnds.begin(), headerEnds.end(), entryEnds.end() - 9)) << header << '\n'
+                                                                                       << entry;
 }

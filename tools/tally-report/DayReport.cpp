@@ -9,48 +9,92 @@
 #include "strings/StringTable.h"
 #include "summary/DaySummary.h"
 
+#include <algorithm>
 #include <iomanip>
 
 namespace
 {
 constexpr std::size_t kNameWidth = 48;
-constexpr int kValueWidth = 7;
+constexpr std::size_t kNarrowestValueColumn = 7;
+constexpr std::size_t kValueGap = 1;
+constexpr char kIndent[] = "  ";
 
-// A label too wide for its column gets a line of its own, the numbers go on the next.
-void WriteTextRow(std::ostream& out, const std::string& label, const std::string& amount,
-                  const NutrientVector& nutrients)
+// A meal's name stands alone on its line (no cells); the other lines are a label, the amount and
+// the eight values.
+struct DayTextLine
 {
-    const bool bWide = label.size() > kNameWidth;
-    if (bWide)
-        out << "  " << label << '\n';
-    out << "  " << std::left << std::setw(kNameWidth) << (bWide ? "" : label) << std::right
-        << std::setw(kValueWidth) << amount;
+    std::string label;
+    TextRow cells;
+};
+
+DayTextLine ValueLine(std::string label, std::string amount, const NutrientVector& nutrients)
+{
+    TextRow cells = {std::move(amount)};
     for (std::int32_t value : nutrients.values)
-        out << std::setw(kValueWidth) << FormatNutrientValue(value);
+        cells.push_back(FormatNutrientValue(value));
+    return {std::move(label), std::move(cells)};
+}
+
+std::vector<DayTextLine> CollectDayLines(const CTallyDoc& day)
+{
+    TextRow header = {"Amount"};
+    for (int n = 0; n < NUTRIENT_COUNT; ++n)
+        header.push_back(LoadString(NUTRIENT_SHORT_NAME_ID + n));
+    std::vector<DayTextLine> lines = {{"", std::move(header)}};
+    for (int m = 0; m < MEAL_COUNT; ++m)
+    {
+        const CMeal& meal = day.GetMeal(m);
+        lines.push_back({LoadString(MEAL_NAME_ID + m), {}});
+        for (int i = 0; i < meal.Count(); ++i)
+        {
+            const CFood& entry = meal.At(i);
+            lines.push_back(ValueLine(GetFoodName(entry.GetId()), std::to_string(entry.GetAmount()) + "g",
+                                      ComputeEntryNutrients(entry.GetId(), entry.GetAmount())));
+        }
+        const NutrientVector total = ComputeMealNutrients(meal);
+        lines.push_back(
+            ValueLine("Total, " + std::to_string(FatShare(total)) + "% of energy from fat", "", total));
+    }
+    lines.push_back(ValueLine("Day total", "", ComputeDayNutrients(day)));
+    return lines;
+}
+
+// Each value column is as wide as its widest value and a blank, so that no two values meet.
+std::vector<std::size_t> MeasureValueColumns(const std::vector<DayTextLine>& lines)
+{
+    std::vector<TextRow> rows;
+    for (const DayTextLine& line : lines)
+        rows.push_back(line.cells);
+    std::vector<std::size_t> widths = MeasureColumnWidths(rows);
+    for (std::size_t& width : widths)
+        width = std::max(width + kValueGap, kNarrowestValueColumn);
+    return widths;
+}
+
+// A label too wide for its column gets a line of its own, the values go on the next.
+void WriteDayTextLine(std::ostream& out, const DayTextLine& line, const std::vector<std::size_t>& widths)
+{
+    if (line.cells.empty())
+    {
+        out << line.label << '\n';
+        return;
+    }
+    const bool bWide = line.label.size() > kNameWidth;
+    if (bWide)
+        out << kIndent << line.label << '\n';
+    out << kIndent << std::left << std::setw(kNameWidth) << (bWide ? "" : line.label) << std::right;
+    for (std::size_t c = 0; c < line.cells.size(); ++c)
+        out << std::setw(static_cast<int>(widths[c])) << line.cells[c];
     out << '\n';
 }
 
 void WriteDayText(std::ostream& out, const std::string& path, const CTallyDoc& day)
 {
     out << path << '\n';
-    out << "  " << std::left << std::setw(kNameWidth) << "" << std::right << std::setw(kValueWidth) << "Amount";
-    for (int n = 0; n < NUTRIENT_COUNT; ++n)
-        out << std::setw(kValueWidth) << LoadString(NUTRIENT_SHORT_NAME_ID + n);
-    out << '\n';
-    for (int m = 0; m < MEAL_COUNT; ++m)
-    {
-        const CMeal& meal = day.GetMeal(m);
-        out << LoadString(MEAL_NAME_ID + m) << '\n';
-        for (int i = 0; i < meal.Count(); ++i)
-        {
-            const CFood& entry = meal.At(i);
-            WriteTextRow(out, GetFoodName(entry.GetId()), std::to_string(entry.GetAmount()) + "g",
-                         ComputeEntryNutrients(entry.GetId(), entry.GetAmount()));
-        }
-        const NutrientVector total = ComputeMealNutrients(meal);
-        WriteTextRow(out, "Total, " + std::to_string(FatShare(total)) + "% of energy from fat", "", total);
-    }
-    WriteTextRow(out, "Day total", "", ComputeDayNutrients(day));
+    const std::vector<DayTextLine> lines = CollectDayLines(day);
+    const std::vector<std::size_t> widths = MeasureValueColumns(lines);
+    for (const DayTextLine& line : lines)
+        WriteDayTextLine(out, line, widths);
 }
 
 void WriteDayJson(std::ostream& out, const std::string& path, const CTallyDoc& day)

@@ -2,6 +2,7 @@
 
 #include "common/Utf8Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string JsonString(std::string_view text)
@@ -39,4 +40,16 @@ std::string JsonNutrients(const NutrientVector& nutrients)
         json += (i ? "," : "") + (value < 0 ? std::string("null") : std::to_string(value));
     }
     return json + "]";
+}
+
+std::vector<std::size_t> MeasureColumnWidths(const std::vector<TextRow>& rows)
+{
+    std::vector<std::size_t> widths;
+    for (const TextRow& row : rows)
+    {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    return widths;
 }

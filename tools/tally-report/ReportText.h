@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Texts shared by the reports of tally-report.
 
@@ -13,3 +14,9 @@ std::string JsonString(std::string_view text);
 
 // The eight values as a JSON array, null for a value that is not available.
 std::string JsonNutrients(const NutrientVector& nutrients);
+
+// One row of a text table, a cell per column.
+using TextRow = std::vector<std::string>;
+
+// The width of each column: its widest cell over all the rows.
+std::vector<std::size_t> MeasureColumnWidths(const std::vector<TextRow>& rows);

@@ -8,7 +8,6 @@
 #include "summary/DaySummary.h"
 #include "summary/SummaryCsv.h"
 
-#include <algorithm>
 #include <functional>
 #include <iomanip>
 
@@ -72,18 +71,10 @@ FigureSource StatisticSource(const DaySummary& summary, Statistic value)
     { return summary.statistics[static_cast<std::size_t>(figure)].*value; };
 }
 
-using TextRow = std::vector<std::string>;
-
 // The first column left-aligned, the others right-aligned, each as wide as its widest cell.
 void WriteTextTable(std::ostream& out, const std::vector<TextRow>& rows)
 {
-    std::vector<std::size_t> widths;
-    for (const TextRow& row : rows)
-    {
-        widths.resize(std::max(widths.size(), row.size()));
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c].size());
-    }
+    const std::vector<std::size_t> widths = MeasureColumnWidths(rows);
     for (const TextRow& row : rows)
     {
         for (std::size_t c = 0; c < row.size(); ++c)
