@@ -119,6 +119,7 @@ constexpr AcceleratorSpec ACCELERATORS[] = {
     {"Shift+F1", ID_CONTEXT_HELP},
     {"F1", ID_HELP},
     {"F4", ID_FILE_CLOSE},
+    {"Ctrl+F", ID_GO_TO_SEARCH_FIELD},
     // Between open days, as in other programs with several documents in one window.
     {"Ctrl+Tab", ID_WINDOW_NEXT_DAY},
     {"Ctrl+F6", ID_WINDOW_NEXT_DAY},

@@ -63,6 +63,9 @@ inline constexpr int ID_NEW_PERSONAL_FOOD = 33300;
 inline constexpr int ID_ADD_USDA_FOOD = 33301;
 inline constexpr int ID_SAVE_MEAL_AS_FOOD = 33302;
 
+// Keys of the day window
+inline constexpr int ID_GO_TO_SEARCH_FIELD = 33310;
+
 // Sent to the main frame for its status texts
 inline constexpr int ID_SHOW_CALORIC_EQUIVALENCE = 32939;
 inline constexpr int ID_SHOW_MENU_GENERATION = 32951;

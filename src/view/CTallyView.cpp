@@ -41,6 +41,7 @@ constexpr int IDS_NORMAL_ORDER_TIP = 21002;
 constexpr int IDS_REVERSE_ORDER_TIP = 21003;
 constexpr int IDS_GLOBAL_SEARCH_TIP = 21004;
 constexpr int IDS_LOCAL_SEARCH_TIP = 21005;
+constexpr int IDS_SEARCH_FIELD_TIP = 21010;
 
 void PlaceWidget(QWidget* pWidget, const PixelRect& rect)
 {
@@ -255,6 +256,7 @@ void CTallyView::CreateControls()
     setFocusProxy(m_pEatButton);
 
     SetPictureTips();
+    m_pSearchField->setToolTip(LoadQString(IDS_SEARCH_FIELD_TIP));
     m_pSortAscendingButton->SetImage(GetSortAscendingImage(false, m_nScreenHeight));
     m_pSortDescendingButton->SetImage(GetSortDescendingImage(false, m_nScreenHeight));
     m_pGlobalSearchButton->SetImage(IMAGE_GLOBAL_SEARCH);
@@ -447,6 +449,12 @@ std::function<void()> CTallyView::FindKeyAction(QObject* pWatched, const QKeyEve
         };
     if (IsPlainKey(key, Qt::Key_Escape) && pWatched == m_pAmountField)
         return [this] { RestoreEntryAmount(); };
+    if (IsPlainKey(key, Qt::Key_Escape) && pWatched == m_pSearchField)
+        return [this]
+        {
+            ShowFoodGroups();
+            m_pGroupList->setFocus();
+        };
     return {};
 }
 

@@ -71,6 +71,9 @@ public:
 
     // Searching the foods by a part of their names.
     void ShowSearchMode();
+    // The search field with its text selected, in search mode, which it enters when needed.
+    void GoToSearchField();
+    bool IsInSearchMode() const;
     void SearchFoods();
     void FilterFoodList();
 

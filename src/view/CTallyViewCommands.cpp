@@ -32,6 +32,7 @@ const CTallyView::ViewCommand* CTallyView::FindViewCommand(int nCommand)
         {ID_PREV_PANE, [](CTallyView& view) { view.FocusNextArea(false); }},
         // Browsing, searching and ranking the foods.
         {ID_SEARCH_FOOD, [](CTallyView& view) { view.ShowSearchMode(); }},
+        {ID_GO_TO_SEARCH_FIELD, [](CTallyView& view) { view.GoToSearchField(); }},
         {ID_SHOW_FOOD_GROUPS, [](CTallyView& view) { view.ShowFoodGroups(); }},
         {ID_PERSONAL_FOODS, [](CTallyView& view) { view.ShowPersonalFoods(); }},
         {ID_REVERSE_GROUPS, [](CTallyView& view) { view.SetNormalGroupOrder(!g_bNormalGroupOrder); }},

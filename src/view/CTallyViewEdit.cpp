@@ -71,8 +71,12 @@ void CTallyView::ShowMealEntries()
 void CTallyView::AddSelectedFoodToMeal()
 {
     const int nSelected = m_pFoodList->GetSelectedIndex();
-    if (nSelected >= 0)
-        AddEntry(m_pFoodList->GetLine(nSelected).id, 0, true);
+    if (nSelected < 0)
+        return;
+    AddEntry(m_pFoodList->GetLine(nSelected).id, 0, true);
+    // Ready for the next search.
+    if (IsInSearchMode())
+        FocusSearchField();
 }
 
 void CTallyView::AddFoodToMeal(FoodId id, std::uint16_t nGrams)

@@ -55,6 +55,19 @@ void CTallyView::ShowSearchMode()
     FocusSearchField();
 }
 
+void CTallyView::GoToSearchField()
+{
+    if (IsInSearchMode())
+        FocusSearchField();
+    else
+        ShowSearchMode();
+}
+
+bool CTallyView::IsInSearchMode() const
+{
+    return !m_pSearchField->isHidden();
+}
+
 void CTallyView::FocusSearchField()
 {
     m_pSearchField->selectAll();

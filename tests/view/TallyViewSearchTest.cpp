@@ -12,6 +12,7 @@ namespace
 constexpr int ID_SEARCH_FOOD = 32772;
 constexpr int ID_SHOW_FOOD_GROUPS = 32773;
 constexpr int ID_SORT_DESCENDING_BY_ENERGY = 32836;
+constexpr int ID_GO_TO_SEARCH_FIELD = 33310;
 constexpr FoodId MILK = 0;
 
 // Personal foods with and without "milk" and "cup" in their names.
@@ -234,6 +235,44 @@ TEST_F(TallyViewSearch, KeysOfTheSearchField)
     SearchField()->setText("cream");
     QTest::keyClick(SearchField(), Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(ListedIds().front(), 8);
+}
+
+TEST_F(TallyViewSearch, EatingAHitReturnsToTheFieldAndEscapeLeavesSearchMode)
+{
+    CTallyView& view = OpenView();
+    QApplication::setActiveWindow(&view);
+    const std::vector<FoodId> groupFoods = ListedIds();
+    // From browse mode the field comes with the prompt; in search mode it keeps what was typed.
+    ASSERT_TRUE(view.HandleCommand(ID_GO_TO_SEARCH_FIELD));
+    EXPECT_TRUE(SearchField()->isVisible());
+    EXPECT_EQ(SearchField()->text(), "Enter text to be searched");
+    ExpectSearchFieldReady();
+    QTest::keyClicks(SearchField(), "yogurt");
+    QTest::keyClick(SearchField(), Qt::Key_Return);
+    ASSERT_EQ(ListedIds().front(), 5);
+
+    // I Eat, by the button or by Enter in the list, leaves the field ready for the next search.
+    Click("eatButton");
+    EXPECT_EQ(view.GetEditor().GetDay().GetMeal(0).Count(), 1);
+    ExpectSearchFieldReady();
+    EXPECT_EQ(SearchField()->text(), "yogurt");
+    FoodList()->setFocus();
+    QTest::keyClick(FoodList(), Qt::Key_Return);
+    EXPECT_EQ(view.GetEditor().GetDay().GetMeal(0).Count(), 2);
+    ExpectSearchFieldReady();
+    AmountField()->setFocus();
+    view.HandleCommand(ID_GO_TO_SEARCH_FIELD);
+    EXPECT_EQ(SearchField()->text(), "yogurt");
+    ExpectSearchFieldReady();
+
+    QTest::keyClick(SearchField(), Qt::Key_Escape);
+    EXPECT_FALSE(SearchField()->isVisible());
+    EXPECT_TRUE(GroupList()->isVisible());
+    EXPECT_EQ(view.focusWidget(), GroupList());
+    EXPECT_EQ(ListedIds(), groupFoods);
+    // In browse mode I Eat leaves the focus where it was.
+    Click("eatButton");
+    EXPECT_EQ(view.focusWidget(), Find<QWidget>("eatButton"));
 }
 
 TEST_F(TallyViewSearch, GlobalSearchEndsTheSortButTheFilterKeepsIt)

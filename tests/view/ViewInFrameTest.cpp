@@ -135,6 +135,27 @@ TEST_F(ViewInFrame, AcceleratorsOfTheFramesBeforeTheAmountField)
     EXPECT_EQ(m_pFrame->GetDocuments().CountDays(), 1);
 }
 
+TEST_F(ViewInFrame, CtrlFGoesToTheSearchFieldFromAnywhereInTheDay)
+{
+    auto* pSearch = Find<QLineEdit>("searchField");
+    const char* const focused[] = {"mealList",  "groupList",   "mealEntryList", "foodList",
+                                   "eatButton", "amountField", "okButton",      "sortAscendingButton"};
+    bool bSearchMode = false;
+    for (const char* name : focused)
+    {
+        Find<QWidget>(name)->setFocus();
+        Press(Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(pSearch->isVisible()) << name;
+        EXPECT_EQ(QApplication::focusWidget(), pSearch) << name;
+        // The prompt the first time; later the text typed last, selected to be typed over.
+        EXPECT_EQ(pSearch->text(), bSearchMode ? "cheese" : "Enter text to be searched") << name;
+        EXPECT_EQ(pSearch->selectedText(), pSearch->text()) << name;
+        QTest::keyClicks(pSearch, "cheese");
+        bSearchMode = true;
+    }
+    EXPECT_FALSE(Find<QWidget>("groupList")->isVisible());
+}
+
 TEST_F(ViewInFrame, ClipboardKeysOnAnEmptyMealSayWhyAndChangeNothing)
 {
     // The menu items are disabled, but the keys still reach the view, which says why it does nothing.
