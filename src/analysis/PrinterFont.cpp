@@ -59,13 +59,16 @@ void PreparePrinterFont(int nDefaultFontHeight)
 
 void SetChosenPrinterFont(const PrinterFontDescription& font)
 {
-    g_printerFont = font;
+    g_printerFont = {};
+    g_printerFont.nHeight = font.nHeight;
+    g_printerFont.nWeight = font.nWeight;
+    g_printerFont.nPitchAndFamily = font.nPitchAndFamily & LOW_BYTE;
     g_printerFont.faceName = LimitFaceName(font.faceName);
     WriteSettingValues(
         LoadString(IDS_SECTION_PRINTER_FONT),
         {{LoadString(IDS_KEY_HEIGHT), FormatSettingInt(g_printerFont.nHeight)},
          {LoadString(IDS_KEY_WEIGHT), FormatSettingInt(g_printerFont.nWeight)},
-         {LoadString(IDS_KEY_PITCH_AND_FAMILY), FormatSettingInt(g_printerFont.nPitchAndFamily & LOW_BYTE)},
+         {LoadString(IDS_KEY_PITCH_AND_FAMILY), FormatSettingInt(g_printerFont.nPitchAndFamily)},
          {LoadString(IDS_KEY_FACE_NAME), g_printerFont.faceName}});
     FontChosenThisRun = true;
 }

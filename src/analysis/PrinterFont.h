@@ -9,9 +9,7 @@ struct PrinterFontDescription
 {
     int nHeight = 0; // pixels of the printer; 0 stands for the height of the printer's default font
     int nWeight = 400;
-    bool bItalic = false;
-    bool bUnderline = false;
-    bool bStrikeOut = false;
+    bool bItalic = false;     // only the report's italic variants set it
     int nPitchAndFamily = 32; // pitch in the low two bits, family in the high nibble
     std::string faceName;
 
@@ -52,8 +50,10 @@ void PreparePrinterFont(int nDefaultFontHeight);
 // The font the next print job will use, without taking it for the run: the font dialog opens on it.
 PrinterFontDescription GetNextPrinterFont(int nDefaultFontHeight);
 
-// Makes the font the user chose the printer font of the run and keeps its height, weight, pitch
-// and family and face name in the settings.
+// Keeps the height, weight, pitch and family and face name of the font the user chose in the
+// settings and makes the font they describe, upright, the printer font of the run: the run prints
+// as the next one and tally-report will, whatever style the font dialog picked beside the face
+// (an italic where a family has no regular style).
 void SetChosenPrinterFont(const PrinterFontDescription& font);
 
 // A height measured at the screen's resolution in pixels of the printer, rounded.

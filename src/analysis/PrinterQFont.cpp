@@ -62,8 +62,6 @@ QFont MakePrinterQFont(const PrinterFontDescription& description)
     const int nWeight = description.nWeight == 0 ? DEFAULT_FONT_WEIGHT : description.nWeight;
     font.setWeight(static_cast<QFont::Weight>(std::clamp(nWeight, MIN_WEIGHT, MAX_WEIGHT)));
     font.setItalic(description.bItalic);
-    font.setUnderline(description.bUnderline);
-    font.setStrikeOut(description.bStrikeOut);
     return font;
 }
 
@@ -84,9 +82,6 @@ PrinterFontDescription DescribeChosenFont(const QFont& font, int nScreenDpiY, in
     PrinterFontDescription description;
     description.nHeight = ConvertFontHeight(nScreenHeight, nScreenDpiY, nPrinterDpiY);
     description.nWeight = font.weight();
-    description.bItalic = font.italic();
-    description.bUnderline = font.underline();
-    description.bStrikeOut = font.strikeOut();
     description.nPitchAndFamily =
         GetFamilyBits(font, bFixedPitch) | (bFixedPitch ? FONT_PITCH_FIXED : FONT_PITCH_VARIABLE);
     description.faceName = font.family().toStdString();

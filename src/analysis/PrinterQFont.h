@@ -12,5 +12,6 @@ QFont MakePrinterQFont(const PrinterFontDescription& description);
 // The font of the description in points, as a font dialog shows it.
 QFont MakePrinterQFontInPoints(const PrinterFontDescription& description, int nPrinterDpiY);
 
-// The description of a font chosen on the screen, its height converted to the printer's resolution.
+// The description of a font chosen on the screen, its height converted to the printer's resolution:
+// face, height, weight and pitch and family, what the settings keep of a printer font.
 PrinterFontDescription DescribeChosenFont(const QFont& font, int nScreenDpiY, int nPrinterDpiY);

@@ -368,14 +368,13 @@ TEST_F(DayReportPainterTest, ThePrinterFontAndTheFontsMadeFromIt)
     EXPECT_EQ(footnote.pixelSize(), 167 * 4 / 5);
     EXPECT_TRUE(footnote.italic());
 
-    // A font chosen in the run is used by the next job at once.
-    SetChosenPrinterFont(
-        {300, 700, true, false, false, FONT_FAMILY_ROMAN | FONT_PITCH_VARIABLE, "No Such Face"});
+    // A font chosen in the run is used by the next job at once, upright as the settings keep it.
+    SetChosenPrinterFont({300, 700, true, FONT_FAMILY_ROMAN | FONT_PITCH_VARIABLE, "No Such Face"});
     Render(30);
     const QFont chosen = fontOf(kMilk);
     EXPECT_EQ(chosen.pixelSize(), 300);
     EXPECT_EQ(chosen.weight(), QFont::Bold);
-    EXPECT_TRUE(chosen.italic());
+    EXPECT_FALSE(chosen.italic());
     EXPECT_EQ(fontOf(kTitle).pixelSize(), 375);
     // The face is missing: a serif font of the system stands in.
     QFont serif("No Such Face");

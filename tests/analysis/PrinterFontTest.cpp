@@ -27,12 +27,12 @@ TEST_F(PrinterFontTest, TheFirstJobReadsTheSettingsWithTheirDefaults)
         const char* settings;
         PrinterFontDescription font;
     } cases[] = {
-        {"", {DEFAULT_HEIGHT, 400, false, false, false, 32, "Arial"}},
-        {"[Printer Font]\nHeight=0\nWeight=700\n", {DEFAULT_HEIGHT, 700, false, false, false, 32, "Arial"}},
+        {"", {DEFAULT_HEIGHT, 400, false, 32, "Arial"}},
+        {"[Printer Font]\nHeight=0\nWeight=700\n", {DEFAULT_HEIGHT, 700, false, 32, "Arial"}},
         {"[Printer Font]\nHeight=240\nPitchAndFamily=305\nFaceName=DejaVu Serif\n",
-         {240, 400, false, false, false, 305 & 0xFF, "DejaVu Serif"}},
+         {240, 400, false, 305 & 0xFF, "DejaVu Serif"}},
         {"[Printer Font]\nFaceName=An extremely long face name beyond the field\n",
-         {DEFAULT_HEIGHT, 400, false, false, false, 32, "An extremely long face name bey"}},
+         {DEFAULT_HEIGHT, 400, false, 32, "An extremely long face name bey"}},
     };
     for (const auto& c : cases)
     {
@@ -55,13 +55,12 @@ TEST_F(PrinterFontTest, SettingsAreReadOnceAndAChosenFontWins)
     PreparePrinterFont(DEFAULT_HEIGHT);
     EXPECT_EQ(g_printerFont.nHeight, 200);
 
-    // A chosen font is kept in the settings (four keys) and is the font of the next job, also when
-    // it is the run's first.
-    PrinterFontDescription chosen{250, 700, true, true, false, 0x122, "DejaVu Sans Mono"};
+    // A chosen font is kept in the settings (four keys) and, as they keep it, is the font of the
+    // next job, also when it is the run's first: an italic the font dialog picked is not.
     FontLoadPending = true;
-    SetChosenPrinterFont(chosen);
+    SetChosenPrinterFont({250, 700, true, 0x122, "DejaVu Sans Mono"});
     PreparePrinterFont(DEFAULT_HEIGHT);
-    EXPECT_EQ(g_printerFont, chosen);
+    EXPECT_EQ(g_printerFont, (PrinterFontDescription{250, 700, false, 0x22, "DejaVu Sans Mono"}));
     EXPECT_TRUE(FontChosenThisRun);
     EXPECT_EQ(settings.Text(),
               "[Printer Font]\nHeight=250\nWeight=700\nPitchAndFamily=34\nFaceName=DejaVu Sans Mono\n");

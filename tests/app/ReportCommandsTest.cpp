@@ -5,10 +5,13 @@
 #include "analysis/PdfWords.h"
 #include "app/ReportCommands.h"
 #include "app/SharedPrinter.h"
+#include "document/DayFile.h"
 #include "gui/CommandIds.h"
 #include "settings/SettingsStore.h"
+#include "tools/TallyReportRun.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QPainter>
@@ -20,9 +23,25 @@
 #include <QToolBar>
 
 #include <filesystem>
+#include <set>
 
 namespace
 {
+// The names of the fonts a PDF file uses, as pdffonts (poppler-utils) lists them.
+std::set<std::string> ListPdfFonts(const std::string& path)
+{
+    QProcess pdffonts;
+    pdffonts.start("pdffonts", {QString::fromStdString(path)});
+    pdffonts.waitForFinished();
+    std::set<std::string> names;
+    // Two heading lines, then one font a line, its name first.
+    const QStringList lines =
+        QString::fromUtf8(pdffonts.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2))
+        names.insert(line.section(' ', 0, 0).toStdString());
+    return names;
+}
+
 // The print commands on a frame with one day, its printer writing PDF files.
 class ReportCommandsTest : public FrameTest
 {
@@ -60,6 +79,18 @@ protected:
                            });
         m_pFrame->GetAction(nCommand)->trigger();
         return bShown;
+    }
+
+    // The font the day's one entry, 244 g of milk, is printed in.
+    QFont PrintFontOfMilk() const
+    {
+        CRecordingPaintDevice paper(QPageSize(QPageSize::A4));
+        QPainter painter(&paper);
+        PrintDayReport(painter, paper, MakeDayReportInput(*m_pDay, 30));
+        const auto& texts = paper.GetRecord().texts;
+        const auto milk = std::ranges::find(texts, QString("Milk [1 cup] x 1.0"), &RecordedText::text);
+        EXPECT_NE(milk, texts.end());
+        return milk == texts.end() ? QFont() : milk->font;
     }
 
     CTallyDoc* m_pDay = nullptr;
@@ -160,19 +191,47 @@ TEST_F(ReportCommandsTest, AChosenPrinterFontIsKeptAndPrintedAtOnce)
     EXPECT_EQ(GetSettingString("Printer Font", "FaceName"), family.toStdString());
     EXPECT_EQ(GetSettingInt("Printer Font", "PitchAndFamily", 0) & FONT_PITCH_MASK, FONT_PITCH_VARIABLE);
 
-    CRecordingPaintDevice paper(QPageSize(QPageSize::A4));
-    QPainter painter(&paper);
-    PrintDayReport(painter, paper, MakeDayReportInput(*m_pDay, 30));
-    const auto milk =
-        std::ranges::find(paper.GetRecord().texts, QString("Milk [1 cup] x 1.0"), &RecordedText::text);
-    ASSERT_NE(milk, paper.GetRecord().texts.end());
-    EXPECT_EQ(milk->font.pixelSize(), nHeight);
-    EXPECT_EQ(milk->font.weight(), QFont::Bold);
-    EXPECT_EQ(QFontInfo(milk->font).family(), family);
+    const QFont milk = PrintFontOfMilk();
+    EXPECT_EQ(milk.pixelSize(), nHeight);
+    EXPECT_EQ(milk.weight(), QFont::Bold);
+    EXPECT_EQ(QFontInfo(milk).family(), family);
 
     // Cancelled, the font stays.
     EXPECT_TRUE(RunWithDialog<QFontDialog>(ID_PRINTER_FONT, [](QFontDialog& dialog) { dialog.reject(); }));
     EXPECT_EQ(g_printerFont.nHeight, nHeight);
+}
+
+// Qt's font dialog picks a family's first style where it has no "Normal" one: "Italic" for P052.
+// The report still prints upright in the face chosen, as tally-report prints it from the settings.
+TEST_F(ReportCommandsTest, AFontChosenInItalicsPrintsUprightAsTallyReportDoes)
+{
+    const QString family =
+        QFontDatabase::hasFamily("P052") ? QString("P052") : QFontInfo(QFont("serif")).family();
+    QFont italic(family, 12);
+    italic.setItalic(true);
+    if (QFontDatabase::styles(family).contains("Italic"))
+        italic.setStyleName("Italic");
+    ASSERT_TRUE(RunWithDialog<QFontDialog>(ID_PRINTER_FONT,
+                                           [&](QFontDialog& dialog)
+                                           {
+                                               dialog.setCurrentFont(italic);
+                                               ASSERT_TRUE(dialog.currentFont().italic());
+                                               dialog.accept();
+                                           }));
+
+    const QFontInfo milk(PrintFontOfMilk());
+    EXPECT_FALSE(milk.italic());
+    // The face, perhaps with its foundry: "P052 [urw]".
+    const QString printedFamily = milk.family();
+    EXPECT_TRUE(printedFamily.startsWith(family)) << printedFamily.toStdString();
+
+    // File > Print to a PDF file and tally-report --pdf embed the same fonts.
+    EXPECT_TRUE(RunWithDialog<QPrintDialog>(ID_FILE_PRINT, [](QPrintDialog& dialog) { dialog.accept(); }));
+    m_folder.Write("day.dmy", StoreDay(*m_pDay));
+    ASSERT_EQ(RunTallyReport(m_folder, "--pdf tool.pdf day.dmy").exitCode, 0);
+    const std::set<std::string> printed = ListPdfFonts(m_pdfPath);
+    EXPECT_FALSE(printed.empty());
+    EXPECT_EQ(printed, ListPdfFonts(m_folder.PathOf("tool.pdf")));
 }
 
 TEST_F(ReportCommandsTest, APrinterWithoutResolutionCannotGiveAFont)
