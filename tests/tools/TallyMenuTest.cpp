@@ -72,6 +72,7 @@ TEST(TallyMenu, OneDayByDefaultAndTheClockSeedIsPrintedToRepeatIt)
 TEST(TallyMenu, RefusesWhatItCannotUse)
 {
     TemporaryFolder folder;
+    std::filesystem::create_directory(folder.PathOf("sub"));
     const std::pair<const char*, const char*> cases[] = {
         {"", "usage: tally-menu"},
         {"--calories 799 x", "--calories takes a whole number from 800 to 3000"},
@@ -81,14 +82,23 @@ TEST(TallyMenu, RefusesWhatItCannotUse)
         {"x --days", "--days takes a whole number"},
         {"--fast x", "unexpected --fast"},
         {"x y", "unexpected y"},
+        // OUT must end in a name and may not name anything but a plain file.
+        {"sub/", "sub/ gives no name for the day file"},
+        {"--days 2 sub/.dmy", "sub/.dmy gives no name for the day file"},
+        {".dmy", ".dmy gives no name for the day file"},
+        {"sub", "sub exists and is not a regular file"},
+        {"/dev/stdout", "/dev/stdout exists and is not a regular file"},
+        {"/dev/null", "/dev/null exists and is not a regular file"},
     };
     for (const auto& [arguments, message] : cases)
     {
         const RunResult result = RunTallyMenu(folder, arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_NE(result.err.find(message), std::string::npos) << arguments << ": " << result.err;
+        EXPECT_EQ(result.out, "") << arguments << ": no menu made after a refusal";
     }
-    EXPECT_FALSE(std::filesystem::exists(folder.PathOf("x.dmy"))) << "nothing written after a refusal";
+    for (const char* name : {"x.dmy", "sub/.dmy", "sub/-1.dmy", ".dmy.dmy", "sub.dmy"})
+        EXPECT_FALSE(std::filesystem::exists(folder.PathOf(name))) << name << " written after a refusal";
 
     const RunResult unwritable = RunTallyMenu(folder, "--seed 1 no-such-folder/day");
     EXPECT_EQ(unwritable.exitCode, 1);

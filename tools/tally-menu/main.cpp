@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -62,6 +63,26 @@ constexpr NumberOption kNumberOptions[] = {
     {"--days", 1, MAX_DAYS, [](Options& o, int n) { o.days = n; }},
 };
 
+std::string GetBaseName(std::string out)
+{
+    if (out.ends_with(kDayExtension))
+        out.resize(out.size() - kDayExtension.size());
+    return out;
+}
+
+// Why OUT cannot name the day files to write, or empty text when it can: it must end in a file
+// name, and what it names already must be a plain file (not a folder, device, pipe or link).
+std::string DescribeUnusableOut(const std::string& out)
+{
+    if (std::filesystem::path(GetBaseName(out)).filename().empty())
+        return out + " gives no name for the day file";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(out, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return out + " exists and is not a regular file";
+    return {};
+}
+
 // The options, or nothing (with the reason on standard error) when they are not usable.
 std::optional<Options> ParseOptions(int argc, char* argv[])
 {
@@ -93,6 +114,11 @@ std::optional<Options> ParseOptions(int argc, char* argv[])
     }
     if (options.out.empty())
         return std::nullopt;
+    if (const std::string problem = DescribeUnusableOut(options.out); !problem.empty())
+    {
+        std::cerr << "tally-menu: " << problem << '\n';
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -103,13 +129,6 @@ std::uint16_t ComputeClockSeed()
     const auto nTicks = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     const auto nSeconds = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     return ComputeStartSeed(static_cast<std::uint32_t>(nTicks), nSeconds);
-}
-
-std::string GetBaseName(std::string out)
-{
-    if (out.size() > kDayExtension.size() && out.ends_with(kDayExtension))
-        out.resize(out.size() - kDayExtension.size());
-    return out;
 }
 
 void PrintDay(const std::string& path, std::int32_t nTarget, const CDayMealEditor& editor)
