@@ -42,6 +42,7 @@ constexpr int IDS_REVERSE_ORDER_TIP = 21003;
 constexpr int IDS_GLOBAL_SEARCH_TIP = 21004;
 constexpr int IDS_LOCAL_SEARCH_TIP = 21005;
 constexpr int IDS_SEARCH_FIELD_TIP = 21010;
+constexpr int IDS_AMOUNT_FIELD_TIP = 21011;
 
 void PlaceWidget(QWidget* pWidget, const PixelRect& rect)
 {
@@ -257,6 +258,7 @@ void CTallyView::CreateControls()
 
     SetPictureTips();
     m_pSearchField->setToolTip(LoadQString(IDS_SEARCH_FIELD_TIP));
+    m_pAmountField->setToolTip(LoadQString(IDS_AMOUNT_FIELD_TIP));
     m_pSortAscendingButton->SetImage(GetSortAscendingImage(false, m_nScreenHeight));
     m_pSortDescendingButton->SetImage(GetSortDescendingImage(false, m_nScreenHeight));
     m_pGlobalSearchButton->SetImage(IMAGE_GLOBAL_SEARCH);

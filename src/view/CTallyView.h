@@ -168,6 +168,9 @@ private:
     void RemoveCurrentMeal(int nStepName);
     void InsertEntryLines(int nPosition, std::span<const CFood> entries);
     void StoreEntryAmount(int nEntry, std::uint16_t nAmount);
+    // Stores an amount an entry can hold; for a larger one says so and stores nothing (false).
+    bool StoreAmountIfItFits(int nEntry, std::int32_t nGrams);
+    std::int32_t GetEntryServingWeight(int nEntry) const;
     void AddEntry(FoodId id, std::uint16_t nAmount, bool bFromList);
     void FollowPersonalFoodChanges();
     void DrawChangedTotals();

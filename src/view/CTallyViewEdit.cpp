@@ -141,7 +141,28 @@ void CTallyView::ApplyAmount()
     const int nEntry = m_pMealEntryList->GetSelectedIndex();
     if (nEntry < 0)
         return;
-    StoreEntryAmount(nEntry, ParseAmountText(m_pAmountField->text().toStdString()));
+    const std::string typed = m_pAmountField->text().toStdString();
+    if (!StoreAmountIfItFits(nEntry, ParseAmountInput(typed, GetEntryServingWeight(nEntry))))
+        m_pAmountField->selectAll();
+}
+
+std::int32_t CTallyView::GetEntryServingWeight(int nEntry) const
+{
+    const CFood& entry = m_pDay->GetMeal(m_editor.GetCurrentMeal()).At(nEntry);
+    return ComputeEntryNutrients(entry.GetId(), 0)[NUTRIENT_WEIGHT];
+}
+
+bool CTallyView::StoreAmountIfItFits(int nEntry, std::int32_t nGrams)
+{
+    if (nGrams > MAX_ENTRY_AMOUNT)
+    {
+        MessageBox::ShowMessage(
+            this, QString::fromStdString(FormatString(
+                      IDS_AMOUNT_TOO_LARGE, {std::to_string(nGrams), std::to_string(MAX_ENTRY_AMOUNT)})));
+        return false;
+    }
+    StoreEntryAmount(nEntry, static_cast<std::uint16_t>(nGrams));
+    return true;
 }
 
 void CTallyView::StoreEntryAmount(int nEntry, std::uint16_t nAmount)
@@ -249,20 +270,10 @@ void CTallyView::ApplyQuickAmount(int nCommand)
     const int nEntry = m_pMealEntryList->GetSelectedIndex();
     if (nEntry < 0)
         return;
-    const CFood& entry = m_pDay->GetMeal(m_editor.GetCurrentMeal()).At(nEntry);
-    const std::int32_t nServingWeight = ComputeEntryNutrients(entry.GetId(), 0)[NUTRIENT_WEIGHT];
-    const std::optional<std::int32_t> nGrams = GetQuickAmountGrams(nCommand, nServingWeight);
-    if (!nGrams)
-        return;
+    const std::optional<std::int32_t> nGrams = GetQuickAmountGrams(nCommand, GetEntryServingWeight(nEntry));
     // The chosen amount is stored whole, not read back from the four characters a typed one gets.
-    if (*nGrams > MAX_ENTRY_AMOUNT)
-    {
-        MessageBox::ShowMessage(
-            this, QString::fromStdString(FormatString(
-                      IDS_AMOUNT_TOO_LARGE, {std::to_string(*nGrams), std::to_string(MAX_ENTRY_AMOUNT)})));
-        return;
-    }
-    StoreEntryAmount(nEntry, static_cast<std::uint16_t>(*nGrams));
+    if (nGrams)
+        StoreAmountIfItFits(nEntry, *nGrams);
 }
 
 void CTallyView::SelectMeal(int nMeal)

@@ -114,6 +114,40 @@ TEST_F(TallyViewEdit, TypedAmounts)
     EXPECT_TRUE(ServingsCellShows(FormatServingCount(75.0 / 244) + " units"));
 }
 
+TEST_F(TallyViewEdit, AmountsTypedWithAUnit)
+{
+    CTallyView& view = OpenView();
+    EatFood(MILK);
+    const struct
+    {
+        const char* typed;
+        std::uint16_t stored;
+    } cases[] = {{"2x", 488},      {"1.5 servings", 366}, {"3 oz", 85},    {"0.5 lb", 226},
+                 {"1.5 kg", 1500}, {"250 g", 250},        {"15 kg", 15000}};
+    for (const auto& c : cases)
+    {
+        SelectEntry(0);
+        TypeAmount(c.typed);
+        EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), c.stored) << c.typed;
+        EXPECT_EQ(AmountField()->text(), QString::number(c.stored) + "g") << c.typed;
+        EXPECT_EQ(view.GetEditor().GetDayNutrients(), ComputeEntryNutrients(MILK, c.stored)) << c.typed;
+    }
+    // Enter in the field applies it too.
+    AmountField()->clear();
+    QTest::keyClicks(AmountField(), "3x");
+    QTest::keyClick(AmountField(), Qt::Key_Return);
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 732);
+    EXPECT_TRUE(ServingsCellShows(FormatServingCount(3.0) + " units"));
+
+    // More than an entry holds is refused; the text stays to be corrected.
+    TypeAmount("100 kg");
+    EXPECT_EQ(MessageBox::LastText(),
+              "100000 g is more than one food entry can hold (at most 65535 g). Choose a smaller amount.");
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 732);
+    EXPECT_EQ(AmountField()->selectedText(), "100 kg");
+    EXPECT_FALSE(AmountField()->toolTip().isEmpty());
+}
+
 TEST_F(TallyViewEdit, QuickAmountCommands)
 {
     CTallyView& view = OpenView();

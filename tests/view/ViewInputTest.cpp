@@ -20,6 +20,71 @@ TEST(AmountInput, ReadsFourCharactersAndFallsBackTo100)
     EXPECT_EQ(FormatAmountText(244), "244g");
 }
 
+TEST(AmountInput, UnitsOfWeightAndServings)
+{
+    constexpr std::int32_t MILK_SERVING = 244;
+    const struct
+    {
+        const char* text;
+        std::int32_t grams;
+    } cases[] = {
+        // Servings of the food, truncated, at least 1 g.
+        {"2x", 488},
+        {"2 x", 488},
+        {" 2 X ", 488},
+        {"2 servings", 488},
+        {"1 serving", 244},
+        {".5 units", 122},
+        {"0.33x", 80},
+        {"0.001x", 1},
+        {"1.5\tServings", 366},
+        // Weights; an ounce is 28.35 g as in the quick amounts, a pound 453.592 g.
+        {"3 oz", 85},
+        {"3oz.", 85},
+        {"8 ounces", 226},
+        {"1 ounce", 28},
+        {"0.5 lb", 226},
+        {"2 lbs", 907},
+        {"1 pound", 453},
+        {"1.5 kg", 1500},
+        {"1.5KG", 1500},
+        {"0.25 kilograms", 250},
+        {"2. kg", 2000},
+        // Decimals count exactly, six of them.
+        {"0.3 kg", 300},
+        {"1.1 kg", 1100},
+        {"0.29 kg", 290},
+
+        {"0.0000001 kg", 1},
+        // Stored whole: more than a typed plain number may be, even more than an entry holds.
+        {"15 kg", 15000},
+        {"100 kg", 100000},
+        {"99999999999999999999999 kg", 2147483647},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ParseAmountWithUnit(c.text, MILK_SERVING), c.grams) << c.text;
+        EXPECT_EQ(ParseAmountInput(c.text, MILK_SERVING), c.grams) << c.text;
+    }
+    // A food without weight per serving still gets a gram.
+    EXPECT_EQ(ParseAmountWithUnit("3x", 0), 1);
+}
+
+TEST(AmountInput, GramsAndOtherTextsAreReadAsBefore)
+{
+    // Grams with or without "g", and whatever names no unit, are read from the first four
+    // characters.
+    for (const char* text :
+         {"250 g",  "250g", "12345", "12345 g", "244g", "0",      "0x",    "0 kg", "-2x", "+2x",
+          "2 cups", "2xx",  "x2",    "kg",      "1.5",  "1,5 kg", "2 x 3", "",     "abc", "3 oz 2"})
+    {
+        EXPECT_EQ(ParseAmountWithUnit(text, 244), std::nullopt) << text;
+        EXPECT_EQ(ParseAmountInput(text, 244), ParseAmountText(text)) << text;
+    }
+    EXPECT_EQ(ParseAmountInput("250 g", 244), 250);
+    EXPECT_EQ(ParseAmountInput("12345 g", 244), 1234);
+}
+
 TEST(QuickAmounts, GramsOfEachCommand)
 {
     const struct
