@@ -99,11 +99,13 @@ void CDayReportJob::PrintPageHeader()
 void CDayReportJob::PrintColumnHeadings()
 {
     SelectFont(ReportFont::Bold);
+    // A long name that fills its column would touch the heading before it: it needs a space to spare.
+    const int nRoomForLongName = m_layout.nColumnWidth - m_canvas.MeasureTextWidth(" ");
     for (std::size_t nColumn = 0; nColumn < m_printedNutrients.size(); ++nColumn)
     {
         const int nNutrient = m_printedNutrients[nColumn];
         const std::string longName = LoadString(NUTRIENT_NAME_ID + nNutrient);
-        PrintRightAligned(GetColumnRight(nColumn), m_canvas.MeasureTextWidth(longName) > m_layout.nColumnWidth
+        PrintRightAligned(GetColumnRight(nColumn), m_canvas.MeasureTextWidth(longName) > nRoomForLongName
                                                        ? LoadString(NUTRIENT_SHORT_NAME_ID + nNutrient)
                                                        : longName);
     }

@@ -2,8 +2,18 @@
 
 #include <QPrinter>
 
+namespace
+{
+// The report keeps margins of its own from the paper's edges, so the printer adds none.
+class CFullPagePrinter : public QPrinter
+{
+public:
+    CFullPagePrinter() : QPrinter(QPrinter::HighResolution) { setFullPage(true); }
+};
+} // namespace
+
 QPrinter& GetSharedPrinter()
 {
-    static QPrinter printer(QPrinter::HighResolution);
+    static CFullPagePrinter printer;
     return printer;
 }

@@ -1,6 +1,7 @@
 #include "analysis/CDayReportJob.h"
 #include "analysis/PrinterFont.h"
 #include "fooddb/NutrientMath.h"
+#include "settings/SettingsStore.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -64,14 +65,14 @@ protected:
         m_day.SetTitle("DW1");
     }
 
-    // Prints the whole job on pages of the height; returns the number of pages.
-    int PrintJob(int nPageHeight, int nFatWarningPercent)
+    // Prints the whole job on pages of the size; returns the number of pages.
+    int PrintJob(int nPageHeight, int nFatWarningPercent, int nPageWidth = PAGE_WIDTH)
     {
         const DayReportInput input = MakeDayReportInput(m_day, nFatWarningPercent);
         CDayReportJob job(input, m_canvas, DPI);
         m_canvas.m_texts.clear();
         for (m_canvas.m_nPage = 0; !job.IsComplete(); ++m_canvas.m_nPage)
-            job.PrintPage({PAGE_WIDTH, nPageHeight, DPI, DPI});
+            job.PrintPage({nPageWidth, nPageHeight, DPI, DPI});
         return m_canvas.m_nPage;
     }
 
@@ -209,4 +210,40 @@ TEST_F(DayReportJobTest, AnEntryThatWouldReachTheBottomMarginStartsTheNextPage)
     const auto entry =
         std::ranges::find(m_canvas.m_texts, std::string("Milk [1 cup] x 1.0"), &DrawnText::text);
     EXPECT_EQ(entry->y, 430);
+}
+
+TEST_F(DayReportJobTest, AHeadingIsShortUnlessItsLongNameFitsWithASpaceToSpare)
+{
+    // Eight columns of (width - 50 - (width - 50) / 2) / 8 pixels; a space is 10 pixels wide.
+    WriteSettingString("Options", "Print nutrients", "11111111");
+    const struct
+    {
+        int nPageWidth;
+        int nColumnWidth;
+        std::vector<std::string> headings;
+    } cases[] = {
+        // "Protein" fills its column exactly and would run into "Energy"; "Weight" has a space left.
+        {1170, 70, {"Weight", "Energy", "Pro", "Car", "Fat", "SFat", "Chol", "Sodium"}},
+        {1330, 80, {"Weight", "Energy", "Protein", "Car", "Fat", "SFat", "Chol", "Sodium"}},
+        {1490, 90, {"Weight", "Energy", "Protein", "Car", "Fat", "SFat", "Chol", "Sodium"}},
+        {1650, 100, {"Weight", "Energy", "Protein", "Car", "Total Fat", "SFat", "Chol", "Sodium"}},
+    };
+    for (const auto& c : cases)
+    {
+        PrintJob(2000, 30, c.nPageWidth);
+        const std::vector<std::string> texts = TextsOnPage(0);
+        ASSERT_GE(texts.size(), 10u);
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + 2, texts.begin() + 10), c.headings)
+            << c.nPageWidth;
+        // Right-aligned at the column ends, each heading keeps a space from the one before it.
+        for (std::size_t i = 3; i < 10; ++i)
+        {
+            const DrawnText& heading = m_canvas.m_texts[i];
+            const DrawnText& before = m_canvas.m_texts[i - 1];
+            const int nBeforeRight = before.x + CHARACTER_WIDTH * static_cast<int>(before.text.size());
+            EXPECT_GE(heading.x - nBeforeRight, CHARACTER_WIDTH) << heading.text << " at " << c.nPageWidth;
+            EXPECT_EQ(heading.x + CHARACTER_WIDTH * static_cast<int>(heading.text.size()) - nBeforeRight,
+                      c.nColumnWidth);
+        }
+    }
 }

@@ -359,7 +359,7 @@ TEST_F(DayReportPainterTest, ThePrinterFontAndTheFontsMadeFromIt)
     EXPECT_EQ(QFontInfo(plain).family(), QFontInfo(QFont("Arial")).family());
     EXPECT_EQ(fontOf(kTitle).pixelSize(), 167 * 5 / 4);
     EXPECT_EQ(fontOf(kTitle).weight(), QFont::Black);
-    EXPECT_EQ(fontOf("Weight").weight(), QFont::Bold);
+    EXPECT_EQ(fontOf("Wgt").weight(), QFont::Bold); // on A4 "Weight" leaves no space to spare
     EXPECT_EQ(fontOf("BREAKFAST").weight(), QFont::Bold);
     EXPECT_TRUE(fontOf("Calories from fat:   49%").italic());
     EXPECT_EQ(fontOf("TOTAL FOR DAY").weight(), QFont::Black);

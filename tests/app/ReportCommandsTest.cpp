@@ -132,6 +132,9 @@ TEST_F(ReportCommandsTest, PrintWritesTheAnalysisWhereTheDialogSays)
     EXPECT_GT(text.pages[0].width(), text.pages[0].height());
     for (const char* word : {"NUTRITIONAL", "DW1", "BREAKFAST", "Milk", "TOTAL", "IMPORTANT:"})
         EXPECT_EQ(text.Find(word).size(), 1u) << word;
+    // Half-inch margins from the paper's edges, none of the printer's own besides.
+    EXPECT_NEAR(text.Find("Dietora").at(0).box.left(), 36, 0.5);
+    EXPECT_NEAR(text.Find("DW1").at(0).box.right(), text.pages[0].width() - 36, 0.5);
 }
 
 TEST_F(ReportCommandsTest, PreviewShowsThePagesOfTheReport)
@@ -140,7 +143,7 @@ TEST_F(ReportCommandsTest, PreviewShowsThePagesOfTheReport)
         m_pDay->GetMeal(2).Append(1, 244);
     // The pages the report takes on the printer's paper.
     CRecordingPaintDevice paper(GetSharedPrinter().pageLayout().pageSize());
-    paper.setPageMargins(GetSharedPrinter().pageLayout().margins(), GetSharedPrinter().pageLayout().units());
+    paper.setPageLayout(GetSharedPrinter().pageLayout());
     QPainter painter(&paper);
     const int nPages = PrintDayReport(painter, paper, MakeDayReportInput(*m_pDay, 30));
     painter.end();

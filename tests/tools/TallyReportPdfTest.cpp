@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -59,6 +62,70 @@ TEST_F(TallyReportPdfTest, PrintsTheDayWithTheSettingsOnA4OrLetter)
     ASSERT_FALSE(letter.pages.empty());
     EXPECT_NEAR(letter.pages[0].width(), 612, 1);
     EXPECT_NEAR(letter.pages[0].height(), 792, 1);
+}
+
+// The words of the heading line from left to right: the line that ends in the name of the last
+// column, Sodium.
+std::vector<PdfWord> FindHeadingLine(const PdfText& text)
+{
+    std::vector<PdfWord> sodium = text.Find("Sod");
+    if (sodium.empty())
+        sodium = text.Find("Sodium");
+    std::vector<PdfWord> line;
+    if (sodium.empty())
+        return line;
+    for (const PdfWord& word : text.words)
+        if (word.nPage == 0 && std::abs(word.box.top() - sodium[0].box.top()) < 0.5)
+            line.push_back(word);
+    std::ranges::sort(line, {}, [](const PdfWord& word) { return word.box.left(); });
+    return line;
+}
+
+// Each heading keeps apart from the next, where a long name would fill its column exactly (letter
+// paper: "WeightEnergyProtein"; Times at 8.4 points: "CarTotal Fat"), and the report's half-inch
+// margins are measured from the paper's edges.
+TEST_F(TallyReportPdfTest, HeadingsKeepApartWithinHalfInchMargins)
+{
+    m_folder.Write("day.dmy", StoreDay(*std::make_unique<CTallyDoc>()));
+    const QStringList names = {"Weight",    "Energy",      "Protein", "Carbohydrate", "Total", "Fat",
+                               "Saturated", "Cholesterol", "Sodium",  "Wgt",          "Cal",   "Pro",
+                               "Car",       "SFat",        "Chol",    "Sod"};
+    const struct
+    {
+        const char* paper;
+        const char* printerFont;
+        double rPoints;
+    } cases[] = {{"letter", "", 10},
+                 {"a4", "[Printer Font]\nHeight=140\nFaceName=Times\nPitchAndFamily=18\n", 8.4}};
+    for (const auto& c : cases)
+    {
+        std::ofstream(m_settings.Path()) << "[Options]\nPrint nutrients=11111111\n" << c.printerFont;
+        ASSERT_EQ(RunTallyReport(m_folder, std::string("--pdf report.pdf --paper ") + c.paper + " day.dmy")
+                      .exitCode,
+                  0);
+        const PdfText text = ReadPdf("report.pdf");
+        ASSERT_EQ(text.pages.size(), 1u);
+        const std::vector<PdfWord> headings = FindHeadingLine(text);
+        EXPECT_GE(headings.size(), 8u) << c.paper;
+        for (std::size_t i = 0; i < headings.size(); ++i)
+        {
+            EXPECT_TRUE(names.contains(headings[i].text))
+                << headings[i].text.toStdString() << " on " << c.paper;
+            // At least a space apart: a space is a quarter of an em or more in the faces that
+            // stand in for Arial and Times.
+            if (i > 0)
+                EXPECT_GE(headings[i].box.left() - headings[i - 1].box.right(), 0.24 * c.rPoints)
+                    << headings[i - 1].text.toStdString() << " " << headings[i].text.toStdString() << " on "
+                    << c.paper;
+        }
+
+        const std::vector<PdfWord> title = text.Find("Dietora");
+        const std::vector<PdfWord> fileName = text.Find("day.dmy");
+        ASSERT_EQ(title.size(), 1u);
+        ASSERT_EQ(fileName.size(), 1u);
+        EXPECT_NEAR(title[0].box.left(), 36, 0.5) << c.paper;
+        EXPECT_NEAR(fileName[0].box.right(), text.pages[0].width() - 36, 0.5) << c.paper;
+    }
 }
 
 TEST_F(TallyReportPdfTest, AMissingOrDamagedDayWritesNoPdfAndFailuresAreReported)

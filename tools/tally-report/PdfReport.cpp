@@ -46,7 +46,8 @@ public:
     CNoRuntimeFolderWarning& operator=(const CNoRuntimeFolderWarning&) = delete;
 };
 
-// The report as the bytes of a PDF file on the paper, with the page margins of Qt's PDF printer.
+// The report as the bytes of a PDF file on the paper. The report keeps margins of its own from the
+// paper's edges, so the writer paints on the whole page.
 QByteArray RenderPdf(const CTallyDoc& day, QPageSize::PageSizeId paper)
 {
     // Fonts and painting need an application object; the offscreen platform needs no display.
@@ -62,7 +63,7 @@ QByteArray RenderPdf(const CTallyDoc& day, QPageSize::PageSizeId paper)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(paper));
+        writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, {}));
         writer.setTitle(QString::fromStdString(day.GetTitle()));
         writer.setCreator(name);
         QPainter painter(&writer);
