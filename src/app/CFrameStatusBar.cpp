@@ -54,13 +54,28 @@ QString CFrameStatusBar::GetMessageText() const
 
 void CFrameStatusBar::SetMessageText(const QString& text)
 {
-    m_pMessage->setText(text);
-    m_pMessage->repaint();
+    m_note.clear();
+    ShowMessage(text);
 }
 
 void CFrameStatusBar::ShowPrompt(const QString& prompt)
 {
-    SetMessageText(prompt.isEmpty() ? LoadQString(IDS_IDLE_MESSAGE) : prompt);
+    if (prompt.isEmpty())
+        ShowMessage(m_note.isEmpty() ? LoadQString(IDS_IDLE_MESSAGE) : m_note);
+    else
+        SetMessageText(prompt);
+}
+
+void CFrameStatusBar::ShowNote(const QString& note)
+{
+    ShowMessage(note);
+    m_note = note;
+}
+
+void CFrameStatusBar::ShowMessage(const QString& text)
+{
+    m_pMessage->setText(text);
+    m_pMessage->repaint();
 }
 
 void CFrameStatusBar::ShowLockKeys(const LockKeys& keys)

@@ -17,12 +17,16 @@ public:
     void SetMessageText(const QString& text);
     // A highlighted item's prompt, or the idle text "For Help, press F1" for an empty prompt.
     void ShowPrompt(const QString& prompt);
+    // A note that stands in for the idle text until another text is shown.
+    void ShowNote(const QString& note);
     void ShowLockKeys(const LockKeys& keys);
 
 private:
     QLabel* AddIndicator(int nStringId, const char* pszName);
+    void ShowMessage(const QString& text);
 
     QLabel* m_pMessage;
+    QString m_note;
     QLabel* m_pCapsLock;
     QLabel* m_pNumLock;
     QLabel* m_pScrollLock;

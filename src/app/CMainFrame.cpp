@@ -44,6 +44,7 @@
 namespace
 {
 constexpr int IDS_HELP_FAILED = 61703;
+constexpr int IDS_MENU_UNDO_NOTE = 21268;
 
 struct AcceleratorKey
 {
@@ -66,13 +67,20 @@ const std::vector<AcceleratorKey>& GetAcceleratorKeys()
     return keys;
 }
 
-// " (Ctrl+N)" after a tip: the first key that sends the command, if any does.
-QString GetAcceleratorHint(int nCommand)
+// "Ctrl+N": the first key that sends the command, if any does.
+QString GetAcceleratorText(int nCommand)
 {
     for (const AcceleratorKey& accelerator : GetAcceleratorKeys())
         if (accelerator.nCommand == nCommand)
-            return QString(" (%1)").arg(accelerator.keys.toString(QKeySequence::NativeText));
+            return accelerator.keys.toString(QKeySequence::NativeText);
     return {};
+}
+
+// " (Ctrl+N)" after a tip.
+QString GetAcceleratorHint(int nCommand)
+{
+    const QString keys = GetAcceleratorText(nCommand);
+    return keys.isEmpty() ? QString() : QString(" (%1)").arg(keys);
 }
 
 // Print or Print Preview of the day, by the printing module.
@@ -157,6 +165,7 @@ void CMainFrame::RegisterHandlers()
          [this] { m_pStatusBar->SetMessageText(QString::fromStdString(BuildCaloricEquivalenceText())); }},
         {ID_SHOW_MENU_GENERATION,
          [this] { m_pStatusBar->SetMessageText(QString::fromStdString(BuildMenuGenerationText())); }},
+        {ID_SHOW_MENU_READY, [this] { ShowMenuReady(); }},
         // The Window menu's commands and the keys between windows take a summary of days as a day.
         {ID_WINDOW_CASCADE, [this] { CascadeWindows(); }},
         {ID_WINDOW_TILE, [this] { m_pMdiArea->tileSubWindows(); }},
@@ -363,6 +372,19 @@ void CMainFrame::ScheduleIdleUpdate()
         return;
     m_bIdleUpdatePending = true;
     QTimer::singleShot(0, this, &CMainFrame::OnIdle);
+}
+
+void CMainFrame::ShowMenuReady()
+{
+    // The first time in a run the status bar tells that the day the menu replaced is one undo away.
+    if (m_bMenuUndoTold)
+    {
+        m_pStatusBar->ShowPrompt({});
+        return;
+    }
+    m_bMenuUndoTold = true;
+    m_pStatusBar->ShowNote(QString::fromStdString(
+        FormatString(IDS_MENU_UNDO_NOTE, {GetAcceleratorText(ID_EDIT_UNDO).toStdString()})));
 }
 
 void CMainFrame::OnIdle()

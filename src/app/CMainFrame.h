@@ -62,6 +62,8 @@ private:
 
     void ScheduleIdleUpdate();
     void OnIdle();
+    // The status bar once a generated menu has replaced the day.
+    void ShowMenuReady();
     // Menu items whose text names what they would do now take it from the active view.
     void UpdateCommandTexts();
     void OnDaysChanged();
@@ -97,6 +99,7 @@ private:
     QList<QMenu*> m_dayMenus;
     bool m_bDayMenusShown = false;
     bool m_bIdleUpdatePending = false;
+    bool m_bMenuUndoTold = false;
     QString m_caption;
     CHelpWindow* m_pHelpWindow = nullptr; // made on first use, a child of the frame
 };

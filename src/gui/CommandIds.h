@@ -69,3 +69,4 @@ inline constexpr int ID_GO_TO_SEARCH_FIELD = 33310;
 // Sent to the main frame for its status texts
 inline constexpr int ID_SHOW_CALORIC_EQUIVALENCE = 32939;
 inline constexpr int ID_SHOW_MENU_GENERATION = 32951;
+inline constexpr int ID_SHOW_MENU_READY = 33320;

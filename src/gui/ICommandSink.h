@@ -4,7 +4,8 @@ class QWidget;
 
 // The window that holds the program's other windows (the main frame) takes numbered commands
 // through this, so that what it holds can send it commands without knowing it: a day's view asks
-// for the frame's status texts (ID_SHOW_CALORIC_EQUIVALENCE, ID_SHOW_MENU_GENERATION) this way.
+// for the frame's status texts (ID_SHOW_CALORIC_EQUIVALENCE, ID_SHOW_MENU_GENERATION,
+// ID_SHOW_MENU_READY) this way.
 class ICommandSink
 {
 public:

@@ -45,6 +45,7 @@ void CTallyView::PrepareMenu()
     waitCursor.reset();
     m_history.EndDayEdit(IDS_STEP_PREPARE_MENU);
     DrawFoodPyramid();
+    SendCommandToWindow(*this, ID_SHOW_MENU_READY);
 }
 
 void CTallyView::EditCalorieLevel()

@@ -15,14 +15,37 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 
 namespace
 {
+// Calls back after each paint of the label, with the label as it was painted.
+class CPaintRecorder : public QObject
+{
+public:
+    CPaintRecorder(QLabel* pLabel, std::function<void(const QLabel&)> painted) : m_painted(std::move(painted))
+    {
+        pLabel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            m_painted(*static_cast<QLabel*>(pWatched));
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    std::function<void(const QLabel&)> m_painted;
+};
+
 // A real main frame with a real day view in it, as the program shows a day.
 class ViewInFrame : public testing::Test
 {
@@ -434,25 +457,60 @@ TEST_F(ViewInFrame, AWindowSmallerThanTheViewScrollsToTheFocusedControl)
     EXPECT_GT(pScroller->horizontalScrollBar()->value(), 0);
 }
 
-TEST_F(ViewInFrame, PreparingAMenuTellsItsCalorieLevelInTheStatusBar)
+TEST_F(ViewInFrame, PreparingAMenuTellsItsLevelAndThenOnceThatUndoBringsTheDayBack)
 {
+    CFrameStatusBar* pStatus = m_pFrame->GetStatusBar();
+    // Every text the message pane paints, also while the menu is being made.
+    QStringList shown;
+    CPaintRecorder recorder(pStatus->findChild<QLabel*>("messagePane"),
+                            [&](const QLabel& pane)
+                            {
+                                if (shown.isEmpty() || shown.back() != pane.text())
+                                    shown.append(pane.text());
+                            });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pFrame.get()));
+    Find<QAbstractButton>("eatButton")->click();
     const struct
     {
         std::int16_t nLevel;
-        const char* pszText;
-    } cases[] = {{0, "Generating a random well-balanced menu..."},
-                 {2200, "Generating a 2200-calorie menu..."}};
+        const char* pszGenerating;
+        const char* pszAfter;
+    } cases[] = {
+        {0, "Generating a random well-balanced menu...",
+         "The menu is ready. Ctrl+Z brings the previous day back."},
+        {2200, "Generating a 2200-calorie menu...", "For Help, press F1"},
+    };
     for (const auto& c : cases)
     {
         WriteSettingInt("Options", "Culino calories", c.nLevel);
         g_nMenuCalories = c.nLevel;
+        shown.clear();
         m_pFrame->GetAction(32950)->trigger();
-        EXPECT_EQ(m_pFrame->GetStatusBar()->GetMessageText(), c.pszText);
+        EXPECT_TRUE(shown.contains(c.pszGenerating)) << shown.join("|").toStdString();
+        EXPECT_EQ(pStatus->GetMessageText().toStdString(), c.pszAfter);
         const std::int32_t nEnergy = m_pView->GetDayEnergy();
         const std::int32_t nLow = c.nLevel == 0 ? 1400 : c.nLevel;
         const std::int32_t nHigh = c.nLevel == 0 ? 1599 : c.nLevel;
         EXPECT_TRUE(nEnergy >= nLow - 10 && nEnergy <= nHigh + 20) << nEnergy;
+
+        // The note stays when the pointer leaves a button, until another prompt takes its place.
+        QStatusTipEvent leave{QString()};
+        QApplication::sendEvent(m_pFrame.get(), &leave);
+        EXPECT_EQ(pStatus->GetMessageText().toStdString(), c.pszAfter);
     }
+    QStatusTipEvent enter{"Open an existing document"};
+    QApplication::sendEvent(m_pFrame.get(), &enter);
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(m_pFrame.get(), &leave);
+    EXPECT_EQ(pStatus->GetMessageText(), "For Help, press F1");
+
+    // As the note says: one undo per menu, back to the day of one milk.
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    const CTallyDoc& day = m_pView->GetEditor().GetDay();
+    EXPECT_EQ(day.GetMeal(0).Count(), 1);
+    for (int nMeal = 1; nMeal < MEAL_COUNT; ++nMeal)
+        EXPECT_EQ(day.GetMeal(nMeal).Count(), 0) << nMeal;
 }
 
 TEST_F(ViewInFrame, EditMenuNamesTheStepsToUndoAndRedo)
