@@ -11,8 +11,10 @@ namespace
 {
 constexpr int IDS_DAY_HEADER = 21702;
 constexpr int IDS_MODIFIED_HEADER = 21703;
-constexpr int IDS_AVERAGE = 21704;
 constexpr int IDS_AVERAGE_TIP = 21743;
+constexpr int IDS_STATISTIC_DAY_TIP = 21745;
+constexpr int IDS_DAY_AND_ONE_OTHER = 21746;
+constexpr int IDS_DAY_AND_OTHERS = 21747;
 
 int FigureOf(int column)
 {
@@ -35,7 +37,7 @@ int CSummaryTableModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || m_order.empty())
         return 0;
-    return static_cast<int>(m_order.size()) + 1;
+    return CountDays() + SUMMARY_STATISTIC_COUNT;
 }
 
 int CSummaryTableModel::columnCount(const QModelIndex& parent) const
@@ -45,9 +47,17 @@ int CSummaryTableModel::columnCount(const QModelIndex& parent) const
 
 const SummaryDay* CSummaryTableModel::GetDay(int row) const
 {
-    if (row < 0 || row >= static_cast<int>(m_order.size()))
+    if (row < 0 || row >= CountDays())
         return nullptr;
     return &m_summary.days[static_cast<std::size_t>(m_order[static_cast<std::size_t>(row)])];
+}
+
+const SummaryStatistic* CSummaryTableModel::GetStatistic(int row) const
+{
+    const int nStatistic = row - CountDays();
+    if (nStatistic < 0 || nStatistic >= SUMMARY_STATISTIC_COUNT)
+        return nullptr;
+    return &SUMMARY_STATISTICS[nStatistic];
 }
 
 QVariant CSummaryTableModel::data(const QModelIndex& index, int role) const
@@ -57,8 +67,8 @@ QVariant CSummaryTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(index.column() == DAY_COLUMN ? Qt::AlignLeft | Qt::AlignVCenter
                                                                 : Qt::AlignRight | Qt::AlignVCenter);
-    if (IsAverageRow(index.row()))
-        return AverageData(index.column(), role);
+    if (const SummaryStatistic* pStatistic = GetStatistic(index.row()))
+        return StatisticData(*pStatistic, index.column(), role);
     return DayData(m_order[static_cast<std::size_t>(index.row())], index.column(), role);
 }
 
@@ -82,27 +92,19 @@ QVariant CSummaryTableModel::DayData(int nDay, int column, int role) const
     }
 }
 
-QVariant CSummaryTableModel::AverageData(int column, int role) const
+QVariant CSummaryTableModel::StatisticData(const SummaryStatistic& statistic, int column, int role) const
 {
+    const bool bFigure = column >= FIRST_FIGURE_COLUMN;
+    const int figure = FigureOf(column);
     switch (role)
     {
     case Qt::DisplayRole:
         if (column == DAY_COLUMN)
-            return LoadQString(IDS_AVERAGE);
-        if (column == MODIFIED_COLUMN)
-            return {};
-        return FigureText(FigureOf(column),
-                          m_summary.statistics[static_cast<std::size_t>(FigureOf(column))].mean);
+            return LoadQString(statistic.nLabelId);
+        return bFigure ? QVariant(FigureText(figure, GetStatisticValue(m_summary, statistic, figure)))
+                       : QVariant();
     case Qt::ToolTipRole:
-    {
-        if (column < FIRST_FIGURE_COLUMN)
-            return {};
-        const int figure = FigureOf(column);
-        const FigureStatistics& statistics = m_summary.statistics[static_cast<std::size_t>(figure)];
-        return LoadQString(IDS_AVERAGE_TIP)
-            .arg(FigureText(figure, statistics.mean), FigureText(figure, statistics.minimum),
-                 FigureText(figure, statistics.maximum));
-    }
+        return bFigure ? QVariant(DescribeStatistic(statistic, figure)) : QVariant();
     case Qt::FontRole:
     {
         QFont font;
@@ -110,12 +112,30 @@ QVariant CSummaryTableModel::AverageData(int column, int role) const
         return font;
     }
     case SORT_ROLE:
-        return column < FIRST_FIGURE_COLUMN
-                   ? QVariant()
-                   : m_summary.statistics[static_cast<std::size_t>(FigureOf(column))].mean;
+        return bFigure ? QVariant(GetStatisticValue(m_summary, statistic, figure)) : QVariant();
     default:
         return {};
     }
+}
+
+// The average with the range it comes from; a minimum or maximum with the day it comes from (the
+// first of them when several days share it).
+QString CSummaryTableModel::DescribeStatistic(const SummaryStatistic& statistic, int nFigure) const
+{
+    const FigureStatistics& statistics = m_summary.statistics[static_cast<std::size_t>(nFigure)];
+    if (statistic.value == &FigureStatistics::mean)
+        return LoadQString(IDS_AVERAGE_TIP)
+            .arg(FigureText(nFigure, statistics.mean), FigureText(nFigure, statistics.minimum),
+                 FigureText(nFigure, statistics.maximum));
+    const double value = statistics.*statistic.value;
+    const std::vector<std::size_t> days = FindDaysWithFigure(m_summary, nFigure, value);
+    QString dayNames = QString::fromStdString(m_summary.days[days.front()].fileName);
+    if (days.size() == 2)
+        dayNames = LoadQString(IDS_DAY_AND_ONE_OTHER).arg(dayNames);
+    else if (days.size() > 2)
+        dayNames = LoadQString(IDS_DAY_AND_OTHERS).arg(dayNames, QString::number(days.size() - 1));
+    return LoadQString(IDS_STATISTIC_DAY_TIP)
+        .arg(LoadQString(statistic.nLabelId), FigureText(nFigure, value), dayNames);
 }
 
 double CSummaryTableModel::SortKey(int nDay, int column) const
@@ -150,7 +170,7 @@ void CSummaryTableModel::sort(int column, Qt::SortOrder order)
     const QModelIndexList before = persistentIndexList();
     std::vector<int> daysBefore;
     for (const QModelIndex& index : before)
-        daysBefore.push_back(IsAverageRow(index.row()) ? -1 : m_order[static_cast<std::size_t>(index.row())]);
+        daysBefore.push_back(GetStatistic(index.row()) ? -1 : m_order[static_cast<std::size_t>(index.row())]);
 
     std::ranges::stable_sort(m_order,
                              [&](int a, int b)

@@ -6,9 +6,10 @@
 
 #include <vector>
 
-// The summary as a table: one row per day, then a row of averages; columns for the file name,
-// its modification time and every figure. Sorting by any column reorders the days and keeps the
-// averages last.
+// The summary as a table: one row per day, then rows of the average, the minimum and the maximum;
+// columns for the file name, its modification time and every figure. A minimum's or maximum's
+// tooltip names the day it comes from. Sorting by any column reorders the days and keeps the
+// statistics last.
 class CSummaryTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -30,13 +31,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // The day shown in the row, or null for the row of averages.
+    // The day shown in the row, or null for a row of statistics.
     const SummaryDay* GetDay(int row) const;
 
 private:
-    bool IsAverageRow(int row) const { return row == static_cast<int>(m_order.size()); }
+    int CountDays() const { return static_cast<int>(m_order.size()); }
+    // The statistic shown in the row, or null for a day's row.
+    const SummaryStatistic* GetStatistic(int row) const;
     QVariant DayData(int nDay, int column, int role) const;
-    QVariant AverageData(int column, int role) const;
+    QVariant StatisticData(const SummaryStatistic& statistic, int column, int role) const;
+    QString DescribeStatistic(const SummaryStatistic& statistic, int nFigure) const;
     double SortKey(int nDay, int column) const;
 
     const DaySummary& m_summary;

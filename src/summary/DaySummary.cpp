@@ -92,6 +92,15 @@ DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const Summar
     return summary;
 }
 
+std::vector<std::size_t> FindDaysWithFigure(const DaySummary& summary, int nFigure, double value)
+{
+    std::vector<std::size_t> days;
+    for (std::size_t d = 0; d < summary.days.size(); ++d)
+        if (GetFigure(summary.days[d].figures, nFigure) == value)
+            days.push_back(d);
+    return days;
+}
+
 SummaryIntake ReadStoredSummaryIntake()
 {
     const PersonFacts stored = ReadStoredPersonFacts();

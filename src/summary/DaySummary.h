@@ -5,6 +5,7 @@
 
 #include <array>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,26 @@ struct FigureStatistics
     double maximum = 0;
 };
 
+// "Average", "Minimum", "Maximum"
+inline constexpr int AVERAGE_LABEL_ID = 21704;
+inline constexpr int MINIMUM_LABEL_ID = 21705;
+inline constexpr int MAXIMUM_LABEL_ID = 21706;
+
+// The statistics a summary shows below its days, in their order, with their labels and the names
+// a data format gives them.
+struct SummaryStatistic
+{
+    int nLabelId;
+    const char* pszName;
+    double FigureStatistics::*value;
+};
+inline constexpr SummaryStatistic SUMMARY_STATISTICS[] = {
+    {AVERAGE_LABEL_ID, "average", &FigureStatistics::mean},
+    {MINIMUM_LABEL_ID, "minimum", &FigureStatistics::minimum},
+    {MAXIMUM_LABEL_ID, "maximum", &FigureStatistics::maximum},
+};
+inline constexpr int SUMMARY_STATISTIC_COUNT = static_cast<int>(std::size(SUMMARY_STATISTICS));
+
 // Many days at a glance: each readable day's figures, and over all of them the mean, minimum and
 // maximum of every figure and, per nutrient, how many days reached the top of the preferred range
 // (their % RDA bar shows magenta or red). Days that could not be read are listed apart and count
@@ -49,9 +70,19 @@ struct DaySummary
     std::array<int, NUTRIENT_COUNT> daysAbovePreferredRange{}; // Energy .. Sodium; Weight stays 0
 };
 
+// The statistic of the figure over all days.
+inline double GetStatisticValue(const DaySummary& summary, const SummaryStatistic& statistic, int nFigure)
+{
+    return summary.statistics[static_cast<std::size_t>(nFigure)].*statistic.value;
+}
+
 // Reads the day files and summarises them, days and unreadable files both in the natural order
 // of their file names ("day2" before "day10").
 DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const SummaryIntake& intake);
+
+// The indices of the days whose figure has exactly the value, in the days' order: the days that
+// reach a minimum or a maximum.
+std::vector<std::size_t> FindDaysWithFigure(const DaySummary& summary, int nFigure, double value);
 
 // The intake of the stored settings, for a summary made without asking the user: the caloric-need
 // dialog's first values stand in for personal facts never confirmed, and the default range of the

@@ -22,7 +22,10 @@
 #include <QStackedBarSeries>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
+#include <numeric>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -102,16 +105,19 @@ protected:
         return names;
     }
     QChartView* Chart(const char* pszName) const { return m_pView->findChild<QChartView*>(pszName); }
+    // The rows of the days come first, the statistics after them.
+    int CountDayRows() const { return static_cast<int>(m_pView->GetSummary().days.size()); }
 
     ScopedSettingsFile m_settings;
     std::unique_ptr<CSummaryView> m_pView;
     QTableView* m_pTable = nullptr;
 };
 
-TEST_F(SummaryViewTest, TableShowsTheDaysThenTheirAveragesAndSortsByAnyColumn)
+TEST_F(SummaryViewTest, TableShowsTheDaysThenTheirStatisticsAndSortsByAnyColumn)
 {
+    const QStringList statistics = {"Average", "Minimum", "Maximum"};
     EXPECT_EQ(m_pView->GetTitle(), "Summary of 3 days");
-    EXPECT_EQ(DayColumn(), (QStringList{"day1.dmy", "day2.dmy", "day10.dmy", "Average"}));
+    EXPECT_EQ(DayColumn(), QStringList({"day1.dmy", "day2.dmy", "day10.dmy"}) + statistics);
     const int energy = CSummaryTableModel::FigureColumn(NutrientFigure(NUTRIENT_ENERGY));
     EXPECT_EQ(Model()->headerData(energy, Qt::Horizontal).toString(), "Cal");
     EXPECT_EQ(Model()->headerData(energy, Qt::Horizontal, Qt::ToolTipRole).toString(), "Energy (Cal)");
@@ -132,23 +138,74 @@ TEST_F(SummaryViewTest, TableShowsTheDaysThenTheirAveragesAndSortsByAnyColumn)
                     .contains(QString::fromStdString(
                         FormatFigure(NutrientFigure(NUTRIENT_ENERGY), energyStatistics.maximum))));
 
-    // Clicking a header sorts by it; the averages stay last either way.
+    // Clicking a header sorts by it; the statistics stay last either way.
     m_pTable->selectRow(0); // day1
     for (const Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder})
     {
         m_pTable->sortByColumn(energy, order);
-        for (int row = 0; row + 2 < Model()->rowCount(); ++row)
+        for (int row = 0; row + 1 < CountDayRows(); ++row)
             EXPECT_TRUE(order == Qt::AscendingOrder ? Value(row, energy) <= Value(row + 1, energy)
                                                     : Value(row, energy) >= Value(row + 1, energy));
-        EXPECT_EQ(Cell(3, CSummaryTableModel::DAY_COLUMN), "Average");
+        EXPECT_EQ(DayColumn().mid(CountDayRows()), statistics);
         const QModelIndexList selected = m_pTable->selectionModel()->selectedRows();
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(Cell(selected.front().row(), CSummaryTableModel::DAY_COLUMN), "day1.dmy");
     }
-    ASSERT_NE(DayColumn(), (QStringList{"day1.dmy", "day2.dmy", "day10.dmy", "Average"}))
+    ASSERT_NE(DayColumn(), QStringList({"day1.dmy", "day2.dmy", "day10.dmy"}) + statistics)
         << "the days' energies should not already be in name order";
     m_pTable->sortByColumn(CSummaryTableModel::DAY_COLUMN, Qt::DescendingOrder);
-    EXPECT_EQ(DayColumn(), (QStringList{"day10.dmy", "day2.dmy", "day1.dmy", "Average"}));
+    EXPECT_EQ(DayColumn(), QStringList({"day10.dmy", "day2.dmy", "day1.dmy"}) + statistics);
+}
+
+TEST_F(SummaryViewTest, MinimumAndMaximumRowsShowTheExtremesOfTheDaysAndNameTheirDays)
+{
+    const int nMinimumRow = CountDayRows() + 1;
+    const int nMaximumRow = CountDayRows() + 2;
+    ASSERT_EQ(Model()->rowCount(), nMaximumRow + 1);
+    // Sorted by energy, so that the rows' order is not the days' natural order.
+    m_pTable->sortByColumn(CSummaryTableModel::FigureColumn(NutrientFigure(NUTRIENT_ENERGY)),
+                           Qt::DescendingOrder);
+    bool bSharedExtremeSeen = false;
+    for (int figure = 0; figure < FIGURE_COUNT; ++figure)
+    {
+        const int column = CSummaryTableModel::FigureColumn(figure);
+        std::vector<int> rows(static_cast<std::size_t>(CountDayRows()));
+        std::iota(rows.begin(), rows.end(), 0);
+        for (const auto& [nRow, bLowest] : {std::pair{nMinimumRow, true}, std::pair{nMaximumRow, false}})
+        {
+            const auto extremeRow =
+                bLowest ? std::ranges::min(rows, {}, [&](int row) { return Value(row, column); })
+                        : std::ranges::max(rows, {}, [&](int row) { return Value(row, column); });
+            EXPECT_EQ(Cell(nRow, column), Cell(extremeRow, column)) << figure;
+            // The day named first is the first in the days' natural order that shows the value.
+            QStringList days;
+            for (const QString& name : {"day1.dmy", "day2.dmy", "day10.dmy"})
+                for (int row : rows)
+                    if (Cell(row, CSummaryTableModel::DAY_COLUMN) == name &&
+                        Value(row, column) == Value(nRow, column))
+                        days << name;
+            bSharedExtremeSeen = bSharedExtremeSeen || days.size() > 1;
+            const QString others = days.size() == 1   ? ""
+                                   : days.size() == 2 ? " and 1 other day"
+                                                      : QString(" and %1 other days").arg(days.size() - 1);
+            EXPECT_EQ(Model()->index(nRow, column).data(Qt::ToolTipRole).toString(),
+                      QString("%1 %2 on %3%4")
+                          .arg(bLowest ? "Minimum" : "Maximum", Cell(nRow, column), days.front(), others))
+                << figure;
+        }
+    }
+    EXPECT_TRUE(bSharedExtremeSeen) << "the days should share some extreme";
+
+    // The tooltip the table shows when the mouse rests on the cell.
+    const QModelIndex lowestEnergy =
+        Model()->index(nMinimumRow, CSummaryTableModel::FigureColumn(NutrientFigure(NUTRIENT_ENERGY)));
+    QHelpEvent help(QEvent::ToolTip, m_pTable->visualRect(lowestEnergy).center(),
+                    m_pTable->viewport()->mapToGlobal(m_pTable->visualRect(lowestEnergy).center()));
+    QCoreApplication::sendEvent(m_pTable->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), lowestEnergy.data(Qt::ToolTipRole).toString());
+    EXPECT_TRUE(QToolTip::text().startsWith("Minimum ")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
 
 TEST_F(SummaryViewTest, ChartsHoldTheNumbersOfTheTable)
@@ -156,7 +213,7 @@ TEST_F(SummaryViewTest, ChartsHoldTheNumbersOfTheTable)
     const auto column = [&](int figure)
     {
         std::vector<double> values;
-        for (int row = 0; row + 1 < Model()->rowCount(); ++row)
+        for (int row = 0; row < CountDayRows(); ++row)
             values.push_back(Value(row, CSummaryTableModel::FigureColumn(figure)));
         return values;
     };

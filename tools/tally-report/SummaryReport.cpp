@@ -17,9 +17,6 @@ constexpr int IDS_SUMMARY_OF_DAYS = 21700;
 constexpr int IDS_SUMMARY_OF_ONE_DAY = 21701;
 constexpr int IDS_DAY_HEADER = 21702;
 constexpr int IDS_MODIFIED_HEADER = 21703;
-constexpr int IDS_AVERAGE = 21704;
-constexpr int IDS_MINIMUM = 21705;
-constexpr int IDS_MAXIMUM = 21706;
 constexpr int IDS_DAYS_ABOVE_RANGE = 21707;
 constexpr int IDS_NUTRIENTS_BLOCK = 21736;
 constexpr int IDS_RDA_BLOCK = 21737;
@@ -45,30 +42,15 @@ constexpr FigureBlock kBlocks[] = {
 };
 
 using FigureSource = std::function<double(int)>;
-using Statistic = double FigureStatistics::*;
-
-// The three statistics over all days, with their labels in the text and their names in JSON.
-struct StatisticRow
-{
-    int nLabelId;
-    const char* pszJsonName;
-    Statistic value;
-};
-constexpr StatisticRow kStatistics[] = {
-    {IDS_AVERAGE, "average", &FigureStatistics::mean},
-    {IDS_MINIMUM, "minimum", &FigureStatistics::minimum},
-    {IDS_MAXIMUM, "maximum", &FigureStatistics::maximum},
-};
 
 FigureSource DayFigureSource(const SummaryDay& day)
 {
     return [&day](int figure) { return GetFigure(day.figures, figure); };
 }
 
-FigureSource StatisticSource(const DaySummary& summary, Statistic value)
+FigureSource StatisticSource(const DaySummary& summary, const SummaryStatistic& statistic)
 {
-    return [&summary, value](int figure)
-    { return summary.statistics[static_cast<std::size_t>(figure)].*value; };
+    return [&summary, &statistic](int figure) { return GetStatisticValue(summary, statistic, figure); };
 }
 
 // The first column left-aligned, the others right-aligned, each as wide as its widest cell.
@@ -113,10 +95,9 @@ void WriteFigureBlock(std::ostream& out, const DaySummary& summary, const Figure
             row.insert(row.begin() + 1, FormatModifiedTime(day.modified));
         rows.push_back(std::move(row));
     }
-    for (const StatisticRow& statistic : kStatistics)
+    for (const SummaryStatistic& statistic : SUMMARY_STATISTICS)
     {
-        TextRow row =
-            FigureRow(LoadString(statistic.nLabelId), block, StatisticSource(summary, statistic.value));
+        TextRow row = FigureRow(LoadString(statistic.nLabelId), block, StatisticSource(summary, statistic));
         if (bFirstBlock)
             row.insert(row.begin() + 1, "");
         rows.push_back(std::move(row));
@@ -180,9 +161,9 @@ void WriteSummaryJson(std::ostream& out, const DaySummary& summary)
     out << "]";
     if (!summary.days.empty())
     {
-        for (const StatisticRow& statistic : kStatistics)
-            out << ",\"" << statistic.pszJsonName
-                << "\":" << JsonFigureObject(StatisticSource(summary, statistic.value));
+        for (const SummaryStatistic& statistic : SUMMARY_STATISTICS)
+            out << ",\"" << statistic.pszName
+                << "\":" << JsonFigureObject(StatisticSource(summary, statistic));
     }
     out << ",\"daysOverPreferredRange\":[";
     for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
