@@ -6,7 +6,11 @@
 #include "calculators/RecommendedIntake.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace
 {
@@ -39,6 +43,21 @@ QString FormatIntakeValue(std::int32_t value)
 {
     return value < 0 ? QStringLiteral("NA ") : QString::number(value);
 }
+
+template <class TextWidget> std::function<void(const QString&)> ShowIn(TextWidget* pWidget)
+{
+    return [pWidget](const QString& text) { pWidget->setText(text); };
+}
+
+// The keys of the ideal-weight field that step its spin button instead.
+bool IsSpinKey(const QKeyEvent& key)
+{
+    return key.modifiers() == Qt::NoModifier &&
+           (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_PageUp ||
+            key.key() == Qt::Key_PageDown);
+}
+
+constexpr int WEIGHT_DIGITS = 3;
 } // namespace
 
 CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
@@ -46,20 +65,28 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
       m_facts(LoadCaloricNeedFacts())
 {
     AddLabel("Your age:", {9, 11, 46, 8});
-    AddSpinnedFact({&PersonFacts::nAge, MIN_AGE, MAX_AGE, AddNumberText("ageText", {70, 11, 14, 8})},
+    AddSpinnedFact({&PersonFacts::nAge, MIN_AGE, MAX_AGE, ShowIn(AddNumberText("ageText", {70, 11, 14, 8}))},
                    "ageSpin", {116, 6, 29, 17}, CSpinButton::DEFAULT_DELAY_MS);
     AddLabel("Ideal weight:", {9, 35, 62, 8});
-    const SpinnedFact weight{&PersonFacts::nIdealWeight, MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT,
-                             AddNumberText("weightPoundsText", {70, 30, 14, 8})};
+    // The pounds can be typed as well as stepped: a field in place of the text.
+    m_pWeightField = AddEdit("weightPoundsField", {66, 28, 24, 12});
+    m_pWeightField->setAlignment(Qt::AlignRight);
+    m_pWeightField->setMaxLength(WEIGHT_DIGITS);
+    m_pWeightField->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pWeightField));
+    connect(m_pWeightField, &QLineEdit::textEdited, this, &CCaloricNeedDlg::TakeTypedWeight);
+    m_pWeightField->installEventFilter(this);
     AddLabel("lbs", {94, 30, 11, 8});
     m_pKilogramsText = AddNumberText("weightKilogramsText", {70, 42, 14, 8});
     AddLabel("kg", {94, 42, 10, 8});
-    AddSpinnedFact(weight, "weightSpin", {116, 30, 29, 17}, IDEAL_WEIGHT_SPIN_DELAY_MS);
+    m_pWeightSpin = AddSpinnedFact(
+        {&PersonFacts::nIdealWeight, MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT, ShowIn(m_pWeightField)},
+        "weightSpin", {116, 30, 29, 17}, IDEAL_WEIGHT_SPIN_DELAY_MS);
     ShowKilograms();
     AddLabel("Activity level:", {9, 59, 46, 8});
-    AddSpinnedFact(
-        {&PersonFacts::nActivity, MIN_ACTIVITY, MAX_ACTIVITY, AddNumberText("activityText", {74, 59, 10, 8})},
-        "activitySpin", {116, 54, 29, 17}, CSpinButton::DEFAULT_DELAY_MS);
+    AddSpinnedFact({&PersonFacts::nActivity, MIN_ACTIVITY, MAX_ACTIVITY,
+                    ShowIn(AddNumberText("activityText", {74, 59, 10, 8}))},
+                   "activitySpin", {116, 54, 29, 17}, CSpinButton::DEFAULT_DELAY_MS);
     AddLabel("[ 1 = Sedentary to 10 = Strenuous ]", {9, 74, 116, 8});
 
     auto* pGroupList = AddDropDownList(
@@ -87,14 +114,15 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
     ShowIntake();
 }
 
-void CCaloricNeedDlg::AddSpinnedFact(SpinnedFact fact, const QString& spinName, const DialogRect& rect,
-                                     int nDelay)
+CSpinButton* CCaloricNeedDlg::AddSpinnedFact(SpinnedFact fact, const QString& spinName,
+                                             const DialogRect& rect, int nDelay)
 {
     CSpinButton* pSpin = AddSpinButton(spinName, rect);
     pSpin->SetDelay(nDelay);
     connect(pSpin, &CSpinButton::SpinUp, this, [this, fact] { StepFact(fact, 1); });
     connect(pSpin, &CSpinButton::SpinDown, this, [this, fact] { StepFact(fact, -1); });
     ShowFact(fact);
+    return pSpin;
 }
 
 // A step beyond the limits leaves the value at the limit and the screen as it is.
@@ -116,7 +144,30 @@ void CCaloricNeedDlg::StepFact(const SpinnedFact& fact, int nStep)
 
 void CCaloricNeedDlg::ShowFact(const SpinnedFact& fact)
 {
-    fact.pText->setText(QString::number(m_facts.*fact.pMember));
+    fact.show(QString::number(m_facts.*fact.pMember));
+}
+
+// A number on the way to a weight (13 of 130) changes nothing yet.
+void CCaloricNeedDlg::TakeTypedWeight(const QString& text)
+{
+    bool bNumber = false;
+    const int nPounds = text.toInt(&bNumber);
+    if (!bNumber || nPounds < MIN_IDEAL_WEIGHT || nPounds > MAX_IDEAL_WEIGHT)
+        return;
+    m_facts.nIdealWeight = static_cast<std::uint16_t>(nPounds);
+    ShowKilograms();
+    ShowIntake();
+}
+
+bool CCaloricNeedDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pWeightField && pEvent->type() == QEvent::KeyPress &&
+        IsSpinKey(*static_cast<QKeyEvent*>(pEvent)))
+    {
+        QCoreApplication::sendEvent(m_pWeightSpin, pEvent);
+        return true;
+    }
+    return CTemplateDialog::eventFilter(pWatched, pEvent);
 }
 
 void CCaloricNeedDlg::ShowKilograms()
@@ -133,6 +184,8 @@ void CCaloricNeedDlg::ShowIntake()
 
 void CCaloricNeedDlg::OnOk()
 {
+    if (!TakeIntegerField(m_pWeightField, MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT))
+        return;
     StorePersonFacts(m_facts);
     RdaRecomputePending = true;
     accept();

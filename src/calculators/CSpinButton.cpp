@@ -118,10 +118,15 @@ void CSpinButton::mouseReleaseEvent(QMouseEvent* pEvent)
 void CSpinButton::keyPressEvent(QKeyEvent* pEvent)
 {
     const bool bVertical = m_orientation == Qt::Vertical;
-    if (pEvent->key() == (bVertical ? Qt::Key_Up : Qt::Key_Right))
+    const int nKey = pEvent->key();
+    if (nKey == (bVertical ? Qt::Key_Up : Qt::Key_Right))
         Step(ARROW_UP);
-    else if (pEvent->key() == (bVertical ? Qt::Key_Down : Qt::Key_Left))
+    else if (nKey == (bVertical ? Qt::Key_Down : Qt::Key_Left))
         Step(ARROW_DOWN);
+    else if (nKey == Qt::Key_PageUp || nKey == Qt::Key_PageDown)
+        // As many single steps, so that a page beyond a limit stops at the limit.
+        for (int i = 0; i < STEPS_PER_PAGE; ++i)
+            Step(nKey == Qt::Key_PageUp ? ARROW_UP : ARROW_DOWN);
     else
         QWidget::keyPressEvent(pEvent);
 }

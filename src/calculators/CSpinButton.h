@@ -7,7 +7,8 @@
 // Two arrow buttons that step a number kept by the dialog: a press on the increasing arrow emits
 // SpinUp, on the decreasing one SpinDown, and the step repeats every Delay milliseconds while the
 // arrow stays pressed under the pointer. Vertical arrows point up and down; horizontal ones left
-// (down) and right (up). With the focus, the arrow keys step too.
+// (down) and right (up). With the focus, the arrow keys step too, PageUp and PageDown ten steps at a
+// time.
 class CSpinButton : public QWidget
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
     static constexpr int DEFAULT_DELAY_MS = 120;
     // A click shorter than this gives exactly one step.
     static constexpr int REPEAT_START_MS = 400;
+    static constexpr int STEPS_PER_PAGE = 10;
 
     explicit CSpinButton(QWidget* pParent = nullptr);
 

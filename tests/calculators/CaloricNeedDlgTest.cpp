@@ -2,6 +2,7 @@
 #include "calculators/CCaloricNeedDlg.h"
 #include "calculators/CSpinButton.h"
 
+#include <QLineEdit>
 #include <QStringList>
 
 namespace
@@ -33,8 +34,17 @@ protected:
     // Age, pounds, kilograms and activity as shown.
     static QStringList Facts(const CCaloricNeedDlg& dialog)
     {
-        return {TextOf(dialog, "ageText"), TextOf(dialog, "weightPoundsText"),
-                TextOf(dialog, "weightKilogramsText"), TextOf(dialog, "activityText")};
+        return {TextOf(dialog, "ageText"), WeightField(dialog)->text(), TextOf(dialog, "weightKilogramsText"),
+                TextOf(dialog, "activityText")};
+    }
+
+    static QLineEdit* WeightField(CCaloricNeedDlg& dialog)
+    {
+        return dialog.findChild<QLineEdit*>("weightPoundsField");
+    }
+    static QLineEdit* WeightField(const CCaloricNeedDlg& dialog)
+    {
+        return dialog.findChild<QLineEdit*>("weightPoundsField");
     }
 
     // The arrows are vertical: the upper half steps up, the lower half down.
@@ -124,7 +134,7 @@ TEST_F(CaloricNeedDlg, StoredFactsAreLimitedAndSpinsStopAtTheLimits)
             ClickSpin(dialog, "activitySpin", true);
             EXPECT_EQ(Facts(dialog), QStringList({"20", "300", "136", "10"}));
             ClickSpin(dialog, "weightSpin", false);
-            EXPECT_EQ(TextOf(dialog, "weightPoundsText"), "299");
+            EXPECT_EQ(WeightField(dialog)->text(), "299");
             EXPECT_EQ(TextOf(dialog, "weightKilogramsText"), "135");
             PressEscape(dialog);
         });
@@ -156,4 +166,49 @@ TEST_F(CaloricNeedDlg, EscapeAndCloseWriteNothing)
     EXPECT_EQ(Run([](CCaloricNeedDlg& dialog) { dialog.close(); }), QDialog::Rejected);
     EXPECT_EQ(SettingsText(), "");
     EXPECT_FALSE(RdaRecomputePending);
+}
+
+TEST_F(CaloricNeedDlg, TheIdealWeightIsTypedOrPagedTenPoundsAtATime)
+{
+    const int nResult = Run(
+        [](CCaloricNeedDlg& dialog)
+        {
+            QLineEdit* pField = WeightField(dialog);
+            pField->setFocus();
+            pField->selectAll();
+            // Only digits go in; a number on the way to a weight changes nothing yet.
+            QTest::keyClicks(pField, "1x3");
+            EXPECT_EQ(pField->text(), "13");
+            EXPECT_EQ(Facts(dialog), QStringList({"40", "13", "81", "5"}));
+            EXPECT_EQ(TextOf(dialog, "energyIntake"), "2650");
+            QTest::keyClicks(pField, "0");
+            EXPECT_EQ(Facts(dialog), QStringList({"40", "130", "58", "5"}));
+            EXPECT_EQ(Intake(dialog).mid(0, 2), QStringList({"1872", "47"}));
+
+            // PageUp and PageDown step ten pounds, in the field and on its spin button; the arrow
+            // keys one.
+            QTest::keyClick(pField, Qt::Key_PageDown);
+            EXPECT_EQ(pField->text(), "120");
+            QTest::keyClick(pField, Qt::Key_Up);
+            EXPECT_EQ(pField->text(), "121");
+            QTest::keyClick(dialog.findChild<CSpinButton*>("weightSpin"), Qt::Key_PageUp);
+            EXPECT_EQ(Facts(dialog), QStringList({"40", "131", "59", "5"}));
+            // Paging past a limit stops at it.
+            pField->selectAll();
+            QTest::keyClicks(pField, "295");
+            QTest::keyClick(pField, Qt::Key_PageUp);
+            EXPECT_EQ(Facts(dialog), QStringList({"40", "300", "136", "5"}));
+
+            // OK refuses a weight out of range and keeps the dialog open.
+            pField->selectAll();
+            QTest::keyClicks(pField, "99");
+            ClickOk(dialog);
+            EXPECT_EQ(MessageBox::LastText(), "Please enter an integer between 100 and 300.");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(pField->selectedText(), "99");
+            QTest::keyClicks(pField, "150");
+            ClickOk(dialog);
+        });
+    EXPECT_EQ(nResult, QDialog::Accepted);
+    EXPECT_EQ(SettingsText(), "[Caloric Need]\nAge=40\nWeight=150\nIdeal Weight=150\nActivity=5\nSex=0\n");
 }

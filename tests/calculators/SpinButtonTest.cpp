@@ -41,6 +41,11 @@ TEST_F(SpinButton, EachArrowGivesItsOwnStep)
     QTest::keyClick(&m_spin, Qt::Key_Left);
     EXPECT_EQ(m_ups.count(), 4);
     EXPECT_EQ(m_downs.count(), 4);
+    // A page is ten steps, in either orientation.
+    QTest::keyClick(&m_spin, Qt::Key_PageUp);
+    QTest::keyClick(&m_spin, Qt::Key_PageDown);
+    EXPECT_EQ(m_ups.count(), 14);
+    EXPECT_EQ(m_downs.count(), 14);
 }
 
 TEST_F(SpinButton, HeldArrowRepeatsUntilReleased)
