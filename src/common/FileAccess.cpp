@@ -217,43 +217,70 @@ FileContents ReadWholeFile(const std::string& path)
     return ReadFileStart(path, std::numeric_limits<std::size_t>::max());
 }
 
+FileError AppendToOpenFile(int descriptor, std::string_view bytes)
+{
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags | O_APPEND) != 0)
+        return ClassifyErrno(errno);
+    return WriteAll(descriptor, bytes);
+}
+
 bool IsReadOnlyFile(const std::string& path)
 {
     return IsReadOnlyTarget(FollowLinks(path));
 }
 
-FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
+CFileReplacement::~CFileReplacement()
 {
-    const std::filesystem::path target = FollowLinks(path);
-    if (target.filename().empty())
+    if (m_nDescriptor >= 0)
+        ::close(m_nDescriptor);
+    if (!m_bCommitted && !m_temporary.empty())
+        ::unlink(m_temporary.c_str());
+}
+
+FileError CFileReplacement::Write(const std::string& path, std::string_view bytes)
+{
+    m_target = FollowLinks(path);
+    if (m_target.filename().empty())
         return FileError::NotFound;
 
     mode_t mode = NewFileMode();
-    struct stat status{};
-    if (::stat(target.c_str(), &status) == 0)
+    struct stat status
+    {
+    };
+    if (::stat(m_target.c_str(), &status) == 0)
     {
         if (!S_ISREG(status.st_mode))
             return FileError::NotFound;
         mode = status.st_mode & 07777;
     }
-    if (IsReadOnlyTarget(target))
+    if (IsReadOnlyTarget(m_target))
         return FileError::AccessDenied;
 
-    std::string temporary = MakeTemporaryPattern(target);
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0)
+    std::string temporary = MakeTemporaryPattern(m_target);
+    m_nDescriptor = ::mkstemp(temporary.data());
+    if (m_nDescriptor < 0)
         return ClassifyErrno(errno);
+    m_temporary = std::move(temporary);
 
-    FileError error = WriteAll(descriptor, bytes);
-    if (error == FileError::None && ::fchmod(descriptor, mode) != 0)
-        error = ClassifyErrno(errno);
-    if (::close(descriptor) != 0 && error == FileError::None)
-        error = ClassifyErrno(errno);
-    if (error == FileError::None && std::rename(temporary.c_str(), target.c_str()) != 0)
-        error = ClassifyErrno(errno);
-    if (error != FileError::None)
-        ::unlink(temporary.c_str());
-    else
-        RemoveStaleTemporaries(target);
+    const FileError error = WriteAll(m_nDescriptor, bytes);
+    if (error == FileError::None && ::fchmod(m_nDescriptor, mode) != 0)
+        return ClassifyErrno(errno);
     return error;
+}
+
+FileError CFileReplacement::Commit()
+{
+    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+        return ClassifyErrno(errno);
+    m_bCommitted = true;
+    RemoveStaleTemporaries(m_target);
+    return FileError::None;
+}
+
+FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
+{
+    CFileReplacement replacement;
+    const FileError error = replacement.Write(path, bytes);
+    return error == FileError::None ? replacement.Commit() : error;
 }

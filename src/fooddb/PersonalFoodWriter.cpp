@@ -1,11 +1,16 @@
 #include "fooddb/PersonalFoodWriter.h"
 
+#include "common/FileLocking.h"
+#include "common/FileStamp.h"
 #include "common/TextLines.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "strings/FileErrorText.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -18,6 +23,8 @@ constexpr int IDS_FOOD_NOT_ADDED = 21605;
 constexpr int IDS_SERVING_TOO_LARGE = 21607;
 
 constexpr char kQuote = '"';
+// How long an append waits for a writer that opened the replaced file before the rename.
+constexpr auto LATE_WRITER_PATIENCE = std::chrono::milliseconds(250);
 
 bool IsForbiddenNameCharacter(char c)
 {
@@ -36,6 +43,190 @@ std::string_view FindLineEnd(std::string_view bytes)
 {
     const auto end = bytes.find('\n');
     return end != std::string_view::npos && end > 0 && bytes[end - 1] == '\r' ? "\r\n" : "\n";
+}
+
+// A descriptor that is closed at the end of its scope.
+class COpenFile
+{
+public:
+    COpenFile() = default;
+    ~COpenFile() { Close(); }
+    COpenFile(const COpenFile&) = delete;
+    COpenFile& operator=(const COpenFile&) = delete;
+
+    void Reset(int nDescriptor)
+    {
+        Close();
+        m_nDescriptor = nDescriptor;
+    }
+    int Get() const { return m_nDescriptor; }
+
+private:
+    void Close()
+    {
+        if (m_nDescriptor >= 0)
+            ::close(m_nDescriptor);
+    }
+
+    int m_nDescriptor = -1;
+};
+
+// The file the program's writers of the food file lock while they read, change and replace it.
+struct LockedFile
+{
+    COpenFile file;
+    bool bCreated = false; // it was created empty for this append
+    AppendFault fault = AppendFault::None;
+    FileError error = FileError::None;
+};
+
+bool NameSameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b)
+{
+    return a && b && a->nDevice == b->nDevice && a->nInode == b->nInode;
+}
+
+// Opens the file at the path for reading (creating it empty when it is missing and bCreate is set)
+// and locks it. A writer that held the lock before may have replaced the file meanwhile; then the
+// file now at the path is locked instead.
+void OpenLockedFile(const std::string& path, bool bCreate, LockedFile& locked)
+{
+    bool bMayCreate = bCreate;
+    for (;;)
+    {
+        locked.bCreated = false;
+        int descriptor = OpenRegularFileForReading(path, locked.error);
+        const bool bMissing = descriptor < 0 && locked.error == FileError::NotFound;
+        if (bMissing && bMayCreate)
+        {
+            // Tried once: what appeared at the path meanwhile may be another writer's new file, but
+            // also a folder or a link to nothing.
+            bMayCreate = false;
+            descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor < 0 && errno == EEXIST)
+                continue;
+            locked.error = descriptor < 0 ? ClassifyErrno(errno) : FileError::None;
+            locked.bCreated = descriptor >= 0;
+        }
+        if (descriptor < 0)
+        {
+            locked.fault = !bMissing ? AppendFault::ReadFailed
+                           : bCreate ? AppendFault::WriteFailed
+                                     : AppendFault::NoFile;
+            return;
+        }
+        locked.file.Reset(descriptor);
+        locked.error = LockFileExclusively(descriptor);
+        if (locked.error != FileError::None)
+        {
+            locked.fault = AppendFault::WriteFailed;
+            return;
+        }
+        if (NameSameFile(ReadFileStamp(path), ReadFileStamp(descriptor)))
+            return;
+    }
+}
+
+// Takes back out the file that was created for a failed append, as long as nothing was written to
+// it meanwhile.
+void RemoveCreatedFile(const std::string& path, const LockedFile& locked)
+{
+    const std::optional<FileStamp> stamp = ReadFileStamp(locked.file.Get());
+    if (locked.bCreated && stamp && stamp->nSize == 0 && NameSameFile(ReadFileStamp(path), stamp))
+        ::unlink(path.c_str());
+}
+
+std::string ReadOpenFile(int descriptor, FileError& error)
+{
+    std::string bytes;
+    error = ReadPieces(descriptor,
+                       [&bytes](std::string_view piece)
+                       {
+                           bytes.append(piece);
+                           return true;
+                       });
+    return bytes;
+}
+
+// The bytes with the food's line added as the last line: a last line without a line end gets one
+// (the file's own kind) first.
+std::string AppendFoodLine(std::string bytes, const PersonalFood& food)
+{
+    const std::string_view lineEnd = FindLineEnd(bytes);
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes += bytes.back() == '\r' ? "\n" : lineEnd;
+    bytes += FormatPersonalFoodLine(food);
+    bytes += lineEnd;
+    return bytes;
+}
+
+// A writer that ignores the lock (a shell's ">>") may have added lines to the replaced file after
+// it was read, even after the rename if it had opened the file before. Once nobody holds that file
+// open any more, what it gained since is added to the end of the new file. The food itself is in
+// place already, so a failure here is not the append's.
+void TakeOverLateLines(int replaced, std::int64_t nReadBytes, int replacement)
+{
+    WaitUntilOpenOnlyHere(replaced, LATE_WRITER_PATIENCE);
+    if (::lseek(replaced, static_cast<off_t>(nReadBytes), SEEK_SET) < 0)
+        return;
+    FileError error = FileError::None;
+    const std::string late = ReadOpenFile(replaced, error);
+    if (!late.empty())
+        AppendToOpenFile(replacement, late);
+}
+
+enum class AppendAttempt
+{
+    Done,        // the result says how it went
+    FileChanged, // the file changed between reading and replacing it: start over
+};
+
+AppendAttempt Finish(AppendResult& result, AppendFault fault, FileError error = FileError::None)
+{
+    result.fault = fault;
+    result.error = error;
+    return AppendAttempt::Done;
+}
+
+// One read-modify-rename of the file, under the lock.
+AppendAttempt TryAppending(const std::string& path, const PersonalFood& food, bool bCreate,
+                           AppendResult& result)
+{
+    LockedFile locked;
+    OpenLockedFile(path, bCreate, locked);
+    if (locked.fault != AppendFault::None)
+        return Finish(result, locked.fault, locked.error);
+
+    const int descriptor = locked.file.Get();
+    // The stamp is taken before reading, so that a change made while the file is read shows.
+    const std::optional<FileStamp> stamp = ReadFileStamp(descriptor);
+    FileError error = FileError::None;
+    const std::string bytes = ReadOpenFile(descriptor, error);
+    if (!stamp || error != FileError::None)
+        return Finish(result, AppendFault::ReadFailed, error);
+    const std::size_t nLines = SplitLines(bytes).size();
+    if (nLines >= static_cast<std::size_t>(MAX_PERSONAL_FOOD_COUNT))
+        return Finish(result, AppendFault::Full);
+
+    CFileReplacement replacement;
+    error = replacement.Write(path, AppendFoodLine(bytes, food));
+    // The program's other writers that open the new file wait until this append is complete.
+    if (error == FileError::None)
+        error = LockFileExclusively(replacement.GetDescriptor());
+    if (error == FileError::None && ReadFileStamp(path) != stamp)
+        return AppendAttempt::FileChanged;
+    if (error == FileError::None)
+        error = replacement.Commit();
+    if (error != FileError::None)
+    {
+        RemoveCreatedFile(path, locked);
+        return Finish(result, AppendFault::WriteFailed, error);
+    }
+    // Writers waiting for the replaced file may go on to find the new one.
+    UnlockFile(descriptor);
+    TakeOverLateLines(descriptor, stamp->nSize, replacement.GetDescriptor());
+    // Lines are only ever added after it, so the food keeps the line it was written to.
+    result.nLine = static_cast<int>(nLines);
+    return Finish(result, AppendFault::None);
 }
 } // namespace
 
@@ -111,37 +302,18 @@ AppendResult AppendPersonalFood(const std::string& path, const PersonalFood& foo
         result.fault = AppendFault::InvalidFood;
         return result;
     }
-    FileContents contents = ReadWholeFile(path);
-    if (contents.error == FileError::NotFound && bCreate)
-        contents = {};
-    if (contents.error != FileError::None)
+    while (TryAppending(path, food, bCreate, result) == AppendAttempt::FileChanged)
     {
-        result.fault = contents.error == FileError::NotFound ? AppendFault::NoFile : AppendFault::ReadFailed;
-        result.error = contents.error;
-        return result;
     }
-
-    const std::size_t lineCount = SplitLines(contents.bytes).size();
-    if (lineCount >= static_cast<std::size_t>(MAX_PERSONAL_FOOD_COUNT))
-    {
-        result.fault = AppendFault::Full;
-        return result;
-    }
-    std::string& bytes = contents.bytes;
-    const std::string_view lineEnd = FindLineEnd(bytes);
-    if (!bytes.empty() && bytes.back() != '\n')
-        bytes += bytes.back() == '\r' ? "\n" : lineEnd;
-    bytes += FormatPersonalFoodLine(food);
-    bytes += lineEnd;
-
-    result.error = WriteFileAtomically(path, bytes);
-    if (result.error != FileError::None)
-    {
-        result.fault = AppendFault::WriteFailed;
-        return result;
-    }
-    result.nLine = static_cast<int>(lineCount);
     return result;
+}
+
+bool IsStillInPlace(const AddedPersonalFood& added)
+{
+    const std::optional<PersonalFoodRecord> record = PersonalFoodValues(added.id);
+    return record && record->values == added.food.record.values &&
+           record->nPyramidGroup == added.food.record.nPyramidGroup &&
+           PersonalFoodName(added.id) == added.food.name;
 }
 
 std::string DescribeAppendFault(const AppendResult& result, const std::string& path)

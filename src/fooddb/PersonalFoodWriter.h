@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FileAccess.h"
+#include "fooddb/FoodId.h"
 #include "fooddb/NutrientVector.h"
 #include "fooddb/PersonalFoodLine.h"
 
@@ -78,7 +79,22 @@ struct AppendResult
 // end gets one (the file's own kind) before the new line. The new content goes to a temporary
 // file that replaces the old one only once it is complete, so a failure leaves the file as it
 // was. A missing file is created only when bCreate is set.
+//
+// Several programs may append at once: each holds an advisory lock on the file from reading it to
+// replacing it, and starts over when the file changed before it could be replaced (an editor, or a
+// shell's ">>", which do not lock). Lines that a ">>" added to the replaced file after all are
+// carried over to the end of the new one. nLine is the line the food was written to.
 AppendResult AppendPersonalFood(const std::string& path, const PersonalFood& food, bool bCreate);
+
+// A food the program added, with the id the line it was written to gives it.
+struct AddedPersonalFood
+{
+    FoodId id = 0;
+    PersonalFood food;
+};
+
+// Whether the food's id still names it: another program may have rewritten the file since.
+bool IsStillInPlace(const AddedPersonalFood& added);
 
 // The message for a failed append to the file at the path; empty text for success.
 std::string DescribeAppendFault(const AppendResult& result, const std::string& path);

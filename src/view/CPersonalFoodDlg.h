@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fooddb/FoodId.h"
 #include "fooddb/PersonalFoodWriter.h"
 
 #include <QDialog>
@@ -20,8 +19,8 @@ class CPersonalFoodDlg : public QDialog
     Q_OBJECT
 
 public:
-    // The id of the food OK added.
-    std::optional<FoodId> GetAddedFood() const { return m_addedFood; }
+    // The food OK added, with its id.
+    const std::optional<AddedPersonalFood>& GetAddedFood() const { return m_addedFood; }
 
     void accept() override;
 
@@ -53,5 +52,5 @@ protected:
 private:
     QVBoxLayout* m_pLayout;
     QComboBox* m_pGroupList = nullptr;
-    std::optional<FoodId> m_addedFood;
+    std::optional<AddedPersonalFood> m_addedFood;
 };

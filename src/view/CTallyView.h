@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysisLayout.h"
+#include "fooddb/PersonalFoodWriter.h"
 #include "gui/ICommandTarget.h"
 #include "pyramid/FoodPyramid.h"
 #include "view/CDayEditor.h"
@@ -149,6 +150,9 @@ private:
     void FillGroupList();
     void ShowOrderImages();
     void RunPersonalFoodDialog(CPersonalFoodDlg& dialog);
+    // Whether "I Eat" may add the food: the food a dialog of this view added last is refused, once
+    // and with a message, when another program has put another food in its line since.
+    bool CheckAddedFoodInPlace(FoodId id);
     void FocusSearchField();
     // The steps a search and a filter share: collect gathers lines under the wait cursor and show
     // puts them into the food list, told whether collect finished before memory ran out. Then a
@@ -216,6 +220,8 @@ private:
     std::string m_foodServingsText;
     // The personal foods' content that the totals were computed with.
     std::uint64_t m_nPersonalFoodGeneration = 0;
+    // The personal food a dialog of this view added last.
+    std::optional<AddedPersonalFood> m_addedPersonalFood;
 
     QComboBox* m_pMealList = nullptr;
     QComboBox* m_pGroupList = nullptr;

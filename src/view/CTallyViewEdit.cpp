@@ -73,7 +73,10 @@ void CTallyView::AddSelectedFoodToMeal()
     const int nSelected = m_pFoodList->GetSelectedIndex();
     if (nSelected < 0)
         return;
-    AddEntry(m_pFoodList->GetLine(nSelected).id, 0, true);
+    const FoodId id = m_pFoodList->GetLine(nSelected).id;
+    if (!CheckAddedFoodInPlace(id))
+        return;
+    AddEntry(id, 0, true);
     // Ready for the next search.
     if (IsInSearchMode())
         FocusSearchField();

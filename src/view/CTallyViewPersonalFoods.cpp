@@ -17,6 +17,7 @@
 namespace
 {
 constexpr int IDS_MEAL_EMPTY = 20058;
+constexpr int IDS_ADDED_FOOD_REPLACED = 21644;
 } // namespace
 
 void CTallyView::ShowNewPersonalFoodDialog()
@@ -47,11 +48,23 @@ void CTallyView::RunPersonalFoodDialog(CPersonalFoodDlg& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || !dialog.GetAddedFood())
         return;
+    m_addedPersonalFood = dialog.GetAddedFood();
     // The personal food list, with the new food selected for "I Eat".
     ShowPersonalFoods();
     const std::vector<FoodListLine>& lines = m_pFoodList->GetLines();
-    const auto added = std::ranges::find(lines, *dialog.GetAddedFood(), &FoodListLine::id);
+    const auto added = std::ranges::find(lines, m_addedPersonalFood->id, &FoodListLine::id);
     if (added != lines.end())
         m_pFoodList->SelectIndex(static_cast<int>(added - lines.begin()));
     m_pEatButton->setFocus();
+}
+
+bool CTallyView::CheckAddedFoodInPlace(FoodId id)
+{
+    if (!m_addedPersonalFood || m_addedPersonalFood->id != id || IsStillInPlace(*m_addedPersonalFood))
+        return true;
+    const std::string name = m_addedPersonalFood->food.name;
+    // Told once: the list shows what the line holds now, and the user may choose it knowingly.
+    m_addedPersonalFood.reset();
+    MessageBox::ShowMessage(this, QString::fromStdString(FormatString(IDS_ADDED_FOOD_REPLACED, {name})));
+    return false;
 }

@@ -19,7 +19,7 @@ bool ConfirmCreatingDatabase(QWidget* pParent, const std::string& path)
 }
 } // namespace
 
-std::optional<FoodId> AddPersonalFood(QWidget* pParent, const PersonalFood& food)
+std::optional<AddedPersonalFood> AddPersonalFood(QWidget* pParent, const PersonalFood& food)
 {
     CPersonalFoodDatabase& database = GetPersonalFoodDatabase();
     const std::string& path = database.GetPath();
@@ -36,5 +36,5 @@ std::optional<FoodId> AddPersonalFood(QWidget* pParent, const PersonalFood& food
         return std::nullopt;
     }
     database.NoteAppendedFood(result.nLine);
-    return static_cast<FoodId>(BUILTIN_FOOD_COUNT + result.nLine);
+    return AddedPersonalFood{static_cast<FoodId>(BUILTIN_FOOD_COUNT + result.nLine), food};
 }

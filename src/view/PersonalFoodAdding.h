@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fooddb/FoodId.h"
 #include "fooddb/PersonalFoodWriter.h"
 
 #include <optional>
@@ -9,5 +8,5 @@ class QWidget;
 
 // Appends the food to the personal food database. Where there is no userfood.txt yet, the user is
 // first asked whether to create it in the folder the program started in. A failure is shown in a
-// message box and leaves the file as it was. The new food's id, or nothing when it was not added.
-std::optional<FoodId> AddPersonalFood(QWidget* pParent, const PersonalFood& food);
+// message box and leaves the file as it was. The food with its id, or nothing when it was not added.
+std::optional<AddedPersonalFood> AddPersonalFood(QWidget* pParent, const PersonalFood& food);

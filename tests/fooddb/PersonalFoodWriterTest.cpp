@@ -1,11 +1,15 @@
 #include "fooddb/PersonalFoodWriter.h"
+#include "common/TextLines.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "support/NumberedFood.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace
@@ -271,4 +275,51 @@ TEST(PersonalFoodWriter, TheCountGrowsByTheFoodsTheProgramAppends)
     EXPECT_EQ(PersonalFoodCount(), 1);
     EXPECT_EQ(PersonalFoodName(643), kCookie.name);
     database.Close();
+}
+
+TEST(PersonalFoodWriter, ConcurrentWritersLoseNoLineAndEachIdNamesItsOwnFood)
+{
+    // Two programs append foods while a shell adds lines with ">>", which takes no lock; the shell
+    // pauses between its lines so that they fall among the programs' appends.
+    constexpr char kWriters[] = R"(cd "$1" || exit 1
+"$2" userfood.txt A "$3" >A.ids &
+"$2" userfood.txt B "$3" >B.ids &
+i=0
+while [ $i -lt "$3" ]; do i=$((i + 1)); echo "\"shell line $i\",1,$i" >>userfood.txt; sleep 0.002; done
+wait)";
+    constexpr int kLinesPerWriter = 300;
+    TemporaryFolder folder;
+    const std::string soup = "\"Soup\",250,90";
+    const std::string path = folder.Write("userfood.txt", soup + "\n");
+    const std::string command = std::string("sh -c '") + kWriters + "' sh '" + folder.PathOf("") + "' '" +
+                                APPEND_PERSONAL_FOODS + "' " + std::to_string(kLinesPerWriter);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const std::string text = ReadFileBytes(path);
+    std::vector<std::string> lines;
+    for (const std::string_view line : SplitLines(text))
+        lines.emplace_back(line);
+    std::vector<std::string> expected = {soup};
+    for (const char* label : {"A", "B"})
+    {
+        std::istringstream ids(ReadFileBytes(folder.PathOf(std::string(label) + ".ids")));
+        int k = 0;
+        int nWrongIds = 0;
+        for (std::size_t id = 0; ids >> id;)
+        {
+            const std::string line = FormatPersonalFoodLine(MakeNumberedTestFood(label, ++k));
+            const std::size_t index = id - BUILTIN_FOOD_COUNT;
+            nWrongIds += index >= lines.size() || lines[index] != line;
+            expected.push_back(line);
+        }
+        EXPECT_EQ(k, kLinesPerWriter) << label << " reported an id for each of its foods";
+        EXPECT_EQ(nWrongIds, 0) << label << "'s ids that name another line";
+    }
+    for (int i = 1; i <= kLinesPerWriter; ++i)
+        expected.push_back("\"shell line " + std::to_string(i) + "\",1," + std::to_string(i));
+    // Every line of every writer is there once, and nothing else.
+    std::ranges::sort(lines);
+    std::ranges::sort(expected);
+    EXPECT_EQ(lines.size(), expected.size());
+    EXPECT_TRUE(lines == expected);
 }

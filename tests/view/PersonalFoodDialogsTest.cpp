@@ -109,6 +109,35 @@ TEST_F(PersonalFoodDialogsTest, ANewFoodIsWrittenReadBackAndReadyToEat)
     EXPECT_EQ(ComputeEntryNutrients(645, 0)[NUTRIENT_ENERGY], 260);
 }
 
+TEST_F(PersonalFoodDialogsTest, IEatDoesNotTakeAnotherWritersFoodForTheOneAdded)
+{
+    CTallyView& view = OpenView();
+    CDialogScript script(
+        {[](QDialog& dialog)
+         {
+             FillNewFood(dialog, "Cookie", "1 cookie", {"18", "80", "1", "12", "3", "1", "5", "60"}, 0);
+             dialog.accept();
+         }});
+    view.HandleCommand(ID_NEW_PERSONAL_FOOD);
+    ASSERT_EQ(FoodList()->GetSelectedIndex(), 2);
+
+    // Another program rewrites the file with a food of its own in the new food's line.
+    std::string text = ReadFileBytes(FoodFile());
+    text.replace(text.rfind("\"Cookie"), std::string::npos, "\"Rye bread\",30,70\n");
+    m_folder.Write("userfood.txt", text);
+    GetPersonalFoodDatabase().BeginCommand();
+    Click("eatButton");
+    EXPECT_EQ(MessageBox::LastText().toStdString(),
+              "Another program has changed userfood.txt since you added \"Cookie [1 cookie]\": its line now "
+              "holds another food.\nNothing was eaten; the list shows the foods as the file has them now.");
+    EXPECT_EQ(EntryList()->count(), 0);
+
+    // Told once: the list names what the line holds now, and the user may choose it knowingly.
+    Click("eatButton");
+    ASSERT_EQ(EntryList()->count(), 1);
+    EXPECT_EQ(EntryList()->GetItemText(0), "645;Rye bread");
+}
+
 TEST_F(PersonalFoodDialogsTest, WhatALineCannotHoldIsRefusedAndNothingIsWritten)
 {
     const QStringList good = {"18", "80", "1", "12", "3", "1", "5", "60"};
@@ -188,7 +217,8 @@ TEST_F(PersonalFoodDialogsTest, WithoutAFileTheFolderIsConfirmedFirst)
 
     MessageBox::SetNextAnswer(QMessageBox::Yes);
     dialog.accept();
-    EXPECT_EQ(dialog.GetAddedFood(), std::optional<FoodId>(643));
+    ASSERT_TRUE(dialog.GetAddedFood());
+    EXPECT_EQ(dialog.GetAddedFood()->id, 643);
     EXPECT_EQ(ReadFileBytes(path), "\"Cookie\",18,80,1,12,3,1,5,60,0\n");
     EXPECT_TRUE(PersonalFoodOpened());
     EXPECT_EQ(PersonalFoodCount(), 1);
@@ -224,7 +254,8 @@ TEST_F(PersonalFoodDialogsTest, ACupOfTwoPercentMilkFromTheUsdaTable)
 
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.GetAddedFood(), std::optional<FoodId>(645));
+    ASSERT_TRUE(dialog.GetAddedFood());
+    EXPECT_EQ(dialog.GetAddedFood()->id, 645);
     EXPECT_EQ(LastLine(FoodFile()), "\"" + std::string(kMilk) + " [1 cup]\",244,122,8,12,5,3,20,115,2");
     EXPECT_EQ(ComputeEntryNutrients(645, 0), (NutrientVector{{244, 122, 8, 12, 5, 3, 20, 115}}));
 }
