@@ -5,7 +5,8 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
 
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev python3 poppler-utils xvfb openbox
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev python3 poppler-utils xvfb openbox \
+	scdoc dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db qt6-wayland weston
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SHELL := /bin/bash
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
@@ -17,7 +18,7 @@ SANITIZER_ENVIRONMENT := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leak-suppressions.txt:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan bench fuzz build deps fuzz-deps format clean
+.PHONY: run test test-asan bench fuzz build package deps fuzz-deps format clean
 
 run: build
 	./$(BUILD_DIR)/tally
@@ -38,6 +39,10 @@ bench: deps
 	./$(BUILD_DIR)-bench/bench/benchmarks
 	# Launch to the first painted day against a bare Qt window: on $$DISPLAY when set, else on an Xvfb of its own.
 	python3 bench/startup/measure_startup.py $(BUILD_DIR)-bench/tally $(BUILD_DIR)-bench/bench/startup/bare-window
+
+# The Debian package of the programs, in the build folder.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 fuzz: fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DLIPOTRAK_BUILD_FUZZ=ON -DLIPOTRAK_BUILD_GUI=OFF \

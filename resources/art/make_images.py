@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's pixel-art images into PNG files next to this folder:
-toolbar.png (34 pictures of 16 x 15 pixels in one strip), program-icon.png (32 x 32) and
-culino-icon.png (32 x 32, the menu generator's cook in the calorie-level dialog).
+toolbar.png (34 pictures of 16 x 15 pixels in one strip), program-icon.png (32 x 32),
+culino-icon.png (32 x 32, the menu generator's cook in the calorie-level dialog) and, in
+desktop/icons, the program icon at the other sizes of the desktop's icon theme and as a scalable image.
 
 Run it again after changing a picture: python3 resources/art/make_images.py
 An optional argument names another folder to write into (the build checks the committed files so).
@@ -423,7 +424,9 @@ def WritePng(path, width, height, pixel):
         raw.append(0)
         for x in range(width):
             colour = pixel(x, y)
-            raw.extend((0, 0, 0, 0) if colour is None else (*colour, 255))
+            if colour is None:
+                colour = (0, 0, 0, 0)
+            raw.extend(colour if len(colour) == 4 else (*colour, 255))
     def Chunk(kind, data):
         body = kind + data
         return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
@@ -442,34 +445,104 @@ def ToolbarPixel(x, y):
     return PALETTE[ParsePicture(picture, WIDTH, HEIGHT)[y][x % WIDTH]]
 
 
-def IconPixel(x, y):
-    """A red apple with a green leaf and a white tally card: the program icon, 32 x 32."""
+# The program icon is drawn from shapes in the coordinates of its 32 x 32 pixel design, where pixel
+# (x, y) is the point (x, y): the 32 x 32 image samples each pixel once at that point, the larger and
+# smaller icons of the desktop's icon theme average several points per pixel, and the scalable icon
+# draws the same shapes half a unit further on (its pixel squares start at 0, not at -0.5).
+ICON_DESIGN_SIZE = 32
+CARD_LEFT, CARD_RIGHT = 16.5, 30.5              # the tally card, a one-unit black frame
+CARD_LINE_ROWS, CARD_LINE_LEFT, CARD_LINE_RIGHT = (20, 23, 26), 18.5, 28.5
+CARD_MARGIN_COLUMN, CARD_MARGIN_TOP, CARD_MARGIN_BOTTOM = 21, 18.5, 28.5
+STEM_LEFT, STEM_RIGHT, STEM_TOP, STEM_BOTTOM = 14.5, 16.5, 1.5, 7.5
+LEAF_CENTRE, LEAF_RX2, LEAF_RY2, LEAF_INNER = (20.5, 4.5), 20, 4, 0.6
+APPLE_LOBES, APPLE_RADIUS = ((11.5, 17.5), (19.5, 17.5)), 10.5
+APPLE_OUTLINE = 1.2
+HIGHLIGHT_CENTRE, HIGHLIGHT_R2 = (9, 13), 5
+# The sizes of the icon theme besides the 32 x 32 program icon itself.
+THEME_ICON_SIZES = (16, 22, 24, 48, 64, 128, 256)
+SAMPLES_PER_AXIS = 4
+
+
+def IconColour(x, y):
+    """A red apple with a green leaf and a white tally card: the program icon's colour at (x, y)."""
     # The tally card in the lower right corner, drawn over the apple.
-    if 17 <= x <= 30 and 17 <= y <= 30:
-        if x in (17, 30) or y in (17, 30):
+    if CARD_LEFT <= x < CARD_RIGHT and CARD_LEFT <= y < CARD_RIGHT:
+        if not (CARD_LEFT + 1 <= x < CARD_RIGHT - 1 and CARD_LEFT + 1 <= y < CARD_RIGHT - 1):
             return PALETTE['k']
-        if y in (20, 23, 26) and 19 <= x <= 28:
+        if any(abs(y - row) < 0.5 for row in CARD_LINE_ROWS) and CARD_LINE_LEFT <= x < CARD_LINE_RIGHT:
             return PALETTE['B']
-        if x == 21 and 19 <= y <= 28:
+        if abs(x - CARD_MARGIN_COLUMN) < 0.5 and CARD_MARGIN_TOP <= y < CARD_MARGIN_BOTTOM:
             return PALETTE['R']
         return PALETTE['w']
     # Stem and leaf.
-    if 15 <= x <= 16 and 2 <= y <= 7:
+    if STEM_LEFT <= x < STEM_RIGHT and STEM_TOP <= y < STEM_BOTTOM:
         return PALETTE['t']
-    dx, dy = x - 20.5, y - 4.5
-    if (dx * dx) / 20 + (dy * dy) / 4 <= 1:
-        return PALETTE['G'] if (dx * dx) / 20 + (dy * dy) / 4 <= 0.6 else PALETTE['k']
+    dx, dy = x - LEAF_CENTRE[0], y - LEAF_CENTRE[1]
+    leaf = (dx * dx) / LEAF_RX2 + (dy * dy) / LEAF_RY2
+    if leaf <= 1:
+        return PALETTE['G'] if leaf <= LEAF_INNER else PALETTE['k']
     # The apple: two overlapping round lobes.
     def Inside(px, py, grow):
-        left = (px - 11.5) ** 2 + (py - 17.5) ** 2 <= (10.5 + grow) ** 2
-        right = (px - 19.5) ** 2 + (py - 17.5) ** 2 <= (10.5 + grow) ** 2
-        return (left or right) and py >= 7 - grow and py <= 29 + grow
+        return any((px - cx) ** 2 + (py - cy) ** 2 <= (APPLE_RADIUS + grow) ** 2 for cx, cy in APPLE_LOBES)
     if Inside(x, y, 0):
-        if Inside(x, y, -1.2):
-            highlight = (x - 9) ** 2 + (y - 13) ** 2 <= 5
+        if Inside(x, y, -APPLE_OUTLINE):
+            highlight = (x - HIGHLIGHT_CENTRE[0]) ** 2 + (y - HIGHLIGHT_CENTRE[1]) ** 2 <= HIGHLIGHT_R2
             return PALETTE['w'] if highlight else PALETTE['R']
         return PALETTE['k']
     return None
+
+
+def IconPixel(x, y):
+    return IconColour(x, y)
+
+
+def SmoothIconPixel(size):
+    """The icon at size x size pixels, each pixel the average of a grid of points inside it."""
+    scale = ICON_DESIGN_SIZE / size
+    offsets = [(i + 0.5) / SAMPLES_PER_AXIS for i in range(SAMPLES_PER_AXIS)]
+    def Pixel(x, y):
+        red = green = blue = covered = 0
+        for oy in offsets:
+            for ox in offsets:
+                colour = IconColour((x + ox) * scale - 0.5, (y + oy) * scale - 0.5)
+                if colour is not None:
+                    red, green, blue, covered = red + colour[0], green + colour[1], blue + colour[2], covered + 1
+        if covered == 0:
+            return None
+        alpha = round(255 * covered / len(offsets) ** 2)
+        return (round(red / covered), round(green / covered), round(blue / covered), alpha)
+    return Pixel
+
+
+def IconSvg():
+    """The icon's shapes as a scalable image, in the order they cover each other."""
+    def Hex(name):
+        return '#%02x%02x%02x' % PALETTE[name]
+    def Rect(left, top, right, bottom, colour):
+        return (f'<rect x="{left + 0.5:g}" y="{top + 0.5:g}" width="{right - left:g}" '
+                f'height="{bottom - top:g}" fill="{Hex(colour)}"/>')
+    def Apple(grow, colour):
+        return ''.join(f'<circle cx="{cx + 0.5:g}" cy="{cy + 0.5:g}" r="{APPLE_RADIUS + grow:g}" '
+                       f'fill="{Hex(colour)}"/>' for cx, cy in APPLE_LOBES)
+    def Leaf(share, colour):
+        rx, ry = (LEAF_RX2 * share) ** 0.5, (LEAF_RY2 * share) ** 0.5
+        return (f'<ellipse cx="{LEAF_CENTRE[0] + 0.5:g}" cy="{LEAF_CENTRE[1] + 0.5:g}" rx="{rx:.4f}" '
+                f'ry="{ry:.4f}" fill="{Hex(colour)}"/>')
+    shapes = [
+        Apple(0, 'k'),
+        Apple(-APPLE_OUTLINE, 'R'),
+        f'<circle cx="{HIGHLIGHT_CENTRE[0] + 0.5:g}" cy="{HIGHLIGHT_CENTRE[1] + 0.5:g}" '
+        f'r="{HIGHLIGHT_R2 ** 0.5:.4f}" fill="{Hex("w")}"/>',
+        Leaf(1, 'k'),
+        Leaf(LEAF_INNER, 'G'),
+        Rect(STEM_LEFT, STEM_TOP, STEM_RIGHT, STEM_BOTTOM, 't'),
+        Rect(CARD_LEFT, CARD_LEFT, CARD_RIGHT, CARD_RIGHT, 'k'),
+        Rect(CARD_LEFT + 1, CARD_LEFT + 1, CARD_RIGHT - 1, CARD_RIGHT - 1, 'w'),
+        Rect(CARD_MARGIN_COLUMN - 0.5, CARD_MARGIN_TOP, CARD_MARGIN_COLUMN + 0.5, CARD_MARGIN_BOTTOM, 'R'),
+    ] + [Rect(CARD_LINE_LEFT, row - 0.5, CARD_LINE_RIGHT, row + 0.5, 'B') for row in CARD_LINE_ROWS]
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{ICON_DESIGN_SIZE}" height="{ICON_DESIGN_SIZE}" '
+            f'viewBox="0 0 {ICON_DESIGN_SIZE} {ICON_DESIGN_SIZE}">\n'
+            + ''.join(f'  {shape}\n' for shape in shapes) + '</svg>\n')
 
 
 def CulinoPixel(x, y):
@@ -503,8 +576,14 @@ def main():
     for picture in PICTURES.values():
         ParsePicture(picture, WIDTH, HEIGHT)
     WritePng(os.path.join(folder, 'toolbar.png'), WIDTH * COUNT, HEIGHT, ToolbarPixel)
-    WritePng(os.path.join(folder, 'program-icon.png'), 32, 32, IconPixel)
+    WritePng(os.path.join(folder, 'program-icon.png'), ICON_DESIGN_SIZE, ICON_DESIGN_SIZE, IconPixel)
     WritePng(os.path.join(folder, 'culino-icon.png'), 32, 32, CulinoPixel)
+    icons = os.path.join(folder, 'desktop', 'icons')
+    os.makedirs(icons, exist_ok=True)
+    for size in THEME_ICON_SIZES:
+        WritePng(os.path.join(icons, f'lipotrak-counter-{size}.png'), size, size, SmoothIconPixel(size))
+    with open(os.path.join(icons, 'lipotrak-counter.svg'), 'w') as out:
+        out.write(IconSvg())
 
 
 if __name__ == '__main__':

@@ -11,11 +11,16 @@
 #include <algorithm>
 #include <initializer_list>
 
+extern const char g_szDayMimePackage[];
+
 namespace
 {
 constexpr int IDS_APP_TITLE = 2;
 constexpr char MIME_PACKAGE_FILE[] = "lipotrak-dwdmy.xml";
 constexpr char DESKTOP_ENTRY_FILE[] = "lipotrak-counter.desktop";
+// The installation's entry has a name of its own, so the entry written here, which lists the
+// program only as a handler of day files, never hides it from the desktop's menu.
+constexpr char INSTALLED_DESKTOP_ENTRY_ID[] = "io.github.lipotrak.Counter";
 constexpr char ICON_NAME[] = "lipotrak-counter";
 // Field code of the Exec key: one local file name.
 constexpr char EXEC_FILE_ARGUMENT[] = " %f";
@@ -69,6 +74,18 @@ bool IsDesktopEntryOurs(const std::filesystem::path& path)
     return current.error == FileError::None && IsGeneratedDesktopEntry(current.bytes);
 }
 
+bool IsInstalledInAny(const std::vector<std::filesystem::path>& folders)
+{
+    return std::ranges::any_of(folders,
+                               [](const std::filesystem::path& folder)
+                               {
+                                   std::error_code ignored;
+                                   return std::filesystem::exists(GetInstalledDesktopEntryPath(folder),
+                                                                  ignored) &&
+                                          std::filesystem::exists(GetDayMimePackagePath(folder), ignored);
+                               });
+}
+
 std::filesystem::path AbsoluteOrEmpty(std::string_view path)
 {
     const std::filesystem::path folder(path);
@@ -81,19 +98,14 @@ std::string GetDayMimeType()
     return "application/x-" + FoldAsciiTextCase(GetDocumentTypeField(DocumentTypeField::FileTypeId));
 }
 
+std::string GetInstalledDesktopEntryId()
+{
+    return INSTALLED_DESKTOP_ENTRY_ID;
+}
+
 std::string MakeDayMimePackageText()
 {
-    return JoinLines({
-        R"(<?xml version="1.0" encoding="UTF-8"?>)",
-        R"(<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">)",
-        "  <!-- file type " + GetDocumentTypeField(DocumentTypeField::FileTypeId) + ": days of " +
-            LoadString(IDS_APP_TITLE) + " -->",
-        R"(  <mime-type type=")" + GetDayMimeType() + R"(">)",
-        "    <comment>" + GetDocumentTypeField(DocumentTypeField::FileTypeName) + "</comment>",
-        R"(    <glob pattern=")" + GetDayGlob() + R"("/>)",
-        "  </mime-type>",
-        "</mime-info>",
-    });
+    return g_szDayMimePackage;
 }
 
 std::string MakeDayDesktopEntryText(std::string_view programPath)
@@ -193,6 +205,8 @@ std::string FindGlobOwner(std::string_view globs2Text, std::string_view glob)
 DayFileTypeChanges RegisterDayFileType(const DayFileTypeSetup& setup)
 {
     DayFileTypeChanges changes;
+    if (IsInstalledInAny(setup.installFolders))
+        return changes;
     if (!IsDayGlobClaimedByAnotherType(setup.globFiles))
         changes.bMimePackage =
             WriteFileWhenDifferent(GetDayMimePackagePath(setup.dataHome), MakeDayMimePackageText());
@@ -212,6 +226,11 @@ std::filesystem::path GetDayMimePackagePath(const std::filesystem::path& dataHom
 std::filesystem::path GetDayDesktopEntryPath(const std::filesystem::path& dataHome)
 {
     return dataHome / "applications" / DESKTOP_ENTRY_FILE;
+}
+
+std::filesystem::path GetInstalledDesktopEntryPath(const std::filesystem::path& dataFolder)
+{
+    return dataFolder / "applications" / (std::string(INSTALLED_DESKTOP_ENTRY_ID) + ".desktop");
 }
 
 std::filesystem::path GetProgramIconPath(const std::filesystem::path& dataHome)

@@ -7,7 +7,9 @@
 
 // Registration of the day file type with a freedesktop desktop: a shared-mime-info package that
 // declares the type for "*.dmy", a desktop entry that opens such files with this program, and the
-// program icon the entry names. All of them go to the user's data folder ($XDG_DATA_HOME).
+// program icon the entry names. All of them go to the user's data folder ($XDG_DATA_HOME), unless
+// an installation of the program (its Debian package, or an install of the build) has put its own
+// desktop entry and the MIME package into a data folder already.
 
 struct DayFileTypeSetup
 {
@@ -17,6 +19,8 @@ struct DayFileTypeSetup
     // The globs2 files of the installed MIME database: a type there other than ours that claims
     // "*.dmy" keeps it, and the package is not written.
     std::vector<std::filesystem::path> globFiles;
+    // The data folders an installation may have put its files into: the user's and the system's.
+    std::vector<std::filesystem::path> installFolders;
 };
 
 // What RegisterDayFileType wrote.
@@ -29,7 +33,11 @@ struct DayFileTypeChanges
 
 // "application/x-dwdmy": the MIME type named after the document type's file type id.
 std::string GetDayMimeType();
+// The name of an installation's desktop entry without ".desktop", which also names the program's
+// windows to a Wayland compositor.
+std::string GetInstalledDesktopEntryId();
 
+// The MIME package that an installation puts into mime/packages (resources/desktop).
 std::string MakeDayMimePackageText();
 // The entry carries the key X-Lipotrak-Generated with the program's version.
 std::string MakeDayDesktopEntryText(std::string_view programPath);
@@ -45,7 +53,8 @@ std::string FindGlobOwner(std::string_view globs2Text, std::string_view glob);
 
 // Writes each file that is missing or differs from what it should hold; the MIME package only
 // while no other installed type claims the day file extension, the desktop entry only while it is
-// missing or one this program wrote.
+// missing or one this program wrote. Writes nothing where an installation holds both its desktop
+// entry and the MIME package.
 DayFileTypeChanges RegisterDayFileType(const DayFileTypeSetup& setup);
 
 // The user's data folder from $XDG_DATA_HOME and $HOME (values as given, empty when unset): the
@@ -57,4 +66,5 @@ std::vector<std::filesystem::path> GetSystemDataFolders(std::string_view dataFol
 // Where RegisterDayFileType puts its files inside the data folder.
 std::filesystem::path GetDayMimePackagePath(const std::filesystem::path& dataHome);
 std::filesystem::path GetDayDesktopEntryPath(const std::filesystem::path& dataHome);
+std::filesystem::path GetInstalledDesktopEntryPath(const std::filesystem::path& dataFolder);
 std::filesystem::path GetProgramIconPath(const std::filesystem::path& dataHome);

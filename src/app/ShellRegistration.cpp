@@ -45,9 +45,11 @@ void RegisterDayFileTypeForUser()
         return;
     setup.programPath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     setup.iconPng = GetProgramIconPng();
-    // The user's own MIME database first, then the system's.
-    setup.globFiles.push_back(setup.dataHome / "mime" / "globs2");
+    // The user's own data folder first, then the system's.
+    setup.installFolders.push_back(setup.dataHome);
     for (const std::filesystem::path& folder : GetSystemDataFolders(EnvironmentValue("XDG_DATA_DIRS")))
+        setup.installFolders.push_back(folder);
+    for (const std::filesystem::path& folder : setup.installFolders)
         setup.globFiles.push_back(folder / "mime" / "globs2");
 
     const DayFileTypeChanges changes = RegisterDayFileType(setup);

@@ -1,4 +1,5 @@
 #include "app/CTallyApp.h"
+#include "app/DayFileTypeRegistration.h"
 #include "app/FirstPaint.h"
 #include "strings/ProgramVersion.h"
 #include "view/CTallyView.h"
@@ -17,6 +18,9 @@ int main(int argc, char* argv[])
         return 0;
     }
     QApplication application(argc, argv);
+    // Names the installed desktop entry, by which a Wayland compositor finds the windows' icon and
+    // name (Wayland has no window icons of its own).
+    QGuiApplication::setDesktopFileName(QString::fromStdString(GetInstalledDesktopEntryId()));
     ExitAfterFirstPaintWhenAsked(CTallyView::OBJECT_NAME);
     // What Qt has not taken for itself, byte for byte: arguments() would decode file names.
     const CTallyApp::Arguments arguments(argv + 1, argv + argc);

@@ -5,19 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
-const char kMimePackage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
-  <!-- file type DWDMY: days of Lipotrak Counter -->
-  <mime-type type="application/x-dwdmy">
-    <comment>Lipotrak Counter</comment>
-    <glob pattern="*.dmy"/>
-  </mime-type>
-</mime-info>
-)";
-
 const char kDesktopEntry[] = R"([Desktop Entry]
 Type=Application
 Name=Lipotrak Counter
@@ -37,6 +28,7 @@ protected:
         m_setup.programPath = "/opt/lipotrak/bin/tally";
         m_setup.iconPng = "\x89PNG icon";
         m_setup.globFiles = {m_folder.PathOf("home/mime/globs2"), m_folder.PathOf("system/globs2")};
+        m_setup.installFolders = {m_folder.PathOf("home"), m_folder.PathOf("system")};
     }
 
     std::string Read(const std::filesystem::path& path) const { return ReadFileBytes(path.string()); }
@@ -58,7 +50,7 @@ TEST_F(DayFileTypeRegistrationTest, WritesPackageEntryAndIconOnceInTheDataFolder
               m_folder.PathOf("home/mime/packages/lipotrak-dwdmy.xml"));
     EXPECT_EQ(GetDayDesktopEntryPath(m_setup.dataHome),
               m_folder.PathOf("home/applications/lipotrak-counter.desktop"));
-    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), kMimePackage);
+    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), MakeDayMimePackageText());
     EXPECT_EQ(Read(GetDayDesktopEntryPath(m_setup.dataHome)), kDesktopEntry);
     EXPECT_EQ(Read(m_folder.PathOf("home/icons/hicolor/32x32/apps/lipotrak-counter.png")), m_setup.iconPng);
 
@@ -69,7 +61,7 @@ TEST_F(DayFileTypeRegistrationTest, WritesPackageEntryAndIconOnceInTheDataFolder
     // Our own type in the database does not keep a lost package from being written again.
     std::filesystem::remove(GetDayMimePackagePath(m_setup.dataHome));
     EXPECT_TRUE(RegisterDayFileType(m_setup).bMimePackage);
-    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), kMimePackage);
+    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), MakeDayMimePackageText());
 
     // A program that moved points the entry at its new place; the package stays.
     m_setup.programPath = "/home/ann/bin/tally";
@@ -95,6 +87,47 @@ TEST_F(DayFileTypeRegistrationTest, AnotherTypeKeepsTheExtension)
         // The program is still registered as a handler of its own type.
         EXPECT_TRUE(changes.bDesktopEntry) << pszGlobs;
     }
+}
+
+TEST_F(DayFileTypeRegistrationTest, AnInstallationLeavesTheUserFolderAlone)
+{
+    struct Case
+    {
+        const char* pszEntryFolder;   // where the installation's desktop entry is, if anywhere
+        const char* pszPackageFolder; // where the MIME package is, if anywhere
+        bool bRegisters;
+    };
+    // A package installs into the system's folder; an install of the build may go to the user's own.
+    const Case cases[] = {
+        {"system", "system", false},
+        {"home", "home", false},
+        {"system", nullptr, true}, // the entry alone does not declare the type
+        {nullptr, "system", true}, // nor does the package alone list the program
+    };
+    for (const Case& c : cases)
+    {
+        TemporaryFolder folder;
+        const auto plant = [&](const std::filesystem::path& path, std::string_view text)
+        {
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << text;
+        };
+        m_setup.dataHome = folder.PathOf("home");
+        m_setup.installFolders = {m_setup.dataHome, folder.PathOf("system")};
+        if (c.pszEntryFolder != nullptr)
+            plant(GetInstalledDesktopEntryPath(folder.PathOf(c.pszEntryFolder)), "[Desktop Entry]\n");
+        if (c.pszPackageFolder != nullptr)
+            plant(GetDayMimePackagePath(folder.PathOf(c.pszPackageFolder)), MakeDayMimePackageText());
+
+        const DayFileTypeChanges changes = RegisterDayFileType(m_setup);
+        const std::string where = std::string(c.pszEntryFolder ? c.pszEntryFolder : "-") + " " +
+                                  (c.pszPackageFolder ? c.pszPackageFolder : "-");
+        EXPECT_EQ(changes.bDesktopEntry, c.bRegisters) << where;
+        EXPECT_EQ(changes.bIcon, c.bRegisters) << where;
+        EXPECT_EQ(Exists(GetDayDesktopEntryPath(m_setup.dataHome)), c.bRegisters) << where;
+    }
+    EXPECT_EQ(GetInstalledDesktopEntryPath("/usr/share"),
+              "/usr/share/applications/io.github.lipotrak.Counter.desktop");
 }
 
 TEST_F(DayFileTypeRegistrationTest, AnEntryTheUserMadeIsLeftAlone)
@@ -141,6 +174,13 @@ TEST(DayFileTypeFolders, RelativeValuesAreIgnored)
               (Folders{"/opt/share", "/usr/share"}));
     EXPECT_EQ(GetSystemDataFolders(""), (Folders{"/usr/local/share", "/usr/share"}));
     EXPECT_EQ(GetSystemDataFolders("relative"), (Folders{"/usr/local/share", "/usr/share"}));
+}
+
+TEST(DayFileTypeTexts, MimePackageDeclaresTheDayTypeForItsExtension)
+{
+    const std::string package = MakeDayMimePackageText();
+    EXPECT_NE(package.find("<mime-type type=\"" + GetDayMimeType() + "\">"), std::string::npos) << package;
+    EXPECT_NE(package.find("<glob pattern=\"*.dmy\"/>"), std::string::npos) << package;
 }
 
 TEST(DayFileTypeTexts, GlobOwner)
