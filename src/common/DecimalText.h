@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,17 @@ std::optional<std::int64_t> ScaleDecimalText(std::string_view text, int shift);
 
 // Parses a whole non-negative number; nothing unless the whole text is digits.
 std::optional<std::int64_t> ParseWholeNumber(std::string_view text);
+
+// The number the whole text spells as std::from_chars reads it (no blanks, no '+'); nothing for
+// any other text.
+template <typename Number> std::optional<Number> ParseNumberText(std::string_view text)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
 
 // numerator / denominator rounded to nearest, halves up, for a non-negative numerator and a
 // positive denominator.

@@ -8,6 +8,18 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
+std::vector<std::string_view> SplitFields(std::string_view text, char separator)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator))
+    {
+        fields.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    fields.push_back(text);
+    return fields;
+}
+
 std::string_view TakeLine(std::string_view& text)
 {
     const auto end = text.find('\n');

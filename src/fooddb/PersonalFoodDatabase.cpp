@@ -108,6 +108,12 @@ std::optional<PersonalFoodRecord> CPersonalFoodDatabase::Values(FoodId id)
     return line ? std::optional(ParsePersonalFoodValues(*line)) : std::nullopt;
 }
 
+std::optional<std::string> CPersonalFoodDatabase::LineText(FoodId id)
+{
+    const std::optional<std::string_view> line = Line(id);
+    return line ? std::optional<std::string>(*line) : std::nullopt;
+}
+
 int CPersonalFoodDatabase::CountListedFoods()
 {
     if (m_nCount == 0)

@@ -48,6 +48,8 @@ public:
     // The food's name and values, or nothing when the id names no personal food.
     std::optional<std::string> Name(FoodId id);
     std::optional<PersonalFoodRecord> Values(FoodId id);
+    // The food's line as the file has it now, without its line end.
+    std::optional<std::string> LineText(FoodId id);
 
     // How many of the foods 643.. the file still has lines for: all N, or fewer when it has lost
     // lines since it was opened.

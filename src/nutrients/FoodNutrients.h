@@ -1,0 +1,44 @@
+#pragma once
+
+#include "fooddb/FoodId.h"
+#include "nutrients/NutrientProfile.h"
+#include "nutrients/NutrientTable.h"
+#include "nutrients/PersonalFoodSources.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The tracked nutrients of the foods a day can hold. A built-in food has those of the USDA food it
+// was made from, per 100 g times its grams / 100 (also where its eight values were fixed by hand).
+// A personal food has them when the program made it and its line has not changed since: the USDA
+// food's amount, or the meal's foods summed and divided by its servings. Every other food's are not
+// known.
+class CFoodNutrients
+{
+public:
+    CFoodNutrients(const CNutrientTable& table, const CPersonalFoodSources& sources)
+        : m_table(table), m_sources(sources)
+    {
+    }
+
+    const CNutrientTable& GetTable() const { return m_table; }
+
+    // The USDA amounts an entry of the food (grams, 0 for one serving) is made of; nothing when
+    // they are not known.
+    std::optional<std::vector<FoodIngredient>> FindEntryIngredients(FoodId id, std::uint16_t nAmount) const;
+
+    // The entry's tracked nutrients; nothing when they are not known.
+    std::optional<NutrientProfile> ComputeEntryProfile(FoodId id, std::uint16_t nAmount) const;
+
+    // The ingredients together; nothing when one of them is not in the table.
+    std::optional<NutrientProfile>
+    ComputeIngredientsProfile(const std::vector<FoodIngredient>& ingredients) const;
+
+private:
+    std::optional<std::vector<FoodIngredient>> FindPersonalIngredients(FoodId id,
+                                                                       std::uint16_t nAmount) const;
+
+    const CNutrientTable& m_table;
+    const CPersonalFoodSources& m_sources;
+};
