@@ -12,6 +12,14 @@ bool IsDigits(std::string_view text)
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
+
+std::int64_t PowerOfTen(int exponent)
+{
+    std::int64_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
 } // namespace
 
 std::optional<std::int64_t> ScaleDecimalText(std::string_view text, int shift)
@@ -41,6 +49,19 @@ std::optional<std::int64_t> ScaleDecimalText(std::string_view text, int shift)
     if (shift < static_cast<int>(fraction.size()) && fraction[static_cast<std::size_t>(shift)] >= '5')
         ++value;
     return value;
+}
+
+std::string FormatRoundedDecimal(std::int64_t scaled, int shift, int nDecimals)
+{
+    const std::int64_t unit = PowerOfTen(nDecimals);
+    const std::int64_t rounded = DivideRounded(scaled, PowerOfTen(shift - nDecimals));
+    std::string text = std::to_string(rounded / unit);
+    if (nDecimals > 0)
+    {
+        const std::string fraction = std::to_string(rounded % unit);
+        text += "." + std::string(static_cast<std::size_t>(nDecimals) - fraction.size(), '0') + fraction;
+    }
+    return text;
 }
 
 std::optional<std::int64_t> ParseWholeNumber(std::string_view text)

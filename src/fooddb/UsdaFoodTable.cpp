@@ -26,6 +26,11 @@ std::optional<UsdaFood> MakeFood(std::string_view line)
 }
 } // namespace
 
+std::string FormatUsdaPer100g(std::int64_t value)
+{
+    return value == USDA_VALUE_MISSING ? "NA" : FormatRoundedDecimal(value, USDA_VALUE_DECIMALS, 1);
+}
+
 bool CUsdaFoodTable::Load(std::string_view csv)
 {
     *this = CUsdaFoodTable();

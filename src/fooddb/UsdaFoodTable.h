@@ -15,6 +15,10 @@ inline constexpr int USDA_VALUE_DECIMALS = 4;
 inline constexpr std::int64_t USDA_VALUE_SCALE = 10'000;
 inline constexpr std::int64_t USDA_VALUE_MISSING = -1;
 
+// A per-100-g value as the table of USDA foods shows it: with one decimal, rounded half up, "NA"
+// where USDA reports none.
+std::string FormatUsdaPer100g(std::int64_t value);
+
 struct UsdaFood
 {
     std::string ndb;

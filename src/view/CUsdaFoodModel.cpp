@@ -7,14 +7,6 @@ namespace
 // The columns' headers, then the value columns' tips: string ids from the first one on.
 constexpr int IDS_FIRST_COLUMN_HEADER = 21633;
 constexpr int IDS_FIRST_VALUE_TIP = 21638;
-
-// A per-100-g value with one decimal, "NA" where USDA reports none.
-QString FormatPer100g(std::int64_t value)
-{
-    if (value == USDA_VALUE_MISSING)
-        return QStringLiteral("NA");
-    return QString::number(static_cast<double>(value) / USDA_VALUE_SCALE, 'f', 1);
-}
 } // namespace
 
 CUsdaFoodModel::CUsdaFoodModel(const CUsdaFoodTable& table, QObject* pParent)
@@ -51,7 +43,8 @@ QVariant CUsdaFoodModel::data(const QModelIndex& index, int nRole) const
     if (index.column() == COLUMN_FOOD)
         return QString::fromStdString(food.description);
     // The value columns follow the table's per-100-g values from energy on.
-    return FormatPer100g(food.per100g[static_cast<std::size_t>(index.column() - COLUMN_ENERGY)]);
+    return QString::fromStdString(
+        FormatUsdaPer100g(food.per100g[static_cast<std::size_t>(index.column() - COLUMN_ENERGY)]));
 }
 
 QVariant CUsdaFoodModel::headerData(int nSection, Qt::Orientation orientation, int nRole) const

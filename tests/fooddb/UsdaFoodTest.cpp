@@ -1,3 +1,5 @@
+#include "common/DecimalText.h"
+#include "common/TextLines.h"
 #include "fooddb/PersonalFoodWriter.h"
 #include "fooddb/RecipeFood.h"
 #include "fooddb/UsdaPersonalFood.h"
@@ -50,6 +52,48 @@ TEST(UsdaFoodTable, TheAssetHoldsEverySr24Food)
     // USDA reports no sodium for this shortening; a measure name holding "; " stays one measure.
     EXPECT_EQ(FindFood("04680").per100g[6], USDA_VALUE_MISSING);
     EXPECT_EQ(FindFood("04680").per100g[5], 0);
+}
+
+TEST(UsdaFoodTable, Per100gValuesAreShownRoundedHalfUpExactly)
+{
+    const struct
+    {
+        std::int64_t value;
+        const char* text;
+    } cases[] = {
+        {8'500, "0.9"}, // butter's protein, 0.85 g: binary floating point showed 0.8
+        {11'500, "1.2"},      {24'500, "2.5"},      {600, "0.1"},
+        {499, "0.0"},         {0, "0.0"},           {513'680, "51.4"},
+        {7'170'000, "717.0"}, {8'849'999, "885.0"}, {USDA_VALUE_MISSING, "NA"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatUsdaPer100g(c.value), c.text) << c.value;
+
+    // Each value the table of foods shows (energy, protein, carbohydrate, fat) is USDA's decimal
+    // text rounded to tenths.
+    constexpr std::size_t kShownValues = 4;
+    const std::string csv = ReadFileBytes(USDA_TABLE_FILE);
+    const std::vector<std::string_view> lines = SplitLines(csv);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(GetTable().Count()) + 1);
+    int nShown = 0;
+    int nWrong = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+    {
+        const Sr24Row row = std::get<Sr24Row>(ParseSr24Line(lines[i]));
+        const UsdaFood& food = GetTable().At(static_cast<int>(i - 1));
+        ASSERT_EQ(food.ndb, row.ndb);
+        for (std::size_t n = 0; n < kShownValues; ++n)
+        {
+            if (row.nutrients[n].empty())
+                continue;
+            const std::int64_t tenths = *ScaleDecimalText(row.nutrients[n], 1);
+            ++nShown;
+            nWrong += FormatUsdaPer100g(food.per100g[n]) !=
+                      std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+        }
+    }
+    EXPECT_EQ(nShown, 35'425);
+    EXPECT_EQ(nWrong, 0);
 }
 
 TEST(UsdaFoodTable, MalformedTextIsRefusedWhole)

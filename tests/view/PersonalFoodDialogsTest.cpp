@@ -260,6 +260,20 @@ TEST_F(PersonalFoodDialogsTest, ACupOfTwoPercentMilkFromTheUsdaTable)
     EXPECT_EQ(ComputeEntryNutrients(645, 0), (NutrientVector{{244, 122, 8, 12, 5, 3, 20, 115}}));
 }
 
+TEST_F(PersonalFoodDialogsTest, TheUsdaTableRoundsItsValuesHalfUp)
+{
+    OpenView();
+    UsdaDialog usda(m_pView.get());
+    QTest::keyClicks(usda.pSearch, "butter salted");
+    const QAbstractItemModel& model = *usda.pTable->model();
+    ASSERT_EQ(model.index(0, 0).data().toString(), "Butter, salted");
+    // 717.0 kcal, 0.85 g protein, 0.06 g carbohydrate, 81.11 g fat per 100 g.
+    QStringList values;
+    for (int column = 1; column < model.columnCount(); ++column)
+        values << model.index(0, column).data().toString();
+    EXPECT_EQ(values.join(" ").toStdString(), "717.0 0.9 0.1 81.1");
+}
+
 TEST_F(PersonalFoodDialogsTest, UsdaChoicesTheUserMadeAndWhatCannotBeAdded)
 {
     OpenView();
