@@ -1,15 +1,14 @@
 #pragma once
 
+#include "app/CViewWindow.h"
 #include "document/CTallyDoc.h"
-
-#include <QMdiSubWindow>
 
 #include <memory>
 
 class CDayDocuments;
 
 // One child window of the main frame showing a day in its view. A day may have several.
-class CDayWindow : public QMdiSubWindow
+class CDayWindow : public CViewWindow
 {
     Q_OBJECT
 
@@ -18,8 +17,6 @@ public:
     ~CDayWindow() override;
 
     CTallyDoc* GetDay() const { return m_pDay; }
-    // The day's view, inside the scroll area that is the window's widget.
-    QWidget* GetView() const { return m_pView; }
 
     // The day's last window keeps the day alive until its view is gone.
     void AdoptDay(std::unique_ptr<CTallyDoc> pDay) { m_pAdoptedDay = std::move(pDay); }
@@ -27,16 +24,12 @@ public:
     // Closes without asking again: the close has been decided already.
     void CloseApproved();
 
-    // Shows the window maximised, its view coming into sight only at the maximised size.
-    void ShowMaximized();
-
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
     CDayDocuments* m_pDocuments;
     CTallyDoc* m_pDay;
-    QWidget* m_pView = nullptr;
     std::unique_ptr<CTallyDoc> m_pAdoptedDay;
     bool m_bCloseApproved = false;
 };

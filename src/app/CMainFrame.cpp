@@ -5,6 +5,7 @@
 #include "app/CFrameStatusBar.h"
 #include "app/CHelpWindow.h"
 #include "app/CRecentFileList.h"
+#include "app/CViewWindow.h"
 #include "app/CommandPrompt.h"
 #include "app/FrameToolbar.h"
 #include "app/HelpFile.h"
@@ -96,8 +97,8 @@ ICommandTarget* GetCommandTarget(const QMdiSubWindow* pWindow)
 {
     if (pWindow == nullptr)
         return nullptr;
-    const auto* pDayWindow = qobject_cast<const CDayWindow*>(pWindow);
-    return dynamic_cast<ICommandTarget*>(pDayWindow != nullptr ? pDayWindow->GetView() : pWindow->widget());
+    const auto* pViewWindow = qobject_cast<const CViewWindow*>(pWindow);
+    return dynamic_cast<ICommandTarget*>(pViewWindow != nullptr ? pViewWindow->GetView() : pWindow->widget());
 }
 } // namespace
 

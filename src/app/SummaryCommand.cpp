@@ -1,11 +1,11 @@
 #include "app/SummaryCommand.h"
 
 #include "app/CDayDocuments.h"
+#include "app/CViewWindow.h"
 #include "app/ProgramModules.h"
 #include "calculators/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
 #include "document/DocumentType.h"
-#include "gui/AppImages.h"
 #include "gui/AppText.h"
 #include "gui/CWaitCursor.h"
 #include "gui/FileDialog.h"
@@ -52,15 +52,13 @@ QMdiSubWindow* OpenDaySummary(QMdiArea* pArea, CDayDocuments& documents, const Q
                                               [&documents](const QString& path) { documents.OpenDay(path); });
     }
 
-    auto* pWindow = new QMdiSubWindow;
+    auto* pWindow = new CViewWindow;
     pWindow->setObjectName("summaryWindow");
-    pWindow->setAttribute(Qt::WA_DeleteOnClose);
-    pWindow->setWindowIcon(QIcon(LoadAppImage(PROGRAM_ICON_PATH)));
-    pWindow->setWidget(pView);
+    pWindow->SetView(pView);
     pWindow->setWindowTitle(pView->windowTitle());
     pArea->addSubWindow(pWindow);
     // Shown as the days are, so Window > Tile puts it beside them.
-    pWindow->showMaximized();
+    pWindow->ShowMaximized();
     pArea->setActiveSubWindow(pWindow);
     return pWindow;
 }

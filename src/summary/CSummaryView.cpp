@@ -98,6 +98,8 @@ CSummaryView::CSummaryView(DaySummary summary, QWidget* pParent)
     m_pTable->resizeColumnsToContents();
     connect(m_pTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenDayOfRow(index.row()); });
+    // The view takes the focus for its table, so the window it is in keeps the focus once active.
+    setFocusProxy(m_pTable);
 
     m_pExportButton->setObjectName("exportCsvButton");
     connect(m_pExportButton, &QPushButton::clicked, this, &CSummaryView::ExportCsv);
@@ -186,16 +188,24 @@ bool CSummaryView::HandleCommand(int nCommand)
 {
     if (nCommand != ID_FILE_CLOSE)
         return false;
-    if (auto* pWindow = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        pWindow->close();
-    else
-        close();
+    // The child window that holds the view, with what lies between (a scroll area), or the view
+    // alone.
+    QWidget* pWindow = this;
+    for (QWidget* pAncestor = parentWidget(); pAncestor != nullptr; pAncestor = pAncestor->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(pAncestor) != nullptr)
+            pWindow = pAncestor;
+    pWindow->close();
     return true;
 }
 
 bool CSummaryView::IsCommandEnabled(int nCommand) const
 {
     return nCommand == ID_FILE_CLOSE;
+}
+
+int CSummaryView::heightForWidth(int nWidth) const
+{
+    return layout()->totalMinimumHeightForWidth(nWidth);
 }
 
 void CSummaryView::showEvent(QShowEvent* pEvent)

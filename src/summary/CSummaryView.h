@@ -36,6 +36,11 @@ public:
     bool HandleCommand(int nCommand) override;
     bool IsCommandEnabled(int nCommand) const override;
 
+    // The least height at which the view's texts fit at that width: in a scroll area the view then
+    // fills the window's height and scrolls only below that, where its preferred height would
+    // scroll any window shorter than its charts once were.
+    int heightForWidth(int nWidth) const override;
+
 signals:
     // The user double-clicked the day's row.
     void OpenDayRequested(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "app/CDayWindow.h"
 #include "app/CFrameStatusBar.h"
+#include "app/CViewWindow.h"
 #include "app/FrameToolbar.h"
 #include "app/SharedPrinter.h"
 #include "calculators/CaloricEquivalence.h"
@@ -705,6 +706,28 @@ TEST_F(FrameTest, CascadedDaysTakeTheRoomTheCascadeLeaves)
     }
     EXPECT_EQ(cascaded.back()->geometry().bottomRight(),
               m_pFrame->GetMdiArea()->viewport()->rect().bottomRight());
+}
+
+TEST(ViewWindow, FitIntoAreaShrinksInPlaceThenMoves)
+{
+    const QSize area(600, 400);
+    const QSize minimum(100, 80);
+    const struct
+    {
+        QRect window;
+        QRect fitted;
+        const char* what;
+    } cases[] = {
+        {{10, 20, 300, 200}, {10, 20, 300, 200}, "inside stays"},
+        {{10, 21, 780, 468}, {10, 21, 590, 379}, "cascaded: ends in the corner, keeps its offset"},
+        {{550, 350, 300, 200}, {500, 320, 100, 80}, "shrunk to its minimum, then moved in"},
+        {{-30, -40, 200, 100}, {0, 0, 200, 100}, "moved in from above and left"},
+        {{50, 50, 700, 500}, {50, 50, 550, 350}, "larger than the area: shrunk in place"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitIntoArea(c.window, minimum, area), c.fitted) << c.what;
+    EXPECT_EQ(FitIntoArea({40, 30, 50, 50}, {700, 60}, area), QRect(0, 30, 700, 60))
+        << "a minimum wider than the area: at the left edge";
 }
 
 TEST_F(FrameTest, PrintSetupShowsThePageSetupOfTheProgramsPrinter)

@@ -1,5 +1,6 @@
 #include "DaySummaryTestSupport.h"
 
+#include "app/CViewWindow.h"
 #include "app/FrameTestSupport.h"
 #include "gui/CommandIds.h"
 #include "summary/CSummaryView.h"
@@ -39,7 +40,10 @@ protected:
         return m_pFrame->GetMdiArea()->currentSubWindow();
     }
 
-    CSummaryView* SummaryOf(QMdiSubWindow* pWindow) { return qobject_cast<CSummaryView*>(pWindow->widget()); }
+    CSummaryView* SummaryOf(QMdiSubWindow* pWindow)
+    {
+        return qobject_cast<CSummaryView*>(qobject_cast<CViewWindow*>(pWindow)->GetView());
+    }
 
     QStringList m_days;
 };
@@ -87,6 +91,16 @@ TEST_F(SummaryWindowTest, TilesBesideADayAndClosesWithF4)
     ProcessEvents();
     EXPECT_EQ(m_pFrame->GetMdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(Days().CountDays(), 1);
+}
+
+TEST_F(SummaryWindowTest, TakesTheFocusFromTheDayBefore)
+{
+    Days().NewDay();
+    ProcessEvents();
+    QMdiSubWindow* pSummary = OpenSummary();
+    ProcessEvents();
+    // What the frame gives the focus to when it is activated again, as after the file dialog.
+    EXPECT_EQ(m_pFrame->focusWidget(), SummaryOf(pSummary)->findChild<QTableView*>("summaryTable"));
 }
 
 TEST_F(SummaryWindowTest, DoubleClickedDayOpensAmongTheDays)

@@ -439,6 +439,8 @@ TEST_F(ViewInFrame, AWindowSmallerThanTheViewScrollsToTheFocusedControl)
     CDayWindow* pWindow = m_pFrame->GetDocuments().GetActiveWindow();
     pWindow->showNormal();
     pWindow->resize(m_pView->minimumSize() / 2);
+    // The scroll bars come with the next turn of the event loop.
+    QCoreApplication::processEvents();
     auto* pScroller = qobject_cast<QScrollArea*>(pWindow->widget());
     ASSERT_NE(pScroller, nullptr);
     EXPECT_EQ(m_pView->size(), m_pView->minimumSize());

@@ -3,11 +3,13 @@
 #include "app/CMainFrame.h"
 #include "app/CTallyApp.h"
 #include "gui/CommandIds.h"
+#include "gui/FileDialog.h"
 #include "gui/MessageBox.h"
 #include "support/TemporaryFolder.h"
 #include "view/CTallyView.h"
 #include "view/ViewTestSupport.h"
 
+#include <QLayout>
 #include <QMdiArea>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,6 +28,11 @@ constexpr int WINDOW_MANAGER_WAIT_MS = 10000;
 QString SizeText(const QSize& size)
 {
     return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
+std::string RectText(const QRect& rect)
+{
+    return QString("%1+%2+%3").arg(SizeText(rect.size())).arg(rect.x()).arg(rect.y()).toStdString();
 }
 
 QScrollArea* ScrollerOf(const CDayWindow* pWindow)
@@ -71,7 +78,8 @@ protected:
     {
         std::vector<CDayWindow*> windows;
         for (QMdiSubWindow* pWindow : m_pFrame->GetMdiArea()->subWindowList())
-            windows.push_back(qobject_cast<CDayWindow*>(pWindow));
+            if (auto* pDayWindow = qobject_cast<CDayWindow*>(pWindow))
+                windows.push_back(pDayWindow);
         return windows;
     }
 
@@ -172,4 +180,78 @@ TEST_F(WindowManagerLayout, TiledAndCascadedDays)
     ExpectEveryDayFits("four tiled");
     m_pFrame->ExecuteCommand(ID_WINDOW_CASCADE);
     ExpectEveryDayFits("four cascaded");
+}
+
+TEST_F(WindowManagerLayout, TiledSummaryAmongDaysKeepsTheFrameOnTheScreen)
+{
+    OpenDays(5);
+    FileDialog::SetNextFileNames(
+        {LIPOTRAK_TEST_DATA "/three-entries.dmy", LIPOTRAK_TEST_DATA "/ten-foods.dmy"});
+    m_pFrame->ExecuteCommand(ID_DAY_SUMMARY);
+    ASSERT_EQ(m_pFrame->GetMdiArea()->subWindowList().size(), 6) << MessageBox::LastText().toStdString();
+    auto* pSummary = qobject_cast<CViewWindow*>(m_pFrame->GetMdiArea()->currentSubWindow());
+    ASSERT_NE(pSummary, nullptr);
+    const QWidget* pView = pSummary->GetView();
+    const auto* pScroller = qobject_cast<QScrollArea*>(pSummary->widget());
+    // Maximised, the summary fills its window without scrolling.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pView->isVisible() && pView->size() == pScroller->viewport()->size(); },
+                        WINDOW_MANAGER_WAIT_MS))
+        << "view " << SizeText(pView->size()).toStdString() << " in "
+        << SizeText(pScroller->viewport()->size()).toStdString() << " max " << pSummary->isMaximized() << " "
+        << RectText(pSummary->geometry()) << " area " << RectText(m_pFrame->GetMdiArea()->viewport()->rect())
+        << " frame " << RectText(m_pFrame->frameGeometry());
+
+    m_pFrame->ExecuteCommand(ID_WINDOW_TILE);
+    ExpectEveryDayFits("five days and a summary tiled");
+    const QRect workArea = m_pFrame->screen()->availableGeometry();
+    EXPECT_EQ(RectText(m_pFrame->frameGeometry()), RectText(workArea));
+    EXPECT_TRUE(workArea.size().expandedTo(m_pFrame->minimumSizeHint()) == workArea.size())
+        << "the frame needs " << SizeText(m_pFrame->minimumSizeHint()).toStdString();
+    // A tile smaller than the summary's own minimum scrolls.
+    EXPECT_TRUE(m_pFrame->GetMdiArea()->viewport()->rect().contains(pSummary->geometry()))
+        << "summary at " << RectText(pSummary->geometry());
+    const QSize viewport = pScroller->viewport()->size();
+    EXPECT_EQ(pView->width(), std::max(viewport.width(), pView->minimumSizeHint().width()));
+    // As high as the tile, or as its texts need at its width where the tile is shorter.
+    EXPECT_EQ(pView->height(),
+              std::max(viewport.height(), pView->layout()->totalMinimumHeightForWidth(pView->width())));
+    EXPECT_EQ(pScroller->horizontalScrollBar()->maximum(), pView->width() - viewport.width());
+    EXPECT_EQ(pScroller->verticalScrollBar()->maximum(), pView->height() - viewport.height());
+}
+
+TEST_F(WindowManagerLayout, RestoredDaysShowTheirWholeViewInsideTheArea)
+{
+    OpenDays(3);
+    const QRect area = m_pFrame->GetMdiArea()->viewport()->rect();
+    for (CDayWindow* pWindow : Windows())
+    {
+        m_pFrame->GetMdiArea()->setActiveSubWindow(pWindow);
+        pWindow->showNormal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pWindow->isMaximized() && HasSettled(pWindow); },
+                                    WINDOW_MANAGER_WAIT_MS));
+        const std::string where = pWindow->windowTitle().toStdString() + " restored to " +
+                                  RectText(pWindow->geometry()) + " in " + RectText(area);
+        EXPECT_TRUE(area.contains(pWindow->geometry())) << where;
+        // The whole view, without scrolling.
+        EXPECT_EQ(ViewOf(pWindow)->size(), ScrollerOf(pWindow)->viewport()->size()) << where;
+        ExpectDayFits(pWindow, where.c_str());
+    }
+}
+
+TEST_F(WindowManagerLayout, CascadedDaysStayInsideAShrinkingFrame)
+{
+    OpenDays(3);
+    m_pFrame->ExecuteCommand(ID_WINDOW_CASCADE);
+    const QSize smaller = m_pFrame->size() * 4 / 5;
+    m_pFrame->showNormal();
+    m_pFrame->resize(smaller);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pFrame->size() == smaller; }, WINDOW_MANAGER_WAIT_MS))
+        << SizeText(m_pFrame->size()).toStdString();
+    ExpectEveryDayFits("cascaded in a smaller frame");
+    const QRect area = m_pFrame->GetMdiArea()->viewport()->rect();
+    for (const CDayWindow* pWindow : Windows())
+        EXPECT_TRUE(area.contains(pWindow->geometry()))
+            << pWindow->windowTitle().toStdString() << " at " << RectText(pWindow->geometry()) << " in "
+            << RectText(area);
 }
