@@ -5,10 +5,12 @@
 #include "app/ProgramModules.h"
 #include "calculators/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
+#include "calculators/PersonFactsStore.h"
 #include "document/DocumentType.h"
 #include "gui/AppText.h"
 #include "gui/CWaitCursor.h"
 #include "gui/FileDialog.h"
+#include "nutrients/qt/NutrientAsset.h"
 #include "summary/ISummaryModule.h"
 
 #include <QMdiArea>
@@ -22,7 +24,8 @@ constexpr int IDS_SUMMARY_DIALOG_TITLE = 21717;
 SummaryIntake GetSummaryIntake(QWidget* pDialogParent)
 {
     LoadIntakePreference(pDialogParent);
-    return {GetRecommendedIntake(pDialogParent), {g_intakeLow, g_intakeHigh}};
+    const NutrientVector recommended = GetRecommendedIntake(pDialogParent);
+    return {recommended, {g_intakeLow, g_intakeHigh}, ReadStoredPersonFacts()};
 }
 } // namespace
 
@@ -48,7 +51,8 @@ QMdiSubWindow* OpenDaySummary(QMdiArea* pArea, CDayDocuments& documents, const Q
         std::vector<std::string> files;
         for (const QString& path : paths)
             files.push_back(path.toStdString());
-        pView = pSummaries->CreateSummaryView(SummariseDayFiles(files, intake), &documents,
+        const CFoodNutrients trackedNutrients = GetFoodNutrients();
+        pView = pSummaries->CreateSummaryView(SummariseDayFiles(files, intake, &trackedNutrients), &documents,
                                               [&documents](const QString& path) { documents.OpenDay(path); });
     }
 

@@ -114,7 +114,7 @@ std::string GetNutrientGroupName(NutrientGroup group)
 
 std::string FormatTrackedAmount(double amount)
 {
-    const int nDecimals = amount >= 100 ? 0 : amount >= 10 ? 1 : 2;
+    const int nDecimals = amount >= 100 || amount == 0 ? 0 : amount >= 10 ? 1 : 2;
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", nDecimals, amount);
     return text;

@@ -84,5 +84,5 @@ std::string GetTrackedNutrientName(TrackedNutrient nutrient);
 std::string GetTrackedNutrientUnit(TrackedNutrient nutrient);
 std::string GetNutrientGroupName(NutrientGroup group);
 
-// An amount as the tables show it: whole from 100 up, one decimal from 10, two below.
+// An amount as the tables show it: whole from 100 up and for 0, one decimal from 10, two below.
 std::string FormatTrackedAmount(double amount);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -45,24 +46,51 @@ bool IsAbovePreferredRange(std::int32_t nDay, const IntakeRange& range, int nNut
     return ChooseRdaBarColour(nDay, range.low[nNutrient], range.high[nNutrient]) >= RDA_ABOVE_RANGE;
 }
 
+// The mean, minimum and maximum of the values the days give; nothing when no day gives one.
+std::optional<FigureStatistics>
+ComputeStatisticsOf(const std::vector<SummaryDay>& days,
+                    const std::function<std::optional<double>(const SummaryDay&)>& valueOf)
+{
+    std::optional<FigureStatistics> statistics;
+    double sum = 0;
+    int nValues = 0;
+    for (const SummaryDay& day : days)
+    {
+        const std::optional<double> value = valueOf(day);
+        if (!value)
+            continue;
+        if (!statistics)
+            statistics = FigureStatistics{0, *value, *value};
+        sum += *value;
+        ++nValues;
+        statistics->minimum = std::min(statistics->minimum, *value);
+        statistics->maximum = std::max(statistics->maximum, *value);
+    }
+    if (statistics)
+        statistics->mean = sum / nValues;
+    return statistics;
+}
+
+TrackedNutrientSummary SummariseTrackedNutrients(const std::vector<SummaryDay>& days,
+                                                 const PersonFacts& person)
+{
+    TrackedNutrientSummary tracked{GetReferenceIntakes(person.nAge, person.nGroup), {}, {}};
+    for (const TrackedNutrientInfo& info : GetTrackedNutrients())
+        tracked.amounts[info.nutrient] = ComputeStatisticsOf(
+            days, [&](const SummaryDay& day) { return day.trackedNutrients->Get(info.nutrient); });
+    tracked.knownFoodEnergyShare = ComputeStatisticsOf(
+        days, [](const SummaryDay& day) { return day.trackedNutrients->GetKnownFoodEnergyShare(); });
+    return tracked;
+}
+
 void ComputeStatistics(DaySummary& summary)
 {
     if (summary.days.empty())
         return;
     for (int figure = 0; figure < FIGURE_COUNT; ++figure)
-    {
-        FigureStatistics& statistics = summary.statistics[static_cast<std::size_t>(figure)];
-        statistics.minimum = statistics.maximum = GetFigure(summary.days.front().figures, figure);
-        double sum = 0;
-        for (const SummaryDay& day : summary.days)
-        {
-            const double value = GetFigure(day.figures, figure);
-            sum += value;
-            statistics.minimum = std::min(statistics.minimum, value);
-            statistics.maximum = std::max(statistics.maximum, value);
-        }
-        statistics.mean = sum / static_cast<double>(summary.days.size());
-    }
+        summary.statistics[static_cast<std::size_t>(figure)] =
+            *ComputeStatisticsOf(summary.days, [figure](const SummaryDay& day)
+                                 { return std::optional(GetFigure(day.figures, figure)); });
     for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
         summary.daysAbovePreferredRange[static_cast<std::size_t>(nutrient)] = static_cast<int>(
             std::ranges::count_if(summary.days,
@@ -73,7 +101,8 @@ void ComputeStatistics(DaySummary& summary)
 }
 } // namespace
 
-DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const SummaryIntake& intake)
+DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const SummaryIntake& intake,
+                             const CFoodNutrients* pTrackedNutrients)
 {
     DaySummary summary;
     summary.intake = intake;
@@ -86,9 +115,13 @@ DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const Summar
             continue;
         }
         summary.days.push_back(
-            {path, FileNameOf(path), ReadModifiedTime(path), ComputeDayFigures(day, intake.recommended)});
+            {path, FileNameOf(path), ReadModifiedTime(path), ComputeDayFigures(day, intake.recommended), {}});
+        if (pTrackedNutrients)
+            summary.days.back().trackedNutrients = ComputeDayNutrients(day, *pTrackedNutrients).totals;
     }
     ComputeStatistics(summary);
+    if (pTrackedNutrients)
+        summary.trackedNutrients = SummariseTrackedNutrients(summary.days, intake.person);
     return summary;
 }
 
@@ -105,7 +138,8 @@ SummaryIntake ReadStoredSummaryIntake()
 {
     const PersonFacts stored = ReadStoredPersonFacts();
     SummaryIntake intake;
-    intake.recommended = ComputeRecommendedIntake(HasPersonFacts(stored) ? stored : LoadCaloricNeedFacts());
+    intake.person = HasPersonFacts(stored) ? stored : LoadCaloricNeedFacts();
+    intake.recommended = ComputeRecommendedIntake(intake.person);
     intake.preferred = HasStoredIntakePreference() ? ReadStoredIntakePreference()
                                                    : ComputeDefaultIntakeRange(intake.recommended);
     return intake;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "calculators/IntakeRange.h"
+#include "calculators/PersonFacts.h"
+#include "nutrients/DayNutrients.h"
+#include "nutrients/ReferenceIntakes.h"
 #include "summary/DayFigures.h"
 
 #include <array>
@@ -9,11 +12,13 @@
 #include <string>
 #include <vector>
 
-// What the days are measured against: the recommended daily intake and the preferred ranges.
+// What the days are measured against: the recommended daily intake and the preferred ranges, and
+// the person whose reference intakes the tracked nutrients are measured against.
 struct SummaryIntake
 {
     NutrientVector recommended;
     IntakeRange preferred;
+    PersonFacts person;
 };
 
 struct SummaryDay
@@ -22,6 +27,7 @@ struct SummaryDay
     std::string fileName;
     std::time_t modified = 0; // the file's modification time, seconds since the epoch
     DayFigures figures;
+    std::optional<NutrientTotals> trackedNutrients; // when the summary was made with them
 };
 
 struct UnreadableDayFile
@@ -57,6 +63,16 @@ inline constexpr SummaryStatistic SUMMARY_STATISTICS[] = {
 };
 inline constexpr int SUMMARY_STATISTIC_COUNT = static_cast<int>(std::size(SUMMARY_STATISTICS));
 
+// The tracked nutrients over all days: the reference intakes they are measured against, and the
+// mean, minimum and maximum of each over the days that know it and of the share of a day's energy
+// that foods with known tracked nutrients give, over the days that have energy.
+struct TrackedNutrientSummary
+{
+    ReferenceIntakes reference;
+    std::array<std::optional<FigureStatistics>, TRACKED_NUTRIENT_COUNT> amounts;
+    std::optional<FigureStatistics> knownFoodEnergyShare;
+};
+
 // Many days at a glance: each readable day's figures, and over all of them the mean, minimum and
 // maximum of every figure and, per nutrient, how many days reached the top of the preferred range
 // (their % RDA bar shows magenta or red). Days that could not be read are listed apart and count
@@ -68,6 +84,7 @@ struct DaySummary
     std::vector<UnreadableDayFile> unreadable;
     std::array<FigureStatistics, FIGURE_COUNT> statistics{};
     std::array<int, NUTRIENT_COUNT> daysAbovePreferredRange{}; // Energy .. Sodium; Weight stays 0
+    std::optional<TrackedNutrientSummary> trackedNutrients;    // when made with them
 };
 
 // The statistic of the figure over all days.
@@ -77,8 +94,9 @@ inline double GetStatisticValue(const DaySummary& summary, const SummaryStatisti
 }
 
 // Reads the day files and summarises them, days and unreadable files both in the natural order
-// of their file names ("day2" before "day10").
-DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const SummaryIntake& intake);
+// of their file names ("day2" before "day10"); with the foods' tracked nutrients, those too.
+DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const SummaryIntake& intake,
+                             const CFoodNutrients* pTrackedNutrients = nullptr);
 
 // The indices of the days whose figure has exactly the value, in the days' order: the days that
 // reach a minimum or a maximum.

@@ -10,6 +10,9 @@ namespace
 {
 constexpr int IDS_DAY_HEADER = 21702;
 constexpr int IDS_MODIFIED_HEADER = 21703;
+constexpr int IDS_TRACKED_AMOUNT_TITLE = 21728;
+constexpr int IDS_TRACKED_PERCENT_TITLE = 21873;
+constexpr int IDS_KNOWN_ENERGY_TITLE = 21874;
 
 // The first characters that make a spreadsheet read a cell as a formula.
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
@@ -28,6 +31,36 @@ bool IsReadAsFormula(std::string_view text)
 {
     return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos &&
            !IsSignedDecimal(text);
+}
+
+// Each tracked nutrient's amount and, where it has a reference intake, its percent of that, then
+// the share of the day's energy from foods whose tracked nutrients are known; empty where not known.
+void AppendTrackedTitles(std::vector<std::string>& fields, const ReferenceIntakes& reference)
+{
+    for (const TrackedNutrientInfo& info : GetTrackedNutrients())
+    {
+        const std::string name = GetTrackedNutrientName(info.nutrient);
+        fields.push_back(
+            FormatString(IDS_TRACKED_AMOUNT_TITLE, {name, GetTrackedNutrientUnit(info.nutrient)}));
+        if (reference.Get(info.nutrient))
+            fields.push_back(FormatString(IDS_TRACKED_PERCENT_TITLE, {name}));
+    }
+    fields.push_back(LoadString(IDS_KNOWN_ENERGY_TITLE));
+}
+
+void AppendTrackedFields(std::vector<std::string>& fields, const NutrientTotals& totals,
+                         const ReferenceIntakes& reference)
+{
+    for (const TrackedNutrientInfo& info : GetTrackedNutrients())
+    {
+        const std::optional<double> amount = totals.Get(info.nutrient);
+        const std::optional<double> percent = ComputeIntakePercent(amount, reference.Get(info.nutrient));
+        fields.push_back(amount ? FormatTrackedAmount(*amount) : "");
+        if (reference.Get(info.nutrient))
+            fields.push_back(percent ? FormatPercent(*percent) : "");
+    }
+    const std::optional<double> share = totals.GetKnownFoodEnergyShare();
+    fields.push_back(share ? FormatShareAsPercent(*share) : "");
 }
 } // namespace
 
@@ -60,12 +93,16 @@ void WriteSummaryCsv(std::ostream& out, const DaySummary& summary)
     std::vector<std::string> fields = {LoadString(IDS_DAY_HEADER), LoadString(IDS_MODIFIED_HEADER)};
     for (int figure = 0; figure < FIGURE_COUNT; ++figure)
         fields.push_back(GetFigureTitle(figure));
+    if (summary.trackedNutrients)
+        AppendTrackedTitles(fields, summary.trackedNutrients->reference);
     WriteCsvRow(out, fields);
     for (const SummaryDay& day : summary.days)
     {
         fields = {day.fileName, FormatModifiedTime(day.modified)};
         for (int figure = 0; figure < FIGURE_COUNT; ++figure)
             fields.push_back(FormatFigure(figure, GetFigure(day.figures, figure)));
+        if (summary.trackedNutrients)
+            AppendTrackedFields(fields, *day.trackedNutrients, summary.trackedNutrients->reference);
         WriteCsvRow(out, fields);
     }
 }

@@ -68,7 +68,8 @@ TEST_F(TallyReportSummaryTest, JsonAndCsvCarryTheSummary)
         "{\"days\":[{\"file\":\"day9.dmy\",\"name\":\"day9.dmy\",\"modified\":\"",
         "\"average\":{\"nutrients\":[793,851,44.5,95,29,12.5,216.5,790],",
         "\"recommended\":[1,2650,65,331,88,26,300,2400],",
-        "\"unreadable\":[{\"file\":\"day2.dmy\",\"message\":\"Unexpected file format.\"}]}\n",
+        "\"unreadable\":[{\"file\":\"day2.dmy\",\"message\":\"Unexpected file format.\"}],"
+        "\"referenceIntakes\":{",
     };
     for (const char* expected : expectedJson)
         EXPECT_NE(json.out.find(expected), std::string::npos) << expected << "\nin\n" << json.out;

@@ -1,5 +1,6 @@
 #include "SummaryReport.h"
 #include "DayReport.h"
+#include "ReportNutrients.h"
 #include "ReportText.h"
 
 #include "fooddb/FoodTable.h"
@@ -135,8 +136,73 @@ std::string JsonFigures(int nFirst, int nEnd, const FigureSource& figureOf)
     return json + "]";
 }
 
-// One day's figures, or one statistic of all days, as a JSON object.
-std::string JsonFigureObject(const FigureSource& figureOf)
+// One day's tracked nutrients, or one statistic of them over all days.
+struct TrackedFigures
+{
+    std::function<std::optional<double>(TrackedNutrient)> amountOf;
+    std::optional<double> knownFoodEnergyShare;
+};
+
+std::string JsonNumber(const std::optional<double>& value, std::string (*format)(double))
+{
+    return value ? format(*value) : "null";
+}
+
+// Each tracked nutrient's amount and percent of the reference intake, and the share of the energy
+// from foods whose tracked nutrients are known, in percent; null where not known.
+std::string JsonTrackedFigures(const TrackedFigures& figures, const ReferenceIntakes& reference)
+{
+    std::string json = "{";
+    for (const TrackedNutrientInfo& info : GetTrackedNutrients())
+    {
+        const std::optional<double> amount = figures.amountOf(info.nutrient);
+        json += "\"" + std::string(info.key) + "\":{\"amount\":" + JsonNumber(amount, FormatTrackedAmount) +
+                ",\"percentOfReference\":" +
+                JsonNumber(ComputeIntakePercent(amount, reference.Get(info.nutrient)), FormatPercent) + "},";
+    }
+    return json + "\"knownEnergyPercent\":" + JsonNumber(figures.knownFoodEnergyShare, FormatShareAsPercent) +
+           "}";
+}
+
+TrackedFigures DayTrackedFigures(const SummaryDay& day)
+{
+    const NutrientTotals& totals = *day.trackedNutrients;
+    return {[&totals](TrackedNutrient nutrient) { return totals.Get(nutrient); },
+            totals.GetKnownFoodEnergyShare()};
+}
+
+TrackedFigures StatisticTrackedFigures(const TrackedNutrientSummary& tracked,
+                                       const SummaryStatistic& statistic)
+{
+    const auto valueOf = [&statistic](const std::optional<FigureStatistics>& statistics)
+    { return statistics ? std::optional((*statistics).*statistic.value) : std::nullopt; };
+    return {[&tracked, valueOf](TrackedNutrient nutrient) { return valueOf(tracked.amounts[nutrient]); },
+            valueOf(tracked.knownFoodEnergyShare)};
+}
+
+// The intakes the tracked nutrients are measured against, of the nutrients that have one.
+std::string JsonReferenceIntakes(const ReferenceIntakes& reference)
+{
+    std::string json =
+        "{\"lifeStage\":" + JsonString(DescribeLifeStage(reference.stage)) + ",\"nutrients\":{";
+    bool bFirst = true;
+    for (const TrackedNutrientInfo& info : GetTrackedNutrients())
+    {
+        const std::optional<ReferenceIntake>& intake = reference.Get(info.nutrient);
+        if (!intake)
+            continue;
+        json += (bFirst ? "\"" : ",\"") + std::string(info.key) +
+                "\":{\"intake\":" + FormatIntakeAmount(intake->dAmount) +
+                ",\"kind\":" + (intake->kind == IntakeKind::Rda ? "\"RDA\"" : "\"AI\"") +
+                ",\"upperLimit\":" + JsonNumber(intake->upperLimit, FormatIntakeAmount) + "}";
+        bFirst = false;
+    }
+    return json + "}}";
+}
+
+// One day's figures, or one statistic of all days, as a JSON object, with the tracked nutrients
+// when the summary has them.
+std::string JsonFigureObject(const FigureSource& figureOf, const std::string& trackedFigures)
 {
     return "{\"nutrients\":" + JsonFigures(FIGURE_FIRST_NUTRIENT, FIGURE_PROTEIN_SHARE, figureOf) +
            ",\"energyShares\":{\"protein\":" +
@@ -144,26 +210,33 @@ std::string JsonFigureObject(const FigureSource& figureOf)
            FormatFigure(FIGURE_CARBOHYDRATE_SHARE, figureOf(FIGURE_CARBOHYDRATE_SHARE)) +
            ",\"fat\":" + FormatFigure(FIGURE_FAT_SHARE, figureOf(FIGURE_FAT_SHARE)) +
            "},\"rdaPercent\":" + JsonFigures(FIGURE_FIRST_RDA_PERCENT, FIGURE_FIRST_PYRAMID, figureOf) +
-           ",\"pyramidServings\":" + JsonFigures(FIGURE_FIRST_PYRAMID, FIGURE_COUNT, figureOf) + "}";
+           ",\"pyramidServings\":" + JsonFigures(FIGURE_FIRST_PYRAMID, FIGURE_COUNT, figureOf) +
+           (trackedFigures.empty() ? "" : ",\"trackedNutrients\":" + trackedFigures) + "}";
 }
 
 void WriteSummaryJson(std::ostream& out, const DaySummary& summary)
 {
+    const std::optional<TrackedNutrientSummary>& tracked = summary.trackedNutrients;
     out << "{\"days\":[";
     for (std::size_t d = 0; d < summary.days.size(); ++d)
     {
         const SummaryDay& day = summary.days[d];
         out << (d ? "," : "") << "{\"file\":" << JsonString(day.path)
             << ",\"name\":" << JsonString(day.fileName)
-            << ",\"modified\":" << JsonString(FormatModifiedTime(day.modified))
-            << ",\"figures\":" << JsonFigureObject(DayFigureSource(day)) << "}";
+            << ",\"modified\":" << JsonString(FormatModifiedTime(day.modified)) << ",\"figures\":"
+            << JsonFigureObject(DayFigureSource(day),
+                                tracked ? JsonTrackedFigures(DayTrackedFigures(day), tracked->reference) : "")
+            << "}";
     }
     out << "]";
     if (!summary.days.empty())
     {
         for (const SummaryStatistic& statistic : SUMMARY_STATISTICS)
-            out << ",\"" << statistic.pszName
-                << "\":" << JsonFigureObject(StatisticSource(summary, statistic));
+            out << ",\"" << statistic.pszName << "\":"
+                << JsonFigureObject(StatisticSource(summary, statistic),
+                                    tracked ? JsonTrackedFigures(StatisticTrackedFigures(*tracked, statistic),
+                                                                 tracked->reference)
+                                            : "");
     }
     out << ",\"daysOverPreferredRange\":[";
     for (int nutrient = NUTRIENT_ENERGY; nutrient < NUTRIENT_COUNT; ++nutrient)
@@ -175,14 +248,21 @@ void WriteSummaryJson(std::ostream& out, const DaySummary& summary)
     for (std::size_t u = 0; u < summary.unreadable.size(); ++u)
         out << (u ? "," : "") << "{\"file\":" << JsonString(summary.unreadable[u].path)
             << ",\"message\":" << JsonString(summary.unreadable[u].message) << "}";
-    out << "]}\n";
+    out << "]";
+    if (tracked)
+        out << ",\"referenceIntakes\":" << JsonReferenceIntakes(tracked->reference);
+    out << "}\n";
 }
 } // namespace
 
 int PrintDaySummary(std::ostream& out, std::ostream& err, const std::vector<std::string>& paths,
                     ReportFormat format)
 {
-    const DaySummary summary = SummariseDayFiles(paths, ReadStoredSummaryIntake());
+    // The tracked nutrients go into the CSV and JSON files only.
+    const std::optional<CFoodNutrients> trackedNutrients =
+        format == ReportFormat::Text ? std::nullopt : GetReportFoodNutrients();
+    const DaySummary summary =
+        SummariseDayFiles(paths, ReadStoredSummaryIntake(), trackedNutrients ? &*trackedNutrients : nullptr);
     for (const UnreadableDayFile& file : summary.unreadable)
         err << DescribeUnreadableDayFile(file) << '\n';
     switch (format)

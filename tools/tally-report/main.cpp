@@ -1,6 +1,7 @@
 // tally-report: prints the meals, entries and totals of day files, or a summary of many days,
-// as text, JSON or CSV.
+// as text, JSON or CSV, or the tracked nutrients of days.
 #include "DayReport.h"
+#include "ReportNutrients.h"
 #include "SummaryReport.h"
 #ifdef TALLY_REPORT_PDF
 #include "PdfReport.h"
@@ -15,8 +16,9 @@
 
 namespace
 {
-constexpr std::string_view kUsage =
-    "usage: tally-report [--summary] [--json | --csv] FILE.dmy...\n       tally-report --version\n";
+constexpr std::string_view kUsage = "usage: tally-report [--summary] [--json | --csv] FILE.dmy...\n"
+                                    "       tally-report --nutrients FILE.dmy...\n"
+                                    "       tally-report --version\n";
 
 void PrintUsage(std::ostream& out)
 {
@@ -32,6 +34,7 @@ int main(int argc, char* argv[])
     bool bJson = false;
     bool bCsv = false;
     bool bSummary = false;
+    bool bNutrients = false;
     std::vector<std::string> paths;
 #ifdef TALLY_REPORT_PDF
     PdfReportOptions pdf;
@@ -45,6 +48,8 @@ int main(int argc, char* argv[])
             bCsv = true;
         else if (argument == "--summary")
             bSummary = true;
+        else if (argument == "--nutrients")
+            bNutrients = true;
 #ifdef TALLY_REPORT_PDF
         else if (TakePdfOption(argc, argv, i, pdf))
             continue;
@@ -67,7 +72,7 @@ int main(int argc, char* argv[])
         else
             paths.emplace_back(argument);
     }
-    if (paths.empty() || (bJson && bCsv))
+    if (paths.empty() || (bJson && bCsv) || (bNutrients && (bJson || bCsv || bSummary)))
     {
         PrintUsage(std::cerr);
         return 2;
@@ -75,7 +80,7 @@ int main(int argc, char* argv[])
 
     OpenPersonalFoodDatabase();
 #ifdef TALLY_REPORT_PDF
-    if (pdf.bRequested && (bJson || bCsv || bSummary))
+    if (pdf.bRequested && (bJson || bCsv || bSummary || bNutrients))
     {
         PrintUsage(std::cerr);
         return 2;
@@ -83,6 +88,8 @@ int main(int argc, char* argv[])
     if (pdf.bRequested)
         return PrintDayPdf(pdf, paths, std::cerr);
 #endif
+    if (bNutrients)
+        return PrintDayNutrients(std::cout, std::cerr, paths);
     if (bSummary)
         return PrintDaySummary(std::cout, std::cerr, paths,
                                bJson  ? ReportFormat::Json

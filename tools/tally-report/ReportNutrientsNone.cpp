@@ -1,0 +1,6 @@
+#include "ReportNutrients.h"
+
+std::optional<CFoodNutrients> GetReportFoodNutrients()
+{
+    return std::nullopt;
+}
