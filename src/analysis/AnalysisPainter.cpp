@@ -5,8 +5,9 @@
 #include "analysis/PaneDrawing.h"
 #include "analysis/ShareBars.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace
 {
@@ -44,18 +45,28 @@ void DrawShareRuler(QPainter& painter, const PixelRect& area)
                   PANE_LIGHT_GREY);
 }
 
-void DrawEnergyShares(QPainter& painter, const AnalysisLayout& layout, int nValueColumn,
-                      const NutrientVector& nutrients, int nFatWarningPercent)
+// The first pixel column that the widest figure of the bar rows needs free, with a gap before it.
+int FindShareBarLimit(const CPaneText& paneText, const PixelRect& cell, const NutrientVector& nutrients)
+{
+    int nWidest = 0;
+    for (const int i : {NUTRIENT_PROTEIN, NUTRIENT_CARBOHYDRATE, NUTRIENT_TOTAL_FAT})
+        nWidest = std::max(nWidest, paneText.MeasureText(FormatNutrientValue(nutrients[i])));
+    return cell.right - nWidest - BAR_FIGURE_GAP;
+}
+
+// The bars of the three shares, measured in the part of their cells that their figures leave free.
+void DrawEnergyShares(QPainter& painter, const CPaneText& paneText, const AnalysisLayout& layout,
+                      int nValueColumn, const NutrientVector& nutrients, int nFatWarningPercent)
 {
     const auto& cells = layout.valueCells;
+    const int nBarLimit = FindShareBarLimit(paneText, cells[NUTRIENT_PROTEIN][nValueColumn], nutrients);
+    const auto barCell = [&](int nRow) { return FitShareBarCell(cells[nRow][nValueColumn], nBarLimit); };
     const int nFatShare = FatShare(nutrients);
-    DrawShareBar(painter, cells[NUTRIENT_PROTEIN][nValueColumn], ProteinShare(nutrients), PANE_GREY);
-    DrawShareBar(painter, cells[NUTRIENT_CARBOHYDRATE][nValueColumn], CarbohydrateShare(nutrients),
-                 PANE_GREY);
-    DrawShareBar(painter, cells[NUTRIENT_TOTAL_FAT][nValueColumn], nFatShare,
+    DrawShareBar(painter, barCell(NUTRIENT_PROTEIN), ProteinShare(nutrients), PANE_GREY);
+    DrawShareBar(painter, barCell(NUTRIENT_CARBOHYDRATE), CarbohydrateShare(nutrients), PANE_GREY);
+    DrawShareBar(painter, barCell(NUTRIENT_TOTAL_FAT), nFatShare,
                  nFatWarningPercent <= nFatShare ? PANE_WHITE : PANE_GREY);
-    DrawShareRuler(painter,
-                   UnionOf(cells[NUTRIENT_PROTEIN][nValueColumn], cells[NUTRIENT_TOTAL_FAT][nValueColumn]));
+    DrawShareRuler(painter, UnionOf(barCell(NUTRIENT_PROTEIN), barCell(NUTRIENT_TOTAL_FAT)));
 }
 
 void DrawFrameAndColumns(QPainter& painter, const AnalysisLayout& layout)
@@ -92,16 +103,15 @@ void DrawHeaders(QPainter& painter, const AnalysisLayout& layout)
 void DrawNamesAndUnits(QPainter& painter, const AnalysisLayout& layout)
 {
     CPaneText paneText(painter);
-    const QFontMetrics metrics = painter.fontMetrics();
-    const auto measure = [&metrics](std::string_view text) {
-        return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    };
+    const auto measure = paneText.GetMeasure();
     const int nNameWidth = layout.nameCells[0].Width();
+    const int nUnitWidth = layout.unitCells[0].Width();
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
     {
         paneText.DrawCellText(layout.nameCells[i], LABEL_FLAGS, ChooseNutrientName(i, nNameWidth, measure),
                               GetRowTextColour(i));
-        paneText.DrawCellText(layout.unitCells[i], LABEL_FLAGS, GetNutrientUnitWord(i), GetRowTextColour(i));
+        paneText.DrawCellText(layout.unitCells[i], LABEL_FLAGS, ChooseNutrientUnit(i, nUnitWidth, measure),
+                              GetRowTextColour(i));
     }
 }
 } // namespace
@@ -124,10 +134,10 @@ void PaintAnalysisPane(QPainter& painter, const AnalysisLayout& layout, const An
 void DrawAnalysisColumn(QPainter& painter, const AnalysisLayout& layout, int nValueColumn,
                         const NutrientVector& nutrients, int nFatWarningPercent)
 {
-    FillPixelRect(painter, ColumnValueArea(layout, nValueColumn), PANE_LIGHT_GREY);
-    DrawEnergyShares(painter, layout, nValueColumn, nutrients, nFatWarningPercent);
-    const int nFirstRow = nValueColumn == VALUE_FOOD ? NUTRIENT_ENERGY : NUTRIENT_WEIGHT;
     CPaneText paneText(painter);
+    FillPixelRect(painter, ColumnValueArea(layout, nValueColumn), PANE_LIGHT_GREY);
+    DrawEnergyShares(painter, paneText, layout, nValueColumn, nutrients, nFatWarningPercent);
+    const int nFirstRow = nValueColumn == VALUE_FOOD ? NUTRIENT_ENERGY : NUTRIENT_WEIGHT;
     for (int i = nFirstRow; i < NUTRIENT_COUNT; ++i)
         paneText.DrawCellText(layout.valueCells[i][nValueColumn], VALUE_FLAGS,
                               FormatNutrientValue(nutrients[i]), GetValueTextColour(i));
@@ -142,5 +152,7 @@ void DrawServingsText(QPainter& painter, const AnalysisLayout& layout, std::stri
 {
     const PixelRect& cell = layout.valueCells[NUTRIENT_WEIGHT][VALUE_FOOD];
     FillPixelRect(painter, cell, PANE_LIGHT_GREY);
-    CPaneText(painter).DrawCellText(cell, VALUE_FLAGS, text, PANE_BLACK);
+    CPaneText paneText(painter);
+    paneText.DrawCellText(cell, VALUE_FLAGS, ChooseServingsText(text, cell.Width(), paneText.GetMeasure()),
+                          PANE_BLACK);
 }

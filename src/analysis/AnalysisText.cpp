@@ -39,7 +39,15 @@ std::string GetColumnHeader(int nColumn)
     return "  " + LoadString(IDS_COLUMN_HEADER + nColumn);
 }
 
-std::string GetNutrientUnitWord(int nNutrient)
+std::string ChooseNutrientUnit(int nNutrient, int nCellWidth,
+                               const std::function<int(std::string_view)>& measureWidth)
 {
-    return LoadString(NUTRIENT_UNIT_WORD_ID + nNutrient);
+    std::string word = LoadString(NUTRIENT_UNIT_WORD_ID + nNutrient);
+    return measureWidth(word) <= nCellWidth ? word : LoadString(NUTRIENT_UNIT_SYMBOL_ID + nNutrient);
+}
+
+std::string ChooseServingsText(std::string_view text, int nCellWidth,
+                               const std::function<int(std::string_view)>& measureWidth)
+{
+    return std::string(measureWidth(text) <= nCellWidth ? text : text.substr(0, text.find(' ')));
 }

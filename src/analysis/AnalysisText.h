@@ -21,5 +21,11 @@ std::string ChooseNutrientName(int nNutrient, int nCellWidth,
 // Column header k: two spaces and the column's name.
 std::string GetColumnHeader(int nColumn);
 
-// The unit word of the nutrient ("gram", "Calories", "mg").
-std::string GetNutrientUnitWord(int nNutrient);
+// The unit word of the nutrient ("gram", "Calories", "mg") where it fits the cell width, else its
+// symbol ("g", "Cal", "mg").
+std::string ChooseNutrientUnit(int nNutrient, int nCellWidth,
+                               const std::function<int(std::string_view)>& measureWidth);
+
+// The servings text ("1.5 units") where it fits the cell width, else its figure alone ("1.5").
+std::string ChooseServingsText(std::string_view text, int nCellWidth,
+                               const std::function<int(std::string_view)>& measureWidth);

@@ -1,8 +1,10 @@
 #include "analysis/PaneDrawing.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 QRgb GetRowTextColour(int nRow)
 {
@@ -54,9 +56,27 @@ CPaneText::~CPaneText()
     m_painter.restore();
 }
 
+namespace
+{
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
 void CPaneText::DrawCellText(const PixelRect& cell, int nFlags, std::string_view text, QRgb colour)
 {
     m_painter.setPen(QColor(colour));
-    m_painter.drawText(ToQRect(cell), nFlags,
-                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_painter.drawText(ToQRect(cell), nFlags, ToQString(text));
+}
+
+int CPaneText::MeasureText(std::string_view text) const
+{
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(text))));
+}
+
+std::function<int(std::string_view)> CPaneText::GetMeasure() const
+{
+    return [this](std::string_view text) { return MeasureText(text); };
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRect>
 
+#include <functional>
 #include <string_view>
 
 class QPainter;
@@ -21,6 +22,9 @@ inline constexpr QRgb PANE_BLACK = qRgb(0, 0, 0);
 inline constexpr QRgb PANE_BLUE = qRgb(0, 0, 255);
 inline constexpr QRgb PANE_RED = qRgb(255, 0, 0);
 inline constexpr QRgb PANE_HEADER_TEXT = qRgb(216, 35, 112);
+
+// Pixel columns left free between a bar and the figure beside it.
+inline constexpr int BAR_FIGURE_GAP = 2;
 
 inline QRect ToQRect(const PixelRect& rect)
 {
@@ -54,6 +58,11 @@ public:
 
     // Text in the cell with Qt alignment flags.
     void DrawCellText(const PixelRect& cell, int nFlags, std::string_view text, QRgb colour);
+
+    // The width the text takes as drawn, in whole pixels rounded up.
+    int MeasureText(std::string_view text) const;
+    // The same as a function for the choices of texts that fit.
+    std::function<int(std::string_view)> GetMeasure() const;
 
 private:
     QPainter& m_painter;

@@ -35,3 +35,12 @@ int RdaBarRight(const PixelRect& cell, std::int32_t nPercent)
     const std::int32_t capped = std::clamp(nPercent, 0, BAR_CAP_PERCENT);
     return cell.left + capped * cell.Width() / CELL_PERCENT;
 }
+
+PixelRect FitRdaBarCell(const PixelRect& cell, int nBarLimit)
+{
+    if (RdaBarRight(cell, BAR_CAP_PERCENT) <= nBarLimit)
+        return cell;
+    // The widest cell whose longest bar, two thirds of it, ends at the limit.
+    const int nRoom = std::max(0, nBarLimit - cell.left);
+    return {cell.left, cell.top, cell.left + nRoom * CELL_PERCENT / BAR_CAP_PERCENT, cell.bottom};
+}

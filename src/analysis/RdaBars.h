@@ -22,3 +22,8 @@ RdaBarColour ChooseRdaBarColour(std::int32_t nDay, std::int32_t nLow, std::int32
 
 // Right edge of the bar: the cell stands for 300 %, the bar stops at 200 %.
 int RdaBarRight(const PixelRect& cell, std::int32_t nPercent);
+
+// The part of a % RDA cell that its bar is measured in: all of it, unless a bar of 200 % would
+// reach nBarLimit, the first pixel column that the cell's figure needs free; then as much of it as
+// keeps every bar left of that column.
+PixelRect FitRdaBarCell(const PixelRect& cell, int nBarLimit);

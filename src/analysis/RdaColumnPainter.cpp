@@ -6,7 +6,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace
 {
@@ -34,14 +36,26 @@ void DrawRdaBar(QPainter& painter, const PixelRect& cell, std::int32_t nPercent,
 void DrawRdaColumn(QPainter& painter, const AnalysisLayout& layout, const RdaColumnInputs& inputs)
 {
     CPaneText paneText(painter);
+    std::array<std::string, NUTRIENT_COUNT> figures;
+    std::array<std::int32_t, NUTRIENT_COUNT> percents{};
+    int nWidest = 0;
+    for (int i = NUTRIENT_ENERGY; i < NUTRIENT_COUNT; ++i)
+    {
+        percents[i] = ComputeRdaPercent(inputs.day[i], inputs.recommended[i]);
+        figures[i] = FormatPercentage(percents[i]);
+        nWidest = std::max(nWidest, paneText.MeasureText(figures[i]));
+    }
+    // The bars are measured in the part of their cells that the widest figure leaves free.
+    const int nBarLimit =
+        layout.rdaCells[NUTRIENT_ENERGY].right - TEXT_RIGHT_INSET - nWidest - BAR_FIGURE_GAP;
     for (int i = NUTRIENT_ENERGY; i < NUTRIENT_COUNT; ++i)
     {
         const PixelRect& cell = layout.rdaCells[i];
-        const std::int32_t nPercent = ComputeRdaPercent(inputs.day[i], inputs.recommended[i]);
         FillPixelRect(painter, cell, PANE_LIGHT_GREY);
-        DrawRdaBar(painter, cell, nPercent, ChooseRdaBarColour(inputs.day[i], inputs.low[i], inputs.high[i]));
+        DrawRdaBar(painter, FitRdaBarCell(cell, nBarLimit), percents[i],
+                   ChooseRdaBarColour(inputs.day[i], inputs.low[i], inputs.high[i]));
         const PixelRect textCell{cell.left, cell.top - 1, cell.right - TEXT_RIGHT_INSET, cell.bottom - 1};
-        paneText.DrawCellText(textCell, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                              FormatPercentage(nPercent), GetRowTextColour(i));
+        paneText.DrawCellText(textCell, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, figures[i],
+                              GetRowTextColour(i));
     }
 }

@@ -8,6 +8,11 @@
 // Right edge of the bar of a share in percent in a cell.
 int ShareBarRight(const PixelRect& cell, int nSharePercent);
 
+// The part of a value cell that its bars and ruler are measured in: all of it, unless a bar of
+// 100 % would reach nBarLimit, the first pixel column that the cell's figure needs free; then as
+// much of it as keeps every bar left of that column.
+PixelRect FitShareBarCell(const PixelRect& cell, int nBarLimit);
+
 struct ShareRuler
 {
     int nFirstLine = 0;  // x of the first ruler line

@@ -9,7 +9,7 @@ constexpr int BUTTON_CHARACTERS = 7 + 2;
 constexpr int MEAL_DROP_LINES = 9;
 constexpr int GROUP_DROP_LINES = 32;
 constexpr int LIST_BOTTOM_LINES = 10;
-// Below this the pane's numbers and unit words no longer fit their cells. The lists above the pane
+// Below this the pane's figures no longer fit their cells. The lists above the pane
 // are then still more than sixteen characters wide.
 constexpr int MIN_PANE_CELL_CHARACTERS = 8;
 

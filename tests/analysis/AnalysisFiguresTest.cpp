@@ -36,6 +36,15 @@ TEST(ShareBars, BarsAndRuler)
     EXPECT_EQ(ruler.nFirstLine, 108);
     EXPECT_EQ(ruler.nLastLine, 189);
     EXPECT_EQ(ruler.nClearRight, 195);
+
+    // Where the figure leaves room for a full bar the cell stays whole; else the bars and the ruler
+    // are measured in as much of it as ends a full bar at the figure's limit.
+    EXPECT_EQ(FitShareBarCell(cell, 195), cell);
+    const PixelRect fitted = FitShareBarCell(cell, 166);
+    EXPECT_EQ(fitted, (PixelRect{100, 0, 200, 16}));
+    EXPECT_EQ(ShareBarRight(fitted, 100), 166);
+    EXPECT_EQ(ComputeShareRuler(fitted).nClearRight, 166);
+    EXPECT_EQ(FitShareBarCell(cell, 90).Width(), 0);
 }
 
 TEST(EnergyShares, LargeAndWrappedTotalsKeepEverySharePlausible)
@@ -96,6 +105,13 @@ TEST(RdaBars, PercentColourAndBar)
     EXPECT_EQ(RdaBarRight(cell, 200), 110);
     EXPECT_EQ(RdaBarRight(cell, 450), 110);
     EXPECT_EQ(RdaBarRight(cell, std::numeric_limits<std::int32_t>::min()), 10);
+    // A figure that begins left of the two-thirds mark: 200 % ends at its limit.
+    EXPECT_EQ(FitRdaBarCell(cell, 110), cell);
+    const PixelRect fitted = FitRdaBarCell(cell, 90);
+    EXPECT_EQ(fitted, (PixelRect{10, 0, 130, 14}));
+    EXPECT_EQ(RdaBarRight(fitted, 200), 90);
+    EXPECT_EQ(RdaBarRight(fitted, 100), 50);
+    EXPECT_EQ(FitRdaBarCell(cell, 5).Width(), 0);
 }
 
 TEST(AnalysisText, NumbersAndNames)
@@ -106,11 +122,17 @@ TEST(AnalysisText, NumbersAndNames)
     EXPECT_EQ(FormatPercentage(0), "0%");
     EXPECT_EQ(FormatPercentage(250), "250%");
     EXPECT_EQ(GetColumnHeader(4), "  % RDA");
-    EXPECT_EQ(GetNutrientUnitWord(1), "Calories");
     // Seven pixels a character.
     const auto measure = [](std::string_view text) { return static_cast<int>(text.size()) * 7; };
     EXPECT_EQ(ChooseNutrientName(3, 84, measure), "Carbohydrate");
     EXPECT_EQ(ChooseNutrientName(3, 83, measure), "Carbohy");
     EXPECT_EQ(ChooseNutrientName(1, 34, measure), "Cal");
     EXPECT_EQ(ChooseNutrientName(5, 10, measure), "SFat");
+    // Unit words give way to symbols, servings texts to their figures.
+    EXPECT_EQ(ChooseNutrientUnit(1, 56, measure), "Calories");
+    EXPECT_EQ(ChooseNutrientUnit(1, 55, measure), "Cal");
+    EXPECT_EQ(ChooseNutrientUnit(0, 20, measure), "g");
+    EXPECT_EQ(ChooseServingsText("1.5 units", 63, measure), "1.5 units");
+    EXPECT_EQ(ChooseServingsText("1.5 units", 62, measure), "1.5");
+    EXPECT_EQ(ChooseServingsText("1 unit ", 48, measure), "1");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QRect>
@@ -97,6 +98,23 @@ public:
 
     const PaintRecord& GetRecord() const { return m_record; }
     int CountPages() const { return m_record.nPage + 1; }
+
+protected:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+private:
+    PaintRecord m_record;
+    mutable CRecordingPaintEngine m_engine;
+};
+
+// An image that records what is painted on it instead of drawing it: texts are laid out at the
+// resolution of the images the program paints on the screen.
+class CRecordingImage : public QImage
+{
+public:
+    explicit CRecordingImage(const QSize& size) : QImage(size, QImage::Format_RGB32), m_engine(m_record) {}
+
+    const PaintRecord& GetRecord() const { return m_record; }
 
 protected:
     QPaintEngine* paintEngine() const override { return &m_engine; }

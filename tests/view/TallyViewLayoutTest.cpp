@@ -1,5 +1,8 @@
 #include "ViewTestSupport.h"
 
+#include "analysis/CRecordingPaintDevice.h"
+#include "analysis/RdaBars.h"
+
 #include "calculators/PersonFactsStore.h"
 #include "calculators/RecommendedIntake.h"
 #include "fooddb/NutrientMath.h"
@@ -10,6 +13,8 @@
 #include <QColorDialog>
 #include <QStyle>
 #include <QTimer>
+
+#include <set>
 
 namespace
 {
@@ -174,6 +179,98 @@ TEST_F(TallyViewLayout, ControlsAndPaneFollowTheViewsSize)
     second.resize(minimum + QSize(40, 30));
     second.show();
     ExpectControlsAt(second, ComputeViewGeometry({minimum.width() + 40, minimum.height() + 30}, metrics));
+}
+
+// Every text of the pane lies whole in a cell of its row, and no figure touches a bar: from the
+// narrowest view to a wide one, with a day of four-figure amounts and percentages.
+TEST_F(TallyViewLayout, NarrowPanesKeepTheirTextsWholeAndOffTheBars)
+{
+    CTallyView& view = OpenView();
+    const FoodId milk = 0;
+    for (const char* pszAmount : {"9999", "9999", "2415"})
+    {
+        EatFood(milk);
+        TypeAmount(pszAmount);
+    }
+    AnalysisPaneContent content;
+    content.selectedEntry = ComputeEntryNutrients(milk, 2415);
+    content.servingsText = FormatServingCount(ComputeServingCount(milk, 2415)) + " units";
+    content.meal = ComputeEntryNutrients(milk, 9999);
+    content.meal.Add(ComputeEntryNutrients(milk, 9999));
+    content.meal.Add(*content.selectedEntry);
+    content.nFatWarningPercent = g_nFatWarningPercent;
+    content.rda = {content.meal, g_recommendedIntake, g_intakeLow, g_intakeHigh};
+    ASSERT_EQ(content.servingsText, "9.9 units");
+    ASSERT_GE(
+        ComputeRdaPercent(content.meal[NUTRIENT_SATURATED_FAT], g_recommendedIntake[NUTRIENT_SATURATED_FAT]),
+        1000);
+
+    for (int nWidth = view.minimumWidth(); nWidth <= VIEW_WIDTH; nWidth += 13)
+    {
+        view.resize(nWidth, VIEW_HEIGHT);
+        const AnalysisLayout& layout = view.GetAnalysisLayout();
+        const std::string where = std::to_string(nWidth) + " wide";
+        CRecordingImage record(view.size());
+        {
+            QPainter painter(&record);
+            painter.setFont(view.font());
+            PaintAnalysisPane(painter, layout, content);
+        }
+        std::vector<PixelRect> cells;
+        for (const PixelRect& box : layout.columnBoxes)
+            cells.push_back({box.left, box.top, box.right, box.top + layout.nLineHeight});
+        for (int i = 0; i < NUTRIENT_COUNT; ++i)
+        {
+            cells.push_back(layout.nameCells[i]);
+            cells.insert(cells.end(), layout.valueCells[i].begin(), layout.valueCells[i].end());
+            cells.push_back(layout.rdaCells[i]);
+            cells.push_back(layout.unitCells[i]);
+        }
+        for (const RecordedText& text : record.GetRecord().texts)
+        {
+            const auto holds = [&](const PixelRect& cell)
+            {
+                return cell.left <= text.baseline.x() && text.Right() <= cell.right &&
+                       cell.top - 1 <= text.baseline.y() && text.baseline.y() <= cell.bottom;
+            };
+            EXPECT_TRUE(std::ranges::any_of(cells, holds))
+                << where << ": \"" << text.text.toStdString() << "\" from " << text.baseline.x() << " to "
+                << text.Right();
+        }
+
+        // In the pane as the view shows it, each figure begins right of where the bars of its
+        // cell end: the energy shares of the three columns and the % RDA bars.
+        ASSERT_EQ(view.GetPaneImage().size(), QSize(layout.paneFrame.Width(), layout.paneFrame.Height()));
+        const auto inkSpan = [&](const PixelRect& cell, const std::set<QRgb>& colours)
+        {
+            int nFirst = cell.right;
+            int nLast = cell.left - 1;
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x)
+                    if (colours.contains(PanePixel(x, y)))
+                    {
+                        nFirst = std::min(nFirst, x);
+                        nLast = std::max(nLast, x);
+                    }
+            return std::pair{nFirst, nLast};
+        };
+        const std::set<QRgb> textColours = {PANE_BLACK & 0xFFFFFF, PANE_BLUE & 0xFFFFFF};
+        const std::set<QRgb> barColours = {
+            PANE_GREY & 0xFFFFFF, PANE_WHITE & 0xFFFFFF, 0xFFFF00, 0x00FF00, 0xFF00FF, PANE_RED & 0xFFFFFF};
+        std::vector<std::pair<PixelRect, std::string>> barCells;
+        for (int i = NUTRIENT_ENERGY; i < NUTRIENT_COUNT; ++i)
+            barCells.emplace_back(layout.rdaCells[i], "% RDA row " + std::to_string(i));
+        for (int i : {NUTRIENT_PROTEIN, NUTRIENT_CARBOHYDRATE, NUTRIENT_TOTAL_FAT})
+            for (int j = 0; j < VALUE_COLUMN_COUNT; ++j)
+                barCells.emplace_back(layout.valueCells[i][j],
+                                      "value column " + std::to_string(j) + " row " + std::to_string(i));
+        for (const auto& [cell, name] : barCells)
+        {
+            const int nBarEnd = inkSpan(cell, barColours).second;
+            const int nFigureStart = inkSpan(cell, textColours).first;
+            EXPECT_LT(nBarEnd + 1, nFigureStart) << where << ", " << name;
+        }
+    }
 }
 
 TEST_F(TallyViewLayout, PictureButtonsTipWhatTheyDoAndTheirKeys)
