@@ -48,6 +48,8 @@ CStartupBanner::CStartupBanner(QWidget* pFrame) : QWidget(pFrame, Qt::Tool | Qt:
     const auto toPixelsX = [&](int nUnits)
     { return nUnits * metrics.averageCharWidth() / HORIZONTAL_DU_PER_CHAR; };
     const auto toPixelsY = [&](int nUnits) { return nUnits * metrics.height() / VERTICAL_DU_PER_CHAR; };
+    // A Wayland compositor places windows itself and takes no position from a client: there the
+    // banner goes where the compositor puts a window of the frame (weston centres it on the frame).
     const QPoint origin = pFrame->mapToGlobal(QPoint(toPixelsX(BANNER_LEFT_DU), toPixelsY(BANNER_TOP_DU)));
     setGeometry(
         QRect(origin, QSize(toPixelsX(BANNER_WIDTH_DU), toPixelsY(BANNER_HEIGHT_DU)).expandedTo(sizeHint())));

@@ -144,6 +144,8 @@ void CTallyApp::OpenPendingDays()
         m_pFrame->GetDocuments().OpenDay(path);
     }
     m_pFrame->setWindowState(m_pFrame->windowState() & ~Qt::WindowMinimized);
+    // A Wayland compositor raises and activates a window only with a token of the desktop's, which
+    // an open request does not carry; there the day opens in the frame where it is.
     m_pFrame->raise();
     m_pFrame->activateWindow();
 }

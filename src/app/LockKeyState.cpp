@@ -19,6 +19,9 @@ bool IsIndicatorOn(Display* pDisplay, const char* pszName)
 }
 #endif
 
+// Only X11 lets a client ask for the keyboard's lock indicators. A Wayland compositor sends the
+// locked modifiers in keyboard events that Qt keeps to itself; there, as on every platform without
+// the query, the indicators follow the lock key presses the program has seen.
 std::optional<LockKeys> QuerySystemLockKeys()
 {
 #ifdef LIPOTRAK_HAVE_X11

@@ -20,7 +20,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import hand_over_day  # noqa: E402
 
 PACKAGE = 'lipotrak-counter'
 DESKTOP_ID = 'io.github.lipotrak.Counter'
@@ -52,7 +54,6 @@ EXPECTED_DEPENDENCIES = ('libc6', 'libqt6core6', 'libqt6gui6', 'libqt6widgets6',
 #   the program's own, loaded by their full path, so the call changes nothing; it does no harm.
 ACCEPTED_LINTIAN_WARNINGS = ('maintscript-calls-ldconfig',)
 TIMEOUT_SECONDS = 60
-POLL_SECONDS = 0.05
 
 
 class CheckFailed(Exception):
@@ -136,24 +137,18 @@ def UnpackedProgram(work, program):
     return os.path.join(UnpackedRoot(work), 'usr', 'bin', program)
 
 
-def ProgramEnvironment(work, **variables):
-    """The environment of an unpacked program: no display, its own settings, runtime and data
-    folders, and the package's data folder as the system's."""
-    environment = {key: value for key, value in os.environ.items()
-                   if key not in ('DISPLAY', 'WAYLAND_DISPLAY', 'LIPOTRAK_NO_REGISTER')}
-    runtime = os.path.join(work, 'runtime')
-    os.makedirs(runtime, mode=0o700, exist_ok=True)
-    environment.update(QT_QPA_PLATFORM='offscreen', XDG_RUNTIME_DIR=runtime,
-                       XDG_DATA_DIRS=os.path.join(UnpackedRoot(work), 'usr', 'share'),
-                       XDG_DATA_HOME=os.path.join(work, 'data'), TALLY_INI=os.path.join(work, 'TALLY.INI'))
-    environment.update(variables)
-    return environment
+def UnpackedEnvironment(package_work, work, settings, system_data=None):
+    """The environment of an unpacked program started in WORK (hand_over_day.ProgramEnvironment), on
+    the offscreen platform, with the package's data folder as the system's unless SYSTEM_DATA names
+    another."""
+    return hand_over_day.ProgramEnvironment(
+        work, settings, QT_QPA_PLATFORM='offscreen',
+        XDG_DATA_DIRS=system_data or os.path.join(UnpackedRoot(package_work), 'usr', 'share'))
 
 
 def CheckPrograms(args):
     with tempfile.TemporaryDirectory(dir=args.work) as work:
-        shutil.copy(args.settings, os.path.join(work, 'TALLY.INI'))
-        environment = ProgramEnvironment(work)
+        environment = UnpackedEnvironment(args.work, work, args.settings)
         for program in PROGRAMS:
             line = RunChecked([UnpackedProgram(args.work, program), '--version'], env=environment).stdout
             if not line.startswith(f'{program} (Lipotrak Counter) '):
@@ -196,29 +191,13 @@ def CheckManPages(args):
         print(f'{program}(1): {len(result.stdout.splitlines())} lines')
 
 
-def StartAndHandOver(package_work, work, day, system_data):
-    """Runs a first `tally -e` that ends once it has painted a day, hands it the day through a
-    second start, and returns the files the first left in its user data folder. The first start
-    registers with the desktop in the step in which it begins to listen for open requests, so it
-    has registered before it reads the request and paints the day."""
-    # No desktop database tool is found, so none is left writing into the folder when it goes.
-    no_tools = os.path.join(work, 'no-tools')
-    os.makedirs(no_tools)
-    environment = ProgramEnvironment(work, XDG_DATA_DIRS=system_data, PATH=no_tools)
-    program = UnpackedProgram(package_work, 'tally')
-    first = subprocess.Popen([program, '-e'], cwd=work, stderr=subprocess.PIPE, text=True,
-                             env=dict(environment, LIPOTRAK_EXIT_AFTER_FIRST_PAINT='1'))
-    try:
-        socket = os.path.join(environment['XDG_RUNTIME_DIR'], f'tally-system-{os.getuid()}')
-        deadline = time.monotonic() + TIMEOUT_SECONDS
-        while not os.path.exists(socket) and first.poll() is None and time.monotonic() < deadline:
-            time.sleep(POLL_SECONDS)
-        RunChecked([program, day], cwd=work, env=environment)
-        _, errors = first.communicate(timeout=TIMEOUT_SECONDS)
-    finally:
-        first.kill()
-    if first.returncode != 0:
-        raise CheckFailed(f'the first tally ended with {first.returncode}:\n{errors}')
+def UserDataLeftByHandOver(package_work, work, day, settings, system_data):
+    """Hands the day from a second start of the unpacked program to a first one (hand_over_day.py),
+    and returns the files the first left in its user data folder. It registers with the desktop in
+    the step in which it begins to listen for open requests, so it has registered before it paints
+    the day handed to it and ends."""
+    environment = UnpackedEnvironment(package_work, work, settings, system_data)
+    hand_over_day.StartAndHandOver(UnpackedProgram(package_work, 'tally'), day, work, environment)
     data = environment['XDG_DATA_HOME']
     return sorted(os.path.relpath(os.path.join(folder, name), data)
                   for folder, _, names in os.walk(data) for name in names)
@@ -226,15 +205,14 @@ def StartAndHandOver(package_work, work, day, system_data):
 
 def CheckRegistration(args):
     with tempfile.TemporaryDirectory(dir=args.work) as work:
-        shutil.copy(args.settings, os.path.join(work, 'TALLY.INI'))
-        left = StartAndHandOver(args.work, work, args.day, os.path.join(UnpackedRoot(args.work), 'usr', 'share'))
+        package_data = os.path.join(UnpackedRoot(args.work), 'usr', 'share')
+        left = UserDataLeftByHandOver(args.work, work, args.day, args.settings, package_data)
         if left:
             raise CheckFailed(f'with the package installed, tally wrote into the user data folder: {left}')
     with tempfile.TemporaryDirectory(dir=args.work) as work:
-        shutil.copy(args.settings, os.path.join(work, 'TALLY.INI'))
-        empty = os.path.join(work, 'no-system-data')
-        os.makedirs(empty)
-        written = StartAndHandOver(args.work, work, args.day, empty)
+        no_data = os.path.join(work, 'no-system-data')
+        os.makedirs(no_data)
+        written = UserDataLeftByHandOver(args.work, work, args.day, args.settings, no_data)
         if 'applications/lipotrak-counter.desktop' not in written:
             raise CheckFailed(f'without the package installed, tally did not register day files: {written}')
     print('the package keeps the user data folder free; without it tally registers day files')
@@ -254,7 +232,7 @@ def main():
     args = parser.parse_args()
     try:
         COMMANDS[args.command](args)
-    except (CheckFailed, subprocess.TimeoutExpired) as failure:
+    except (CheckFailed, hand_over_day.HandOverFailed, subprocess.TimeoutExpired) as failure:
         print(f'{args.command}: {failure}', file=sys.stderr)
         return 1
     return 0

@@ -9,6 +9,7 @@
 #include "view/CTallyView.h"
 #include "view/ViewTestSupport.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QScreen>
@@ -19,7 +20,8 @@
 #include <gtest/gtest.h>
 
 // The program as a user starts it, on a screen whose windows a window manager decorates and
-// places (run-under-openbox.sh): the frame maximised, then days maximised, tiled and cascaded.
+// places (run-under-openbox.sh), or as a native client of a Wayland compositor
+// (run-under-weston.sh): the frame maximised, then days maximised, tiled and cascaded.
 
 namespace
 {
@@ -45,6 +47,12 @@ CTallyView* ViewOf(const CDayWindow* pWindow)
     return qobject_cast<CTallyView*>(pWindow->GetView());
 }
 
+// A Wayland compositor tells a window its size but not where it placed it.
+bool IsWindowPositionKnown()
+{
+    return QGuiApplication::platformName() != "wayland";
+}
+
 // The view fills its window, or keeps its minimum size where the window is smaller.
 bool HasSettled(const CDayWindow* pWindow)
 {
@@ -63,9 +71,8 @@ protected:
         // The window manager has maximised the frame when the frame with its decoration fills the
         // work area.
         const QRect workArea = m_pFrame->screen()->availableGeometry();
-        const auto maximised = [&] {
-            return m_pFrame->frameGeometry() == workArea && m_pFrame->frameGeometry() != m_pFrame->geometry();
-        };
+        const auto maximised = [&]
+        { return FrameFillsWorkArea() && m_pFrame->frameGeometry() != m_pFrame->geometry(); };
         ASSERT_TRUE(QTest::qWaitFor(maximised, WINDOW_MANAGER_WAIT_MS))
             << "frame " << SizeText(m_pFrame->frameGeometry().size()).toStdString() << ", without decoration "
             << SizeText(m_pFrame->size()).toStdString() << ", in a work area of "
@@ -73,6 +80,25 @@ protected:
     }
 
     void TearDown() override { m_app.GetMainFrame()->close(); }
+
+    // Where the widget's corner is on the screen. Where the window system does not tell, the frame
+    // is taken to have its corner at the work area's, where it lies when maximised.
+    QPoint ScreenPosition(const QWidget* pWidget) const
+    {
+        if (IsWindowPositionKnown())
+            return pWidget->mapToGlobal(QPoint(0, 0));
+        const QPoint clientCorner = m_pFrame->screen()->availableGeometry().topLeft() +
+                                    (m_pFrame->geometry().topLeft() - m_pFrame->frameGeometry().topLeft());
+        return clientCorner + pWidget->mapTo(m_pFrame, QPoint(0, 0));
+    }
+
+    // The frame with its decoration covers the work area: where it is, when the window system says.
+    bool FrameFillsWorkArea() const
+    {
+        const QRect frame = m_pFrame->frameGeometry();
+        const QRect workArea = m_pFrame->screen()->availableGeometry();
+        return IsWindowPositionKnown() ? frame == workArea : frame.size() == workArea.size();
+    }
 
     std::vector<CDayWindow*> Windows() const
     {
@@ -148,7 +174,7 @@ protected:
         EXPECT_EQ(pScroller->horizontalScrollBar()->maximum(), pView->width() - viewport.width()) << where;
         EXPECT_EQ(pScroller->verticalScrollBar()->maximum(), pView->height() - viewport.height()) << where;
         // The part of the view in the window is on the screen.
-        const QRect visible(pScroller->viewport()->mapToGlobal(QPoint(0, 0)), viewport);
+        const QRect visible(ScreenPosition(pScroller->viewport()), viewport);
         EXPECT_TRUE(m_pFrame->screen()->geometry().contains(visible)) << where;
     }
 
@@ -205,7 +231,7 @@ TEST_F(WindowManagerLayout, TiledSummaryAmongDaysKeepsTheFrameOnTheScreen)
     m_pFrame->ExecuteCommand(ID_WINDOW_TILE);
     ExpectEveryDayFits("five days and a summary tiled");
     const QRect workArea = m_pFrame->screen()->availableGeometry();
-    EXPECT_EQ(RectText(m_pFrame->frameGeometry()), RectText(workArea));
+    EXPECT_TRUE(FrameFillsWorkArea()) << RectText(m_pFrame->frameGeometry()) << " in " << RectText(workArea);
     EXPECT_TRUE(workArea.size().expandedTo(m_pFrame->minimumSizeHint()) == workArea.size())
         << "the frame needs " << SizeText(m_pFrame->minimumSizeHint()).toStdString();
     // A tile smaller than the summary's own minimum scrolls.
