@@ -230,6 +230,13 @@ bool IsReadOnlyFile(const std::string& path)
     return IsReadOnlyTarget(FollowLinks(path));
 }
 
+bool IsReadOnlyFolder(const std::string& path)
+{
+    struct stat folder = {};
+    return ::stat(path.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+           IsWriteProtected(path, folder, W_OK | X_OK);
+}
+
 CFileReplacement::~CFileReplacement()
 {
     if (m_nDescriptor >= 0)

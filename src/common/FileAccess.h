@@ -46,6 +46,8 @@ FileError AppendToOpenFile(int descriptor, std::string_view bytes);
 // written, or its folder may not take the new file that replaces it. Permissions count also for a
 // process that could override them (a file or folder without any write bit is read-only).
 bool IsReadOnlyFile(const std::string& path);
+// Whether a new file in the folder would be refused for want of permission, counted as for a file.
+bool IsReadOnlyFolder(const std::string& path);
 
 // A new content for a file, written to a temporary file ".NAME.XXXXXX" beside the target that is
 // renamed over the target only when every byte reached the disk, so a failed write leaves the old

@@ -76,12 +76,13 @@ struct TrackedNutrientSummary
 // Many days at a glance: each readable day's figures, and over all of them the mean, minimum and
 // maximum of every figure and, per nutrient, how many days reached the top of the preferred range
 // (their % RDA bar shows magenta or red). Days that could not be read are listed apart and count
-// nowhere.
+// nowhere, as do the dates of a summary over dates that have no day file (not logged).
 struct DaySummary
 {
     SummaryIntake intake;
     std::vector<SummaryDay> days;
     std::vector<UnreadableDayFile> unreadable;
+    std::vector<std::string> notLogged; // "YYYY-MM-DD", in date order
     std::array<FigureStatistics, FIGURE_COUNT> statistics{};
     std::array<int, NUTRIENT_COUNT> daysAbovePreferredRange{}; // Energy .. Sodium; Weight stays 0
     std::optional<TrackedNutrientSummary> trackedNutrients;    // when made with them

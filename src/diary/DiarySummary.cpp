@@ -1,0 +1,23 @@
+#include "diary/DiarySummary.h"
+
+#include <algorithm>
+
+DaySummary SummariseDiaryDates(const CDiary& diary, std::vector<DiaryDate> dates, const SummaryIntake& intake)
+{
+    std::ranges::sort(dates);
+    const auto [repeatsBegin, repeatsEnd] = std::ranges::unique(dates);
+    dates.erase(repeatsBegin, repeatsEnd);
+
+    std::vector<std::string> paths;
+    std::vector<std::string> notLogged;
+    for (const DiaryDate date : dates)
+    {
+        if (diary.HasDay(date))
+            paths.push_back(diary.PathFor(date));
+        else
+            notLogged.push_back(FormatDiaryDate(date));
+    }
+    DaySummary summary = SummariseDayFiles(paths, intake);
+    summary.notLogged = std::move(notLogged);
+    return summary;
+}

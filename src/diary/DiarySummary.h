@@ -1,0 +1,12 @@
+#pragma once
+
+#include "diary/CDiary.h"
+#include "summary/DaySummary.h"
+
+#include <vector>
+
+// The summary of the diary's days of the dates: each date that has a file is read and summarised as
+// a day file is, each date without one is listed as not logged and left out of every figure, so a
+// week with two days missing averages the five logged ones.
+DaySummary SummariseDiaryDates(const CDiary& diary, std::vector<DiaryDate> dates,
+                               const SummaryIntake& intake);
