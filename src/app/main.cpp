@@ -1,6 +1,7 @@
 #include "app/CTallyApp.h"
 #include "app/DayFileTypeRegistration.h"
 #include "app/FirstPaint.h"
+#include "common/FileSizeLimit.h"
 #include "strings/ProgramVersion.h"
 #include "view/CTallyView.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    IgnoreFileSizeLimitSignal();
     // Answered before any window exists, so it needs no display.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
     {

@@ -6,6 +6,7 @@
 #include "app/FrameToolbar.h"
 #include "app/SharedPrinter.h"
 #include "calculators/CaloricEquivalence.h"
+#include "common/FileSizeLimit.h"
 #include "document/DayFile.h"
 #include "gui/CommandIds.h"
 #include "gui/ICommandSink.h"
@@ -25,6 +26,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -587,6 +589,52 @@ TEST_F(FrameTest, FailedSaveToAReadOnlyFileCancelsTheClose)
     EXPECT_TRUE(pDay->IsModified());
     EXPECT_EQ(pDay->GetTitle(), "DW1");
     EXPECT_EQ(ReadFileBytes(readOnly), "old");
+}
+
+// The file-size limit (ulimit -f) of this process lowered to nBytes while the object lives.
+class CScopedFileSizeLimit
+{
+public:
+    explicit CScopedFileSizeLimit(rlim_t nBytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit lowered{nBytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~CScopedFileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_previous); }
+    CScopedFileSizeLimit(const CScopedFileSizeLimit&) = delete;
+    CScopedFileSizeLimit& operator=(const CScopedFileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+};
+
+// Past the file-size limit a save fails as a write does: the usual message, the day still modified
+// and its old file as it was, no temporary file left. Without SIGXFSZ ignored, as the program does
+// first thing, the signal would end the process in the middle of the write.
+TEST_F(FrameTest, ASaveBeyondTheFileSizeLimitIsAWriteError)
+{
+    CTallyDoc saved;
+    const std::string path = m_folder.Write("monday.dmy", StoreDay(saved));
+    CTallyDoc* pDay = Days().OpenDay(path);
+    ASSERT_NE(pDay, nullptr);
+    // 615 bytes to write.
+    for (int i = 0; i < 100; ++i)
+        pDay->GetMeal(0).Append(0, 244);
+    pDay->SetModified();
+    const auto before = ListFolder(m_folder);
+
+    MessageBox::SetAutoAnswer(true);
+    IgnoreFileSizeLimitSignal();
+    {
+        const CScopedFileSizeLimit limit(512);
+        m_pFrame->GetAction(ID_FILE_SAVE)->trigger();
+    }
+    EXPECT_EQ(MessageBox::LastText().toStdString(),
+              "An unexpected error occurred while writing " + path + ".");
+    EXPECT_TRUE(pDay->IsModified());
+    EXPECT_EQ(ReadFileBytes(path), StoreDay(saved));
+    EXPECT_EQ(ListFolder(m_folder), before);
 }
 
 TEST_F(FrameTest, SavingAFileThatCannotBeReplacedOffersSaveAs)

@@ -278,6 +278,7 @@ TEST(DayFile, EveryKindOfFileErrorHasItsMessage)
         {ENOSPC, true, "Destination disk drive is full."},
         {EIO, false, "An unexpected error occurred while reading " + path + "."},
         {EMFILE, true, "An unexpected error occurred while writing " + path + "."},
+        {EFBIG, true, "An unexpected error occurred while writing " + path + "."},
         {EBUSY, false, "Failed to open document."},
         {EAGAIN, true, "Failed to save document."},
         {0, true, ""},

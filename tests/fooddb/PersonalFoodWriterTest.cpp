@@ -29,12 +29,6 @@ std::string Repeat(std::string_view text, int nTimes)
         result += text;
     return result;
 }
-
-std::size_t CountFolderEntries(const TemporaryFolder& folder)
-{
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator(folder.PathOf("")), {}));
-}
 } // namespace
 
 TEST(PersonalFoodWriter, LinesReadBackWithTheirNameAndValues)
@@ -144,7 +138,7 @@ TEST(PersonalFoodWriter, AppendingKeepsEveryByteAndEndsTheLastLine)
         EXPECT_EQ(result.fault, AppendFault::None) << c.before;
         EXPECT_EQ(result.nLine, c.nLine) << c.before;
         EXPECT_EQ(ReadFileBytes(path), c.after) << c.before;
-        EXPECT_EQ(CountFolderEntries(folder), 1u) << "no temporary file left";
+        EXPECT_EQ(ListFolder(folder).size(), 1u) << "no temporary file left";
 
         OpenPersonalFoodDatabase(path);
         const FoodId id = static_cast<FoodId>(BUILTIN_FOOD_COUNT + c.nLine);
@@ -202,7 +196,7 @@ TEST(PersonalFoodWriter, AFileThatCannotBeWrittenStaysAsItWas)
                                                          "The food was not added, and " +
                                                          readOnly + " is as it was.");
     EXPECT_EQ(ReadFileBytes(readOnly), original);
-    EXPECT_EQ(CountFolderEntries(folder), 1u);
+    EXPECT_EQ(ListFolder(folder).size(), 1u);
 
     const std::string noFolder = folder.PathOf("gone/userfood.txt");
     const AppendResult missing = AppendPersonalFood(noFolder, kCookie, true);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TemporaryFolder
@@ -36,6 +38,16 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The names of the entries in the folder, sorted.
+inline std::vector<std::string> ListFolder(const TemporaryFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.PathOf("")))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 inline std::string ReadFileBytes(const std::string& path)
 {

@@ -104,3 +104,16 @@ TEST(TallyMenu, RefusesWhatItCannotUse)
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_NE(unwritable.err.find("no-such-folder/day.dmy"), std::string::npos) << unwritable.err;
 }
+
+// Past the file-size limit (ulimit -f) the day's write fails as any other, instead of the program
+// being ended by SIGXFSZ with its temporary file left beside the old day.
+TEST(TallyMenu, AFileSizeLimitIsReportedAsAWriteErrorAndKeepsTheOldDay)
+{
+    TemporaryFolder folder;
+    folder.Write("day.dmy", "old");
+    const RunResult result = RunToolWithFileSizeLimit(LIPOTRAK_TALLY_MENU, folder, "--seed 1 day", 0);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "seed 1\nAn unexpected error occurred while writing day.dmy.\n");
+    EXPECT_EQ(ReadFileBytes(folder.PathOf("day.dmy")), "old");
+    EXPECT_EQ(ListFolder(folder), (std::vector<std::string>{"day.dmy", "output.txt"}));
+}

@@ -150,6 +150,22 @@ TEST_F(TallyReportPdfTest, AMissingOrDamagedDayWritesNoPdfAndFailuresAreReported
     EXPECT_NE(result.err.find("no-such-folder/report.pdf"), std::string::npos) << result.err;
 }
 
+// Past the file-size limit (ulimit -f) the write fails as any other, instead of the program being
+// ended by SIGXFSZ with its temporary file left beside the old PDF.
+TEST_F(TallyReportPdfTest, AFileSizeLimitIsReportedAsAWriteErrorAndKeepsTheOldFile)
+{
+    CTallyDoc day;
+    FillFullDay(day);
+    m_folder.Write("full.dmy", StoreDay(day));
+    m_folder.Write("report.pdf", "old");
+    const RunResult result =
+        RunToolWithFileSizeLimit(LIPOTRAK_TALLY_REPORT, m_folder, "--pdf report.pdf full.dmy", 8);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "An unexpected error occurred while writing report.pdf.\n");
+    EXPECT_EQ(ReadFileBytes(m_folder.PathOf("report.pdf")), "old");
+    EXPECT_EQ(ListFolder(m_folder), (std::vector<std::string>{"full.dmy", "output.txt", "report.pdf"}));
+}
+
 TEST_F(TallyReportPdfTest, WrongOptionsGiveTheUsage)
 {
     m_folder.Write("day.dmy", StoreDay(*std::make_unique<CTallyDoc>()));

@@ -1,4 +1,5 @@
 // tally-menu: writes generated menus as day files, the program's menu generator without a window.
+#include "common/FileSizeLimit.h"
 #include "document/DayFile.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
@@ -148,6 +149,7 @@ void PrintDay(const std::string& path, std::int32_t nTarget, const CDayMealEdito
 
 int main(int argc, char* argv[])
 {
+    IgnoreFileSizeLimitSignal();
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view argument = argv[i];

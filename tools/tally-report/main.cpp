@@ -7,6 +7,7 @@
 #include "PdfReport.h"
 #endif
 
+#include "common/FileSizeLimit.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "strings/ProgramVersion.h"
 
@@ -31,6 +32,7 @@ void PrintUsage(std::ostream& out)
 
 int main(int argc, char* argv[])
 {
+    IgnoreFileSizeLimitSignal();
     bool bJson = false;
     bool bCsv = false;
     bool bSummary = false;

@@ -1,0 +1,8 @@
+#include "common/FileSizeLimit.h"
+
+#include <csignal>
+
+void IgnoreFileSizeLimitSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
