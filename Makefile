@@ -12,16 +12,29 @@ SHELL := /bin/bash
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
+# What make run builds: the programs, with the modules the diet log loads.
+PROGRAMS := tally tally-report tally-menu
 # The sanitizers' settings for test-asan: leaks that the system's libraries keep for the process's
 # life are not ours to fix.
 SANITIZER_ENVIRONMENT := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leak-suppressions.txt:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan bench fuzz build package deps fuzz-deps format clean
+.PHONY: run display test test-asan bench fuzz build configure package deps fuzz-deps format clean
 
-run: build
-	./$(BUILD_DIR)/tally
+# The diet log starts in the home folder, where its days and userfood.txt belong.
+run: display configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(PROGRAMS)
+	cd ~ && exec "$(abspath $(BUILD_DIR))/tally"
+
+# The diet log needs a display for its window: without one, make run says so before the build.
+display:
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
+		printf '%s\n' "make run: the program needs a display for its window, and none is set." \
+			"Run it in a desktop session (X11 or Wayland), over SSH with \"ssh -X\"," \
+			"or on a virtual display:" "    Xvfb :1 & DISPLAY=:1 make run" >&2; \
+		exit 1; \
+	fi
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -56,9 +69,11 @@ fuzz: fuzz-deps
 		[ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
 	done
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \

@@ -16,6 +16,12 @@ bool IsSameDayPath(std::string_view first, std::string_view second)
     return IsSameIgnoringAsciiCase(first, second);
 }
 
+std::string ProposeReportPdfPath(std::string_view dayPath, std::string_view title)
+{
+    std::filesystem::path path(MakeFullPath(dayPath.empty() ? title : dayPath));
+    return path.replace_extension(".pdf").string();
+}
+
 std::string AddDefaultDayExtension(std::string_view name)
 {
     std::string result(name);

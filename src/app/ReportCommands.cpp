@@ -2,13 +2,16 @@
 
 #include "analysis/DayReportPainter.h"
 #include "analysis/PrinterQFont.h"
+#include "app/DayPaths.h"
 #include "app/SharedPrinter.h"
 #include "calculators/IntakeState.h"
 #include "gui/AppText.h"
 #include "gui/MessageBox.h"
 
+#include <QFile>
 #include <QFontDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -24,6 +27,17 @@ namespace
 constexpr int IDS_NO_PRINTER_CONTEXT = 16;
 constexpr int IDS_NO_PRINTER_DEFAULTS = 17;
 constexpr int PREVIEW_HEIGHT_PERCENT = 75;
+// The file name field of Qt's print dialog.
+constexpr char PRINT_DIALOG_FILE_NAME_FIELD[] = "filename";
+
+// Print to File proposes the day's own folder and name; Qt's dialog would propose the document's
+// name in the home folder.
+void ProposeReportPdf(QPrintDialog& dialog, const CTallyDoc& day)
+{
+    if (auto* pFileName = dialog.findChild<QLineEdit*>(PRINT_DIALOG_FILE_NAME_FIELD))
+        pFileName->setText(QFile::decodeName(
+            QByteArray::fromStdString(ProposeReportPdfPath(day.GetPath(), day.GetTitle()))));
+}
 
 // The preview opens as wide as its toolbar with all its buttons, where the screen has room, and
 // three quarters of the screen high: at its own size the toolbar hides Print and Page Setup
@@ -56,6 +70,7 @@ void PrintDay(QWidget* pParent, const CTallyDoc& day)
     printer.setDocName(QString::fromStdString(day.GetTitle()));
     QPrintDialog dialog(&printer, pParent);
     dialog.setObjectName("printDialog");
+    ProposeReportPdf(dialog, day);
     if (dialog.exec() == QDialog::Accepted)
         PrintOnPrinter(printer, day, pParent);
 }

@@ -1,6 +1,7 @@
 #include "app/CTallyApp.h"
 #include "app/DayFileTypeRegistration.h"
 #include "app/FirstPaint.h"
+#include "app/MissingDisplay.h"
 #include "common/FileSizeLimit.h"
 #include "strings/ProgramVersion.h"
 #include "view/CTallyView.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
         std::cout << FormatVersionLine("tally") << '\n';
         return 0;
     }
+    ExplainMissingDisplay(argv[0]);
     QApplication application(argc, argv);
     // Names the installed desktop entry, by which a Wayland compositor finds the windows' icon and
     // name (Wayland has no window icons of its own).

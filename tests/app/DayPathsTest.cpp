@@ -56,3 +56,21 @@ TEST(DayPaths, FullPathIsAbsoluteAndNormal)
     EXPECT_EQ(MakeFullPath("monday.dmy"), current + "/monday.dmy");
     EXPECT_EQ(MakeFullPath("/tmp/a/../b/./monday.dmy"), "/tmp/b/monday.dmy");
 }
+
+TEST(DayPaths, TheReportPdfGoesBesideTheDayUnderItsName)
+{
+    const std::string current = std::filesystem::current_path().string();
+    const struct
+    {
+        const char* path;
+        const char* title;
+        std::string proposed;
+    } cases[] = {
+        {"/home/ann/days/monday.dmy", "monday.dmy", "/home/ann/days/monday.pdf"},
+        {"/home/ann/my.days/week.2.DMY", "week.2.DMY", "/home/ann/my.days/week.2.pdf"},
+        {"/home/ann/days/monday", "monday", "/home/ann/days/monday.pdf"},
+        {"", "DW2", current + "/DW2.pdf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposeReportPdfPath(c.path, c.title), c.proposed) << c.path << " " << c.title;
+}

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -81,6 +82,31 @@ protected:
         return bShown;
     }
 
+    // The print dialog's file name field, as Qt names it.
+    static QLineEdit* FindFileNameField(QPrintDialog& dialog)
+    {
+        return dialog.findChild<QLineEdit*>("filename");
+    }
+    static QString GetProposedFile(QPrintDialog& dialog)
+    {
+        const QLineEdit* pField = FindFileNameField(dialog);
+        return pField == nullptr ? QString() : pField->text();
+    }
+
+    // Accepts the print dialog with the PDF file typed into its file name field.
+    static void AcceptPrintingTo(QPrintDialog& dialog, const std::string& path)
+    {
+        QLineEdit* pField = FindFileNameField(dialog);
+        if (pField == nullptr)
+        {
+            ADD_FAILURE() << "the print dialog has no file name field";
+            dialog.reject();
+            return;
+        }
+        pField->setText(QString::fromStdString(path));
+        dialog.accept();
+    }
+
     // The font the day's one entry, 244 g of milk, is printed in.
     QFont PrintFontOfMilk() const
     {
@@ -123,7 +149,7 @@ TEST_F(ReportCommandsTest, PrintWritesTheAnalysisWhereTheDialogSays)
                                             [&](QPrintDialog& dialog)
                                             {
                                                 pPrinter = dialog.printer();
-                                                dialog.accept();
+                                                AcceptPrintingTo(dialog, m_pdfPath);
                                             }));
     EXPECT_EQ(pPrinter, &GetSharedPrinter());
     EXPECT_EQ(pPrinter->resolution(), 1200);
@@ -135,6 +161,37 @@ TEST_F(ReportCommandsTest, PrintWritesTheAnalysisWhereTheDialogSays)
     // Half-inch margins from the paper's edges, none of the printer's own besides.
     EXPECT_NEAR(text.Find("Dietora").at(0).box.left(), 36, 0.5);
     EXPECT_NEAR(text.Find("DW1").at(0).box.right(), text.pages[0].width() - 36, 0.5);
+}
+
+TEST_F(ReportCommandsTest, PrintToFileProposesTheDaysOwnFolderAndName)
+{
+    // As at the start of the program, no file printed to yet. The new day DW1 goes in the current
+    // folder, where Save As proposes it.
+    GetSharedPrinter().setOutputFileName({});
+    QString proposed;
+    EXPECT_TRUE(RunWithDialog<QPrintDialog>(ID_FILE_PRINT,
+                                            [&](QPrintDialog& dialog)
+                                            {
+                                                proposed = GetProposedFile(dialog);
+                                                dialog.reject();
+                                            }));
+    EXPECT_EQ(proposed.toStdString(), (std::filesystem::current_path() / "DW1.pdf").string());
+
+    // A saved day beside its file; taken as proposed, the analysis goes there.
+    m_pDay->SetPath(m_folder.PathOf("monday.dmy"));
+    m_pDay->SetTitle("monday.dmy");
+    const std::string expected = m_folder.PathOf("monday.pdf");
+    EXPECT_TRUE(RunWithDialog<QPrintDialog>(ID_FILE_PRINT,
+                                            [&](QPrintDialog& dialog)
+                                            {
+                                                proposed = GetProposedFile(dialog);
+                                                if (proposed.toStdString() == expected)
+                                                    dialog.accept();
+                                                else
+                                                    dialog.reject();
+                                            }));
+    EXPECT_EQ(proposed.toStdString(), expected);
+    EXPECT_EQ(ReadPdfText(QString::fromStdString(expected)).Find("monday.dmy").size(), 1u);
 }
 
 TEST_F(ReportCommandsTest, PreviewShowsThePagesOfTheReport)
@@ -229,7 +286,8 @@ TEST_F(ReportCommandsTest, AFontChosenInItalicsPrintsUprightAsTallyReportDoes)
     EXPECT_TRUE(printedFamily.startsWith(family)) << printedFamily.toStdString();
 
     // File > Print to a PDF file and tally-report --pdf embed the same fonts.
-    EXPECT_TRUE(RunWithDialog<QPrintDialog>(ID_FILE_PRINT, [](QPrintDialog& dialog) { dialog.accept(); }));
+    EXPECT_TRUE(RunWithDialog<QPrintDialog>(ID_FILE_PRINT, [this](QPrintDialog& dialog)
+                                            { AcceptPrintingTo(dialog, m_pdfPath); }));
     m_folder.Write("day.dmy", StoreDay(*m_pDay));
     ASSERT_EQ(RunTallyReport(m_folder, "--pdf tool.pdf day.dmy").exitCode, 0);
     const std::set<std::string> printed = ListPdfFonts(m_pdfPath);
