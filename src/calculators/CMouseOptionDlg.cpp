@@ -37,12 +37,14 @@ CMouseOptionDlg::CMouseOptionDlg(QWidget* pParent)
 {
     AddLabel("For quick food amount input, you can hold down a", 12, 7);
     AddLabel("mouse button and select a choice on screen.", 12, 18);
+    QStringList modeNames;
+    for (const char* pszName : MOUSE_OPTION_NAMES)
+        modeNames << pszName;
     for (std::size_t i = 0; i < m_nModes.size(); ++i)
     {
         const ButtonRow& row = BUTTON_ROWS[i];
         QLabel* pLabel = AddLabel(row.szLabel, 11, row.y + LABEL_DROP);
-        QComboBox* pList =
-            AddDropDownList(row.szListName, {"Off", "Serving portion", "Ounce", "Gram"}, {97, row.y, 83, 48});
+        QComboBox* pList = AddDropDownList(row.szListName, modeNames, {97, row.y, 83, 48});
         pLabel->setBuddy(pList);
         // A stored mode outside the list selects no item but stays the mode until a choice is made.
         m_nModes[i] = GetSettingInt(Section(), LoadString(row.nKeyId), row.nDefaultMode);

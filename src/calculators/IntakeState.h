@@ -29,6 +29,9 @@ enum MouseOption : std::int16_t
     MOUSE_OPTION_GRAM,
 };
 inline constexpr int MOUSE_OPTION_COUNT = 4;
+// The modes' names, as the mouse button option dialog lists them.
+inline constexpr std::array<const char*, MOUSE_OPTION_COUNT> MOUSE_OPTION_NAMES = {"Off", "Serving portion",
+                                                                                   "Ounce", "Gram"};
 extern std::array<std::int16_t, 2> g_nMouseOption;
 
 // Set when the personal facts or the preferred ranges changed; whoever draws the % RDA column

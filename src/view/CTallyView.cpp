@@ -259,6 +259,7 @@ void CTallyView::CreateControls()
     SetPictureTips();
     m_pSearchField->setToolTip(LoadQString(IDS_SEARCH_FIELD_TIP));
     m_pAmountField->setToolTip(LoadQString(IDS_AMOUNT_FIELD_TIP));
+    CreateQuickAmountControls();
     m_pSortAscendingButton->SetImage(GetSortAscendingImage(false, m_nScreenHeight));
     m_pSortDescendingButton->SetImage(GetSortDescendingImage(false, m_nScreenHeight));
     m_pGlobalSearchButton->SetImage(IMAGE_GLOBAL_SEARCH);
@@ -293,6 +294,7 @@ void CTallyView::PlaceControls()
     PlaceWidget(m_pDeleteButton, g.deleteButton);
     PlaceWidget(m_pOkButton, g.okButton);
     PlaceWidget(m_pAmountField, g.amountField);
+    PlaceQuickAmountButton();
     PlaceWidget(m_pEatButton, g.eatButton);
     PlacePicture(m_pNormalOrderButton, g.normalOrderButton);
     PlacePicture(m_pGlobalSearchButton, g.normalOrderButton);
@@ -451,6 +453,10 @@ std::function<void()> CTallyView::FindKeyAction(QObject* pWatched, const QKeyEve
         };
     if (IsPlainKey(key, Qt::Key_Escape) && pWatched == m_pAmountField)
         return [this] { RestoreEntryAmount(); };
+    // Alt+Down opens the field's quick amounts, as it opens a drop-down list.
+    if (key.key() == Qt::Key_Down && (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier &&
+        pWatched == m_pAmountField)
+        return [this] { ShowFieldQuickAmounts(); };
     if (IsPlainKey(key, Qt::Key_Escape) && pWatched == m_pSearchField)
         return [this]
         {

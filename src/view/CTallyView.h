@@ -30,6 +30,7 @@ class QKeyEvent;
 class QLineEdit;
 class QPainter;
 class QPushButton;
+class QToolButton;
 
 // The window of one day: the meal list and its entries on the left, the food groups and their
 // foods on the right, the buttons and amount field between them, and the analysis pane below.
@@ -97,6 +98,11 @@ public:
     void RestoreEntryAmount();
     void ClearEntryDisplay();
     void ShowQuickAmountMenu(int nButton, const QPoint& point);
+    // The quick amounts of every mode, from the drop-down button in the amount field (or Alt+Down
+    // there) and the context menus of the meal entries and of the foods.
+    void ShowFieldQuickAmounts();
+    void ShowEntryContextMenu(const QPoint& point);
+    void ShowFoodContextMenu(const QPoint& point);
 
     // The meal clipboard, shared by every open day, and emptying the current meal.
     void CopyMeal();
@@ -167,6 +173,13 @@ private:
     void ShowFindMenu(bool bHighest);
     void ChooseScreenColor();
     void ShowCalculatorDialog(const std::function<void(QWidget*)>& showDialog);
+    void CreateQuickAmountControls();
+    void PlaceQuickAmountButton();
+    // A menu of the serving portions, ounces and grams, each mode in a submenu, after a first item
+    // of that text if one is given. The quick-amount command chosen, 0 for the first item.
+    std::optional<int> ChooseQuickAmount(const QPoint& globalTopLeft, const QString& firstChoice);
+    // Eats the selected food, with the quick amount when the command is not 0.
+    void EatSelectedFood(int nQuickAmountCommand);
     void ApplyQuickAmount(int nCommand);
     bool CopyCurrentMeal();
     void RemoveCurrentMeal(int nStepName);
@@ -231,6 +244,7 @@ private:
     QLineEdit* m_pSearchField = nullptr;
     QPushButton* m_pEatButton = nullptr;
     QLineEdit* m_pAmountField = nullptr;
+    QToolButton* m_pQuickAmountButton = nullptr; // in the amount field, at its end
     QPushButton* m_pOkButton = nullptr;
     CPictureButton* m_pGlobalSearchButton = nullptr;
     CPictureButton* m_pLocalSearchButton = nullptr;

@@ -1,7 +1,6 @@
 #include "view/CTallyView.h"
 
 #include "calculators/CaloricEquivalence.h"
-#include "calculators/IntakeState.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
 #include "fooddb/PersonalFoodDatabase.h"
@@ -16,8 +15,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -25,27 +22,6 @@ namespace
 {
 constexpr int IDS_ONE_UNIT = 20050;
 constexpr int IDS_AMOUNT_TOO_LARGE = 21500;
-constexpr int LEFT_BUTTON = 0;
-constexpr int RIGHT_BUTTON = 1;
-
-// Keeps every mouse button but the left one away from a popup: the left button's popup is chosen
-// from with the left button only.
-class CLeftButtonOnly : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
-    {
-        const QEvent::Type type = pEvent->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-            type == QEvent::MouseButtonDblClick)
-            return static_cast<QMouseEvent*>(pEvent)->button() != Qt::LeftButton;
-        return QObject::eventFilter(pWatched, pEvent);
-    }
-};
-
 FoodListLine GetEntryLine(const CFood& entry)
 {
     return {entry.GetId(), entry.GetAmount()};
@@ -237,46 +213,6 @@ std::string CTallyView::GetSelectedServingsText() const
 {
     const CFood& entry = m_pDay->GetMeal(m_editor.GetCurrentMeal()).At(m_pMealEntryList->GetSelectedIndex());
     return FormatServingCount(ComputeServingCount(entry.GetId(), entry.GetAmount())) + LoadString(IDS_UNITS);
-}
-
-void CTallyView::mousePressEvent(QMouseEvent* pEvent)
-{
-    if (pEvent->button() == Qt::LeftButton || pEvent->button() == Qt::RightButton)
-        ShowQuickAmountMenu(pEvent->button() == Qt::LeftButton ? LEFT_BUTTON : RIGHT_BUTTON,
-                            pEvent->position().toPoint());
-    else
-        QWidget::mousePressEvent(pEvent);
-}
-
-void CTallyView::ShowQuickAmountMenu(int nButton, const QPoint& point)
-{
-    const std::vector<QuickAmountItem> items =
-        GetQuickAmountItems(g_nMouseOption.at(static_cast<std::size_t>(nButton)));
-    if (items.empty())
-        return;
-    QMenu menu(this);
-    menu.setObjectName("quickAmountMenu");
-    for (const QuickAmountItem& item : items)
-        menu.addAction(QString::fromStdString(item.text))->setData(item.nCommand);
-    CLeftButtonOnly leftButtonOnly;
-    if (nButton == LEFT_BUTTON)
-        menu.installEventFilter(&leftButtonOnly);
-    // Top edge at the point, centred on it.
-    const QPoint origin(point.x() - menu.sizeHint().width() / 2, point.y());
-    const QAction* pChosen = menu.exec(mapToGlobal(origin));
-    if (pChosen && pChosen->data().toInt() != 0)
-        HandlePopupCommand(pChosen->data().toInt());
-}
-
-void CTallyView::ApplyQuickAmount(int nCommand)
-{
-    const int nEntry = m_pMealEntryList->GetSelectedIndex();
-    if (nEntry < 0)
-        return;
-    const std::optional<std::int32_t> nGrams = GetQuickAmountGrams(nCommand, GetEntryServingWeight(nEntry));
-    // The chosen amount is stored whole, not read back from the four characters a typed one gets.
-    if (nGrams)
-        StoreAmountIfItFits(nEntry, *nGrams);
 }
 
 void CTallyView::SelectMeal(int nMeal)

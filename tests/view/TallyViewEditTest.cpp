@@ -1,11 +1,14 @@
 #include "ViewTestSupport.h"
 
 #include "fooddb/NutrientMath.h"
+#include "gui/CommandIds.h"
 #include "support/WrappingDay.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QToolButton>
 
 #include <limits>
 
@@ -51,6 +54,64 @@ QStringList PressOnView(CTallyView& view, Qt::MouseButton button, const QString&
     QTest::mouseRelease(&view, button, {}, QPoint(view.width() / 2, 4));
     QApplication::processEvents();
     return shown;
+}
+
+// What the quick-amount choices showed: the items of the first level and of the submenu chosen.
+struct ShownChoices
+{
+    QString name;
+    QStringList modes;
+    QStringList items;
+};
+
+// Runs open, which shows the quick-amount choices and waits for them, and there chooses with the
+// keyboard the item with the text in the submenu of that title, or, without a title, the first
+// level's item of that text.
+ShownChoices ChooseQuickAmount(const std::function<void()>& open, const QString& submenu, const QString& item)
+{
+    ShownChoices shown;
+    ActOnPopup(open,
+               [&](QMenu& menu)
+               {
+                   shown.name = menu.objectName();
+                   QAction* pTarget = nullptr;
+                   for (QAction* pAction : menu.actions())
+                   {
+                       if (pAction->isSeparator())
+                           continue;
+                       shown.modes.append(pAction->text());
+                       if (pAction->text() == (submenu.isEmpty() ? item : submenu))
+                           pTarget = pAction;
+                   }
+                   QMenu* pChosenIn = &menu;
+                   if (pTarget && pTarget->menu())
+                   {
+                       menu.setActiveAction(pTarget);
+                       QTest::keyClick(&menu, Qt::Key_Right);
+                       pChosenIn = pTarget->menu();
+                       pTarget = nullptr;
+                       for (QAction* pAction : pChosenIn->actions())
+                       {
+                           shown.items.append(pAction->text());
+                           if (pAction->text() == item)
+                               pTarget = pAction;
+                       }
+                   }
+                   if (pTarget)
+                   {
+                       pChosenIn->setActiveAction(pTarget);
+                       QTest::keyClick(pChosenIn, Qt::Key_Return);
+                   }
+               });
+    return shown;
+}
+
+// Asks the list for its context menu at the line, as a right click there does.
+void OpenContextMenuAt(CFoodListBox& list, int nRow)
+{
+    const QPoint point = list.visualRect(list.model()->index(nRow, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, list.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(list.viewport(), &event);
 }
 
 int RowHeight(const CFoodListBox& list, int nRow)
@@ -210,6 +271,63 @@ TEST_F(TallyViewEdit, OnlyTheRightButtonsPopupTakesTheRightButton)
     EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 75);
     PressOnView(view, Qt::RightButton, "25 g", Qt::LeftButton);
     EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 25);
+}
+
+TEST_F(TallyViewEdit, QuickAmountsFromTheAmountFieldsButtonAndTheListsContextMenus)
+{
+    CTallyView& view = OpenView();
+    EatFood(MILK); // 244 g a serving
+    auto* pButton = AmountField()->findChild<QToolButton*>("quickAmountButton");
+    ASSERT_NE(pButton, nullptr);
+    // At the end of the field, inside its frame, where the field's text does not go.
+    EXPECT_TRUE(pButton->isVisible());
+    EXPECT_TRUE(AmountField()->rect().contains(pButton->geometry()));
+    EXPECT_LT(pButton->geometry().right(), AmountField()->rect().right());
+    EXPECT_GT(pButton->geometry().left(), AmountField()->width() / 2);
+    EXPECT_GE(AmountField()->textMargins().right(), pButton->width());
+    EXPECT_FALSE(pButton->toolTip().isEmpty());
+
+    // The button: the three modes in submenus named as the mouse button option dialog names them.
+    const ShownChoices choices =
+        ChooseQuickAmount([&] { QTest::mouseClick(pButton, Qt::LeftButton); }, "Serving portion", ".33");
+    EXPECT_EQ(choices.name, "quickAmountChoices");
+    EXPECT_EQ(choices.modes, (QStringList{"Serving portion", "Ounce", "Gram"}));
+    ASSERT_EQ(choices.items.size(), 13);
+    EXPECT_EQ(choices.items.back(), " units");
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 80);
+    EXPECT_EQ(AmountField()->text(), "80g");
+    // Alt+Down in the field.
+    AmountField()->setFocus();
+    EXPECT_EQ(ChooseQuickAmount([&] { QTest::keyClick(AmountField(), Qt::Key_Down, Qt::AltModifier); },
+                                "Gram", "150 g")
+                  .items.size(),
+              10);
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 150);
+
+    // A meal entry's context menu selects it and sets its amount.
+    EatFood(MILK);
+    ChooseQuickAmount([&] { OpenContextMenuAt(*EntryList(), 0); }, "Ounce", "3 oz.");
+    EXPECT_EQ(EntryList()->GetSelectedIndex(), 0);
+    EXPECT_EQ(m_day.GetMeal(0).At(0).GetAmount(), 85);
+    EXPECT_EQ(m_day.GetMeal(0).At(1).GetAmount(), 244);
+
+    // A food's context menu eats it, one serving or an amount chosen, as one step to undo.
+    ASSERT_GT(FoodList()->count(), 1);
+    const FoodId nSecond = FoodList()->GetLine(1).id;
+    EXPECT_EQ(ChooseQuickAmount([&] { OpenContextMenuAt(*FoodList(), 1); }, {}, "I &Eat").modes.front(),
+              "I &Eat");
+    ASSERT_EQ(m_day.GetMeal(0).Count(), 3);
+    EXPECT_EQ(m_day.GetMeal(0).At(2).GetId(), nSecond);
+    EXPECT_EQ(m_day.GetMeal(0).At(2).GetAmount(), ComputeEntryNutrients(nSecond, 0)[NUTRIENT_WEIGHT]);
+    ChooseQuickAmount([&] { OpenContextMenuAt(*FoodList(), 1); }, "Gram", "25 g");
+    ASSERT_EQ(m_day.GetMeal(0).Count(), 4);
+    EXPECT_EQ(m_day.GetMeal(0).At(3).GetAmount(), 25);
+    EXPECT_EQ(view.GetCommandText(ID_EDIT_UNDO), "&Undo Add Food");
+    view.HandleCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(m_day.GetMeal(0).Count(), 3);
+    // Leaving the menu chooses nothing.
+    ChooseQuickAmount([&] { OpenContextMenuAt(*FoodList(), 1); }, {}, {});
+    EXPECT_EQ(m_day.GetMeal(0).Count(), 3);
 }
 
 TEST_F(TallyViewEdit, DeleteEmptiesTheFoodColumn)

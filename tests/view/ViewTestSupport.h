@@ -214,30 +214,41 @@ protected:
     std::unique_ptr<CTallyView> m_pView;
 };
 
-// Runs open, which shows a popup menu and waits for it, and there chooses the item with the text
-// (none for an empty text). Returns the popup's object name and the texts of its items.
-inline std::pair<QString, QStringList> ChooseInPopup(const std::function<void()>& open, const QString& choice)
+// Runs open, which shows a popup menu and waits for it, and gives act the menu once it is shown;
+// the menu is closed afterwards where act left it open.
+inline void ActOnPopup(const std::function<void()>& open, const std::function<void(QMenu&)>& act)
 {
-    QString name;
-    QStringList shown;
     QTimer::singleShot(0,
                        [&]
                        {
                            auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                            if (!pMenu)
                                return;
-                           name = pMenu->objectName();
-                           for (QAction* pAction : pMenu->actions())
-                           {
-                               shown.append(pAction->text());
-                               if (!choice.isEmpty() && pAction->text() == choice)
-                                   pMenu->setActiveAction(pAction);
-                           }
-                           if (pMenu->activeAction())
-                               QTest::keyClick(pMenu, Qt::Key_Return);
+                           act(*pMenu);
                            if (pMenu->isVisible())
                                pMenu->close();
                        });
     open();
+}
+
+// Runs open, which shows a popup menu and waits for it, and there chooses the item with the text
+// (none for an empty text). Returns the popup's object name and the texts of its items.
+inline std::pair<QString, QStringList> ChooseInPopup(const std::function<void()>& open, const QString& choice)
+{
+    QString name;
+    QStringList shown;
+    ActOnPopup(open,
+               [&](QMenu& menu)
+               {
+                   name = menu.objectName();
+                   for (QAction* pAction : menu.actions())
+                   {
+                       shown.append(pAction->text());
+                       if (!choice.isEmpty() && pAction->text() == choice)
+                           menu.setActiveAction(pAction);
+                   }
+                   if (menu.activeAction())
+                       QTest::keyClick(&menu, Qt::Key_Return);
+               });
     return {name, shown};
 }
