@@ -3,10 +3,6 @@
 # (src/app/ProgramModules.h). A module holds only its own code and calls into the program for the
 # rest: the programs that load modules hold the whole of the program's code and export it.
 
-# Where the modules are installed, below the prefix; in the build they lie beside the program.
-# The program looks in both places (src/app/ProgramModules.h).
-set(LIPOTRAK_MODULE_FOLDER lib/lipotrak-counter)
-
 # A module of the program from its sources; it links the Qt libraries it alone needs.
 function(add_lipotrak_module name)
     add_library(${name} SHARED ${ARGN})

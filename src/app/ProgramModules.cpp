@@ -10,9 +10,6 @@
 #include <QFile>
 #include <QtGlobal>
 
-#include <dlfcn.h>
-
-#include <algorithm>
 #include <string>
 
 namespace
@@ -42,44 +39,10 @@ const Module* TellWhenMissing(const LoadedModule<Module>& loaded, QWidget* pMess
 }
 } // namespace
 
-std::vector<std::filesystem::path> GetModuleFileCandidates(const std::filesystem::path& programFolder,
-                                                           const char* pszLibrary)
-{
-    return {programFolder / pszLibrary, programFolder.parent_path() / LIPOTRAK_MODULE_FOLDER / pszLibrary,
-            pszLibrary};
-}
-
 const void* LoadModuleEntry(const char* pszLibrary, const char* pszEntry, std::string& error)
 {
-    // By full path, not along a run path of the program: a run path would be searched for every
-    // library the program needs at its start, and a wrapper of dlopen (the address sanitizer's)
-    // searches its own instead. Binding every symbol now refuses a module that does not fit the
-    // program here, rather than ending the program at the module's first call.
-    const std::filesystem::path programFolder =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    const std::vector<std::filesystem::path> candidates = GetModuleFileCandidates(programFolder, pszLibrary);
-    // The first one that is there; the bare name, the last, is always tried.
-    const auto found = std::ranges::find_if(candidates,
-                                            [](const std::filesystem::path& candidate)
-                                            {
-                                                std::error_code ignored;
-                                                return !candidate.has_parent_path() ||
-                                                       std::filesystem::exists(candidate, ignored);
-                                            });
-    void* pLibrary = ::dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (pLibrary == nullptr)
-    {
-        error = ::dlerror();
-        return nullptr;
-    }
-    using Entry = const void* (*)();
-    const auto entry = reinterpret_cast<Entry>(::dlsym(pLibrary, pszEntry));
-    if (entry == nullptr)
-    {
-        error = ::dlerror();
-        return nullptr;
-    }
-    return entry();
+    return LoadModuleEntry(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                           pszLibrary, pszEntry, error);
 }
 
 const ISummaryModule* GetSummaryModule(QWidget* pMessageParent)

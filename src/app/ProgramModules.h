@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
+#include "common/ModuleLibrary.h"
+
 #include <string>
-#include <vector>
 
 class IOpenRequestModule;
 class IPrintModule;
@@ -23,13 +23,5 @@ const IPrintModule* GetPrintModule(QWidget* pMessageParent);
 // Said on the error output: the program then neither hands days over nor takes them.
 const IOpenRequestModule* GetOpenRequestModule();
 
-// What the accessors use: the interface that the module library's entry function gives (as a
-// pointer to the module's interface class), all the library's symbols bound; null when the library
-// or its entry cannot be found or bound, with the reason in error.
+// What the accessors use: LoadModuleEntry (common/ModuleLibrary.h) from the program's folder.
 const void* LoadModuleEntry(const char* pszLibrary, const char* pszEntry, std::string& error);
-
-// Where a module's library is looked for, in this order: beside the program (the build folder), in
-// the module folder of the installation the program belongs to, and by its bare name, which finds
-// a module the program was linked with (as the test suites are).
-std::vector<std::filesystem::path> GetModuleFileCandidates(const std::filesystem::path& programFolder,
-                                                           const char* pszLibrary);

@@ -29,7 +29,7 @@ DESKTOP_ID = 'io.github.lipotrak.Counter'
 ICON = 'lipotrak-counter'
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PROGRAMS = ('tally', 'tally-report', 'tally-menu')
-MODULES = ('liblipotrak-open-requests.so', 'liblipotrak-printing.so', 'liblipotrak-summary.so')
+MODULES = ('liblipotrak-mip.so', 'liblipotrak-open-requests.so', 'liblipotrak-printing.so', 'liblipotrak-summary.so')
 DAY_MIME_TYPE = 'application/x-dwdmy'
 EXPECTED_FILES = sorted(
     [f'usr/bin/{program}' for program in PROGRAMS]
@@ -45,9 +45,10 @@ EXPECTED_FILES = sorted(
         f'usr/share/doc/{PACKAGE}/copyright',
         f'usr/share/doc/{PACKAGE}/changelog.gz',
     ])
-# The Qt libraries the programs and modules link, which dpkg-shlibdeps must have found.
+# The Qt libraries the programs and modules link and the planner's solver, which dpkg-shlibdeps must
+# have found.
 EXPECTED_DEPENDENCIES = ('libc6', 'libqt6core6', 'libqt6gui6', 'libqt6widgets6', 'libqt6charts6',
-                         'libqt6network6', 'libqt6printsupport6')
+                         'libqt6network6', 'libqt6printsupport6', 'coinor-libcbc3')
 # The lintian warnings the package keeps, with the reason:
 # - maintscript-calls-ldconfig: CPack's DEB generator writes a postinst and postrm that run
 #   ldconfig for any shared object below /usr/lib/*/. The modules in /usr/lib/lipotrak-counter are
@@ -167,6 +168,11 @@ def CheckPrograms(args):
                           env=environment)
         if not os.path.exists(os.path.join(work, 'menu.dmy')):
             raise CheckFailed(f'tally-menu wrote no day:\n{menu.stdout}')
+        # A balanced day loads the solver's module from the installation.
+        RunChecked([UnpackedProgram(args.work, 'tally-menu'), '--balanced', '--seed', '7',
+                    os.path.join(work, 'balanced')], env=environment)
+        if not os.path.exists(os.path.join(work, 'balanced.dmy')):
+            raise CheckFailed('tally-menu --balanced wrote no day')
         binaries = [UnpackedProgram(args.work, program) for program in PROGRAMS] + [
             os.path.join(UnpackedRoot(args.work), 'usr', 'lib', PACKAGE, module) for module in MODULES]
         unresolved = [line for binary in binaries

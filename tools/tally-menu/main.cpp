@@ -1,12 +1,16 @@
-// tally-menu: writes generated menus as day files, the program's menu generator without a window.
+// tally-menu: writes generated menus as day files, the program's menu generator without a window,
+// or balanced days from the planner.
+#include "BalancedMenu.h"
 #include "common/FileSizeLimit.h"
 #include "document/DayFile.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
+#include "planner/MipSolverModule.h"
 #include "pyramid/FoodPyramid.h"
 #include "pyramid/PyramidTip.h"
 #include "strings/ProgramVersion.h"
 #include "strings/StringTable.h"
+#include "summary/DaySummary.h"
 #include "view/CDayMealEditor.h"
 
 #include <algorithm>
@@ -20,12 +24,14 @@
 
 namespace
 {
-constexpr std::string_view kUsage = "usage: tally-menu [--calories N] [--seed S] [--days D] OUT\n"
-                                    "       tally-menu --version\n"
-                                    "  writes OUT.dmy, or OUT-1.dmy .. OUT-D.dmy with --days\n"
-                                    "  N: 800..3000 kcal (default: a random 1400..1599 per day)\n"
-                                    "  S: 0..65535 (default: from the clock, as the program seeds)\n"
-                                    "  D: 1..366\n";
+constexpr std::string_view kUsage =
+    "usage: tally-menu [--balanced] [--calories N] [--seed S] [--days D] OUT\n"
+    "       tally-menu --version\n"
+    "  writes OUT.dmy, or OUT-1.dmy .. OUT-D.dmy with --days\n"
+    "  --balanced: days planned to the dietary guidelines, for the person of the settings\n"
+    "  N: 800..3000 kcal (default: a random 1400..1599 per day; balanced: the recommended intake)\n"
+    "  S: 0..65535 (default: from the clock, as the program seeds)\n"
+    "  D: 1..366\n";
 constexpr int MIN_CALORIES = 800;
 constexpr int MAX_CALORIES = 3000;
 constexpr int MAX_SEED = 65535;
@@ -36,6 +42,7 @@ constexpr std::size_t kServingsColumn = 28;
 
 struct Options
 {
+    bool bBalanced = false;
     int nCalories = 0;
     std::optional<int> seed;
     std::optional<int> days;
@@ -93,7 +100,9 @@ std::optional<Options> ParseOptions(int argc, char* argv[])
         const std::string_view argument = argv[i];
         const auto* pOption = std::find_if(std::begin(kNumberOptions), std::end(kNumberOptions),
                                            [&](const NumberOption& o) { return o.name == argument; });
-        if (pOption != std::end(kNumberOptions))
+        if (argument == "--balanced")
+            options.bBalanced = true;
+        else if (pOption != std::end(kNumberOptions))
         {
             const std::optional<int> number =
                 i + 1 < argc ? ParseNumber(argv[++i], pOption->nMin, pOption->nMax) : std::nullopt;
@@ -132,11 +141,12 @@ std::uint16_t ComputeClockSeed()
     return ComputeStartSeed(static_cast<std::uint32_t>(nTicks), nSeconds);
 }
 
-void PrintDay(const std::string& path, std::int32_t nTarget, const CDayMealEditor& editor)
+void PrintDay(const std::string& path, std::int32_t nTarget, const CTallyDoc& day)
 {
-    std::cout << path << ": " << editor.GetDayEnergy() << " kcal (target " << nTarget << ")\n";
+    const NutrientVector nutrients = ComputeDayNutrients(day);
+    std::cout << path << ": " << nutrients[NUTRIENT_ENERGY] << " kcal (target " << nTarget << ")\n";
     const PyramidServings servings =
-        CountFatAsSweets(editor.GetDayPyramidServings(), editor.GetDayTotalFat());
+        CountFatAsSweets(ComputeDayPyramidServings(day), nutrients[NUTRIENT_TOTAL_FAT]);
     for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
     {
         const std::string name = LoadString(PYRAMID_GROUP_NAME_ID + g);
@@ -144,6 +154,79 @@ void PrintDay(const std::string& path, std::int32_t nTarget, const CDayMealEdito
                   << std::string(kServingsColumn - std::min(name.size(), kServingsColumn - 1), ' ')
                   << FormatServingTenths(servings[g]) << '\n';
     }
+}
+
+std::string GetDayPath(const Options& options, int nDay)
+{
+    const std::string base = GetBaseName(options.out);
+    return options.days ? base + "-" + std::to_string(nDay) + std::string(kDayExtension)
+                        : base + std::string(kDayExtension);
+}
+
+bool WriteDay(CTallyDoc& day, const std::string& path)
+{
+    if (const std::string error = WriteDayFile(day, path); !error.empty())
+    {
+        std::cerr << error << '\n';
+        return false;
+    }
+    return true;
+}
+
+int WriteGeneratedMenus(const Options& options, std::uint16_t nSeed)
+{
+    SeedMenuRandom(nSeed);
+    for (int nDay = 1; nDay <= options.days.value_or(1); ++nDay)
+    {
+        CTallyDoc day;
+        CDayMealEditor editor(day);
+        const std::int32_t nTarget = PrepareMenu(editor, options.nCalories);
+        const std::string path = GetDayPath(options, nDay);
+        if (!WriteDay(day, path))
+            return 1;
+        PrintDay(path, nTarget, day);
+    }
+    return 0;
+}
+
+int WriteBalancedMenus(const Options& options, std::uint16_t nSeed)
+{
+    const std::optional<CFoodNutrients> foods = GetMenuFoodNutrients();
+    if (!foods)
+    {
+        std::cerr << "tally-menu: this build has no USDA nutrient table\n";
+        return 2;
+    }
+    std::string error;
+    const IMipSolver* pSolver = GetMipSolver(error);
+    if (pSolver == nullptr)
+    {
+        std::cerr << "tally-menu: the planner's solver cannot be loaded: " << error << '\n';
+        return 1;
+    }
+    const SummaryIntake intake = ReadStoredSummaryIntake();
+    const ReferenceIntakes reference = GetReferenceIntakes(intake.person.nAge, intake.person.nGroup);
+    const CBalancedDayPlanner planner(*pSolver, *foods, reference);
+    DayPlanRequest request;
+    request.nCalories = options.nCalories > 0 ? options.nCalories : intake.recommended[NUTRIENT_ENERGY];
+    request.nSeed = nSeed;
+    const std::vector<DayPlan> plans = planner.PlanDays(options.days.value_or(1), request);
+    for (std::size_t i = 0; i < plans.size(); ++i)
+    {
+        const std::string path = GetDayPath(options, static_cast<int>(i) + 1);
+        if (!plans[i].bPlanned)
+        {
+            std::cerr << "tally-menu: no balanced day for " << path << ": " << plans[i].problem << '\n';
+            return 1;
+        }
+        CTallyDoc day;
+        ApplyDayPlan(plans[i], day);
+        if (!WriteDay(day, path))
+            return 1;
+        PrintDay(path, request.nCalories, day);
+        PrintBalancedFigures(std::cout, plans[i], ComputeBalanceFigures(day, *foods));
+    }
+    return 0;
 }
 } // namespace
 
@@ -172,24 +255,6 @@ int main(int argc, char* argv[])
     }
 
     const auto nSeed = static_cast<std::uint16_t>(options->seed.value_or(ComputeClockSeed()));
-    SeedMenuRandom(nSeed);
     std::cout << "seed " << nSeed << '\n';
-    const std::string base = GetBaseName(options->out);
-    const int nDays = options->days.value_or(1);
-    for (int nDay = 1; nDay <= nDays; ++nDay)
-    {
-        const std::string path = options->days
-                                     ? base + "-" + std::to_string(nDay) + std::string(kDayExtension)
-                                     : base + std::string(kDayExtension);
-        CTallyDoc day;
-        CDayMealEditor editor(day);
-        const std::int32_t nTarget = PrepareMenu(editor, options->nCalories);
-        if (const std::string error = WriteDayFile(day, path); !error.empty())
-        {
-            std::cerr << error << '\n';
-            return 1;
-        }
-        PrintDay(path, nTarget, editor);
-    }
-    return 0;
+    return options->bBalanced ? WriteBalancedMenus(*options, nSeed) : WriteGeneratedMenus(*options, nSeed);
 }

@@ -1,0 +1,6 @@
+#include "BalancedMenu.h"
+
+std::optional<CFoodNutrients> GetMenuFoodNutrients()
+{
+    return std::nullopt;
+}

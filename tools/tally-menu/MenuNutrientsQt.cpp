@@ -1,0 +1,8 @@
+#include "BalancedMenu.h"
+
+#include "nutrients/qt/NutrientAsset.h"
+
+std::optional<CFoodNutrients> GetMenuFoodNutrients()
+{
+    return GetFoodNutrients();
+}
