@@ -1,8 +1,10 @@
 #include "app/CHelpWindow.h"
 
 #include "gui/AppText.h"
+#include "gui/Colours.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -18,6 +20,12 @@ constexpr int IDS_HELP_FORWARD = 21008;
 constexpr int IDS_HELP_CONTENTS = 21009;
 // The window's first size, as a share of the screen's free area.
 constexpr double SCREEN_SHARE = 0.6;
+// The program's red of the page's heading, made lighter where the page is dark.
+const QColor HEADING_COLOUR(160, 0, 0);
+// The colours of the page, by the palette's: heading, links, key caps (text, background), lines.
+constexpr char PAGE_STYLE[] =
+    "h1 { color: %1; } a { color: %2; } kbd { color: %3; background: %4; border: 1px "
+    "solid %5; } h2 { border-bottom: 1px solid %5; } td, th { border: 1px solid %5; }";
 } // namespace
 
 CHelpWindow::CHelpWindow(QWidget* pParent)
@@ -58,6 +66,32 @@ CHelpWindow::CHelpWindow(QWidget* pParent)
             [this] { setWindowTitle(m_pBrowser->documentTitle()); });
 
     resize(screen()->availableGeometry().size() * SCREEN_SHARE);
+    ApplyPaletteToPage();
+}
+
+void CHelpWindow::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::PaletteChange)
+    {
+        ApplyPaletteToPage();
+        m_pBrowser->reload();
+    }
+}
+
+void CHelpWindow::ApplyPaletteToPage()
+{
+    // The window's palette, which the browser takes after the window hears of a change.
+    const QPalette& colours = palette();
+    const QColor page = colours.color(QPalette::Base);
+    const QColor text = colours.color(QPalette::Text);
+    const QColor keyCap = colours.color(QPalette::AlternateBase);
+    m_pBrowser->document()->setDefaultStyleSheet(
+        QString(PAGE_STYLE)
+            .arg(BlendUntilReadable(HEADING_COLOUR, text, page).name(),
+                 BlendUntilReadable(colours.color(QPalette::Link), text, page).name(),
+                 ChooseReadableColour({text}, keyCap).name(), keyCap.name(),
+                 colours.color(QPalette::Mid).name()));
 }
 
 void CHelpWindow::ShowPage(const QUrl& page)

@@ -21,7 +21,14 @@ public:
 
     QTextBrowser* GetBrowser() const { return m_pBrowser; }
 
+protected:
+    void changeEvent(QEvent* pEvent) override;
+
 private:
+    // The page's colours come from the palette (the page itself gives none), so that it reads on
+    // a dark desktop as on a light one.
+    void ApplyPaletteToPage();
+
     QTextBrowser* m_pBrowser;
     QUrl m_contents; // the page last asked for, at its top
 };

@@ -3,6 +3,7 @@
 #include "common/FileAccess.h"
 #include "document/DayFile.h"
 #include "gui/AppText.h"
+#include "gui/Colours.h"
 #include "gui/CommandIds.h"
 #include "gui/FileDialog.h"
 #include "gui/MessageBox.h"
@@ -11,6 +12,7 @@
 #include "summary/SummaryCsv.h"
 #include "view/ScreenColor.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -230,12 +232,31 @@ void CSummaryView::paintEvent(QPaintEvent* pEvent)
     QWidget::paintEvent(pEvent);
 }
 
+void CSummaryView::changeEvent(QEvent* pEvent)
+{
+    QWidget::changeEvent(pEvent);
+    // A new palette of the desktop's may need another text colour on the screen colour.
+    if (pEvent->type() == QEvent::PaletteChange && m_screenColour.isValid())
+        ApplyScreenColor(m_screenColour);
+}
+
 void CSummaryView::ApplyScreenColor(const QColor& colour)
 {
     m_screenColour = colour;
+    // The texts on the screen colour in the palette's text colour, or where that does not read on
+    // it, in the palette's window colour, as a light text on a dark window reads dark on a light one.
+    const QPalette& desktop = QApplication::palette(this);
+    const QColor text =
+        ChooseReadableColour({desktop.color(QPalette::WindowText), desktop.color(QPalette::Window)}, colour);
+    if (palette().color(QPalette::WindowText) != text)
+    {
+        QPalette own = palette();
+        own.setColor(QPalette::WindowText, text);
+        setPalette(own);
+    }
     for (QChartView* pView : {m_pEnergyChart, m_pSharesChart})
     {
-        pView->chart()->setBackgroundBrush(colour);
+        ApplyChartColours(pView->chart(), colour, text);
         pView->setBackgroundBrush(colour);
     }
 }

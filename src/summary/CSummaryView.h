@@ -49,11 +49,13 @@ protected:
     // The first show gives the table the height of its rows and the charts the rest.
     void showEvent(QShowEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     QWidget* CreateUnreadableList();
     QWidget* CreateRangeCounts();
     void OpenDayOfRow(int row);
+    // The screen colour as the background, and the texts on it in a colour that reads there.
     void ApplyScreenColor(const QColor& colour);
 
     DaySummary m_summary;

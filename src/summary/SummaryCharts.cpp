@@ -1,6 +1,7 @@
 #include "summary/SummaryCharts.h"
 
 #include "gui/AppText.h"
+#include "gui/Colours.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -36,9 +37,13 @@ constexpr double FULL_SHARE = 100;
 // A legend entry takes its name's width, and for its marker and the space around it a little more
 // than two lines' height: two lines and a label gap.
 constexpr int LEGEND_MARKER_LINES = 2;
+// The recommended intake's line is drawn in the text colour (ApplyChartColours).
+constexpr char RECOMMENDED_LINE_NAME[] = "recommendedLine";
+constexpr int RECOMMENDED_LINE_WIDTH = 2;
+// The grid lines are this much of the way from the background to the text colour.
+constexpr int GRID_TEXT_PERCENT = 30;
 
 const QColor ENERGY_COLOUR(96, 125, 139);
-const QColor RECOMMENDED_COLOUR(0, 0, 0);
 const QColor PREFERRED_COLOUR(0, 128, 0);
 const QColor PROTEIN_COLOUR(216, 35, 112);
 const QColor CARBOHYDRATE_COLOUR(0, 0, 255);
@@ -168,10 +173,12 @@ QChart* CreateDailyEnergyChart(const DaySummary& summary)
     const double high = summary.intake.preferred.high[NUTRIENT_ENERGY];
     QPen preferredPen(PREFERRED_COLOUR, 2, Qt::DashLine);
     QLineSeries* lines[] = {
-        CreateEnergyLine(pChart, IDS_RECOMMENDED_INTAKE, recommended, QPen(RECOMMENDED_COLOUR, 2), nDays),
+        CreateEnergyLine(pChart, IDS_RECOMMENDED_INTAKE, recommended, QPen(Qt::black, RECOMMENDED_LINE_WIDTH),
+                         nDays),
         CreateEnergyLine(pChart, IDS_PREFERRED_RANGE, low, preferredPen, nDays),
         CreateEnergyLine(pChart, IDS_PREFERRED_RANGE, high, preferredPen, nDays),
     };
+    lines[0]->setObjectName(RECOMMENDED_LINE_NAME);
     // The title names the bars, and both ends of the range are drawn alike: the legend names the
     // two lines, the range once.
     pChart->legend()->markers(pBars).front()->setVisible(false);
@@ -239,4 +246,23 @@ QChart* CreateEnergySharesChart(const DaySummary& summary)
     pBars->attachAxis(pDayAxis);
     pBars->attachAxis(pShareAxis);
     return pChart;
+}
+
+void ApplyChartColours(QChart* pChart, const QColor& background, const QColor& text)
+{
+    pChart->setBackgroundBrush(background);
+    pChart->setTitleBrush(text);
+    pChart->legend()->setLabelColor(text);
+    const QColor grid = BlendColours(background, text, GRID_TEXT_PERCENT);
+    for (QAbstractAxis* pAxis : pChart->axes())
+    {
+        pAxis->setLabelsBrush(text);
+        pAxis->setTitleBrush(text);
+        pAxis->setLinePenColor(text);
+        pAxis->setGridLineColor(grid);
+    }
+    for (QAbstractSeries* pSeries : pChart->series())
+        if (auto* pLine = qobject_cast<QLineSeries*>(pSeries);
+            pLine != nullptr && pLine->objectName() == RECOMMENDED_LINE_NAME)
+            pLine->setPen(QPen(text, RECOMMENDED_LINE_WIDTH));
 }

@@ -3,6 +3,7 @@
 #include "summary/DaySummary.h"
 
 class QChart;
+class QColor;
 
 // The charts of a summary, one bar per day in the table's first order.
 
@@ -12,3 +13,7 @@ QChart* CreateDailyEnergyChart(const DaySummary& summary);
 
 // Each day's shares of energy from protein, carbohydrate and fat, stacked.
 QChart* CreateEnergySharesChart(const DaySummary& summary);
+
+// The chart drawn on the background, with its titles, labels, axes and the recommended intake's
+// line in the text colour, and its grid lines between the two.
+void ApplyChartColours(QChart* pChart, const QColor& background, const QColor& text);

@@ -1,5 +1,6 @@
 #include "view/CFoodItemDelegate.h"
 
+#include "gui/Colours.h"
 #include "view/CFoodListModel.h"
 #include "view/FoodListText.h"
 
@@ -36,13 +37,6 @@ QString GramsText(const QModelIndex& index)
 int GramsRoom(const QFontMetrics& metrics, const QString& grams)
 {
     return grams.isEmpty() ? 0 : metrics.horizontalAdvance(grams + ' ') + TEXT_INDENT;
-}
-
-QColor Lighter(const QColor& colour, const QColor& background)
-{
-    const auto mix = [](int a, int b) { return a + (b - a) * GRAMS_LIGHTER_PERCENT / 100; };
-    return QColor(mix(colour.red(), background.red()), mix(colour.green(), background.green()),
-                  mix(colour.blue(), background.blue()));
 }
 
 int ListWidth(const QStyleOptionViewItem& option)
@@ -119,7 +113,7 @@ void CFoodItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& op
                        QString::fromStdString(GetFoodDisplayText(ItemText(index))));
     if (!grams.isEmpty())
     {
-        pPainter->setPen(Lighter(colour, option.palette.color(QPalette::Base)));
+        pPainter->setPen(BlendColours(colour, option.palette.color(QPalette::Base), GRAMS_LIGHTER_PERCENT));
         pPainter->drawText(option.rect.adjusted(0, 0, -TEXT_INDENT, 0), Qt::AlignRight | Qt::AlignTop, grams);
     }
     pPainter->restore();
