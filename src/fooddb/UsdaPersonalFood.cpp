@@ -2,12 +2,16 @@
 
 #include "common/DecimalText.h"
 #include "fooddb/PersonalFoodWriter.h"
+#include "strings/StringTable.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace
 {
+constexpr int IDS_NO_ENERGY = 21645;
+constexpr int IDS_STORED_AS_ZERO = 21646;
+
 constexpr std::int64_t kHundredGrams = 100;
 // Measures give their grams with at most two decimals.
 constexpr std::int64_t kGramScale = 100;
@@ -85,16 +89,22 @@ std::string ShortenDescription(std::string_view description, std::size_t length)
     return CutAtWord(description, length);
 }
 
+// The table's per-100-g values hold the nutrients from energy on.
+std::int64_t GetPer100g(const UsdaFood& food, int nNutrient)
+{
+    return food.per100g.at(static_cast<std::size_t>(nNutrient - NUTRIENT_ENERGY));
+}
+
 struct GroupRule
 {
     std::string_view ndbGroup;
     int nPyramidGroup;
 };
 
-// USDA food groups whose foods count in one pyramid group: dairy, fats and oils, poultry,
-// sausages, breakfast cereals, fruits, pork, vegetables, nuts and seeds, beef, finfish and
-// shellfish, legumes, lamb, veal and game, baked products, sweets, cereal grains and pasta, the
-// newer beef cuts, vegetable juices.
+// NDB series whose foods count in one pyramid group: those of the USDA food groups dairy, fats and
+// oils, poultry, sausages, breakfast cereals, fruits, pork, vegetables, nuts and seeds, beef,
+// finfish and shellfish, legumes, lamb, veal and game, baked products, sweets, cereal grains and
+// pasta, and the series of the newer beef cuts and of vegetable juices.
 constexpr GroupRule kGroupRules[] = {
     {"01", PYRAMID_MILK},  {"04", PYRAMID_FATS_SWEETS}, {"05", PYRAMID_MEAT},
     {"07", PYRAMID_MEAT},  {"08", PYRAMID_BREAD},       {"09", PYRAMID_FRUIT},
@@ -144,6 +154,30 @@ std::optional<NutrientVector> ComputeUsdaServing(const UsdaFood& food, const Usd
                                           per100g * weight, kHundredGrams * kWeightScale * USDA_VALUE_SCALE));
     }
     return serving;
+}
+
+std::vector<int> ListUnknownNutrients(const UsdaFood& food)
+{
+    std::vector<int> unknown;
+    for (int nNutrient = NUTRIENT_ENERGY; nNutrient < NUTRIENT_COUNT; ++nNutrient)
+        if (GetPer100g(food, nNutrient) == USDA_VALUE_MISSING)
+            unknown.push_back(nNutrient);
+    return unknown;
+}
+
+bool IsUsdaEnergyKnown(const UsdaFood& food)
+{
+    return GetPer100g(food, NUTRIENT_ENERGY) != USDA_VALUE_MISSING;
+}
+
+std::string DescribeUnknownNutrients(const UsdaFood& food)
+{
+    if (!IsUsdaEnergyKnown(food))
+        return LoadString(IDS_NO_ENERGY);
+    std::string names;
+    for (const int nNutrient : ListUnknownNutrients(food))
+        names += (names.empty() ? "" : ", ") + LoadString(NUTRIENT_NAME_ID + nNutrient);
+    return names.empty() ? names : FormatString(IDS_STORED_AS_ZERO, {names});
 }
 
 std::string MakeUsdaFoodName(const UsdaFood& food, const UsdaAmount& amount)

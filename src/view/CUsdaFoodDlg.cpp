@@ -47,7 +47,7 @@ CUsdaFoodDlg::CUsdaFoodDlg(QWidget* pParent)
       m_pModel(new CUsdaFoodModel(m_table, this)), m_pSearchField(new QLineEdit(this)),
       m_pFoodTable(new QTableView(this)), m_pMeasureList(new QComboBox(this)),
       m_pCountBox(new QDoubleSpinBox(this)), m_pPreview(new CServingPreview(this)),
-      m_pNameField(CreateNameField())
+      m_pUnknownNote(new QLabel(this)), m_pNameField(CreateNameField())
 {
     m_pSearchField->setObjectName("usdaSearch");
     m_pSearchField->setPlaceholderText(LoadQString(IDS_SEARCH_HINT));
@@ -59,6 +59,8 @@ CUsdaFoodDlg::CUsdaFoodDlg(QWidget* pParent)
     m_pCountBox->setDecimals(COUNT_DECIMALS);
     m_pCountBox->setRange(1.0 / USDA_COUNT_SCALE, LARGEST_COUNT);
     m_pCountBox->setValue(1);
+    m_pUnknownNote->setObjectName("usdaUnknown");
+    m_pUnknownNote->setWordWrap(true);
     LayOutControls();
 
     connect(m_pSearchField, &QLineEdit::textChanged, this, &CUsdaFoodDlg::FilterFoods);
@@ -111,6 +113,7 @@ void CUsdaFoodDlg::LayOutControls()
     pAmountLabel->setBuddy(m_pCountBox);
     pDetails->addRow(pAmountLabel, pAmount);
     pDetails->addRow(LoadQString(IDS_ONE_SERVING_LABEL), m_pPreview);
+    pDetails->addRow(m_pUnknownNote);
     pDetails->addRow(LoadQString(IDS_NAME_LABEL), m_pNameField);
     pDetails->addRow(LoadQString(IDS_PYRAMID_GROUP_LABEL), CreatePyramidGroupList());
     GetLayout()->addLayout(pDetails);
@@ -159,6 +162,9 @@ void CUsdaFoodDlg::ShowFood(int nRow)
         }
     }
     SelectPyramidGroup(pFood ? SuggestPyramidGroup(*pFood) : NO_PYRAMID_GROUP);
+    const std::string note = pFood ? DescribeUnknownNutrients(*pFood) : std::string();
+    m_pUnknownNote->setText(QString::fromStdString(note));
+    m_pUnknownNote->setVisible(!note.empty());
     // A new food gets its own name, whatever was written for the one before.
     m_proposedName = m_pNameField->text();
     ShowServing();
@@ -183,6 +189,11 @@ std::optional<PersonalFood> CUsdaFoodDlg::CollectFood()
     if (!pFood)
     {
         RefuseField(m_pSearchField, LoadQString(IDS_CHOOSE_FOOD));
+        return std::nullopt;
+    }
+    if (!IsUsdaEnergyKnown(*pFood))
+    {
+        RefuseField(m_pSearchField, QString::fromStdString(DescribeUnknownNutrients(*pFood)));
         return std::nullopt;
     }
     const std::optional<NutrientVector> serving = ComputeUsdaServing(*pFood, GetAmount());

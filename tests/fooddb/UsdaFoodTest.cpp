@@ -173,6 +173,31 @@ TEST(UsdaPersonalFood, AmountsRoundHalvesUpAndKeepNotAvailable)
     EXPECT_FALSE(MakePersonalFoodRecord(salty, NO_PYRAMID_GROUP)) << "100 g of salt hold 38758 mg sodium";
 }
 
+TEST(UsdaPersonalFood, ValuesUsdaDoesNotGiveAreNamedAndAFoodWithoutEnergyIsRefused)
+{
+    const struct
+    {
+        std::string_view ndb;
+        bool bEnergyKnown;
+        const char* note;
+    } cases[] = {
+        {"23999", false,
+         "USDA gives no energy for this food, so it cannot be a personal food: please choose another."},
+        {"04680", true, "Not given by USDA, stored as 0: Sodium."},
+        {"46168", true,
+         "Not given by USDA, stored as 0: Protein, Total Fat, Saturated Fat, Cholesterol, Sodium."},
+        {kTwoPercentMilk, true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        const UsdaFood& food = FindFood(c.ndb);
+        EXPECT_EQ(IsUsdaEnergyKnown(food), c.bEnergyKnown) << c.ndb;
+        EXPECT_EQ(DescribeUnknownNutrients(food), c.note) << c.ndb;
+    }
+    EXPECT_EQ(ListUnknownNutrients(FindFood("14014")),
+              (std::vector<int>{NUTRIENT_TOTAL_FAT, NUTRIENT_SATURATED_FAT, NUTRIENT_CHOLESTEROL}));
+}
+
 TEST(UsdaPersonalFood, LongNamesLoseTheirLastDetailsFirst)
 {
     const UsdaFood& coffee = FindFood("14232");

@@ -394,3 +394,40 @@ TEST_F(PersonalFoodDialogsTest, TheDialogsShowTheirTitlesLabelsAndHints)
                                  "Total fat per 100 g"}));
     EXPECT_EQ(recipe.findChild<QSpinBox*>("recipeServings")->text(), "1 serving");
 }
+
+TEST_F(PersonalFoodDialogsTest, UsdaValuesNotGivenAreNamedBeforeOkAndAFoodWithoutEnergyIsRefused)
+{
+    OpenView();
+    UsdaDialog usda(m_pView.get());
+    auto& [dialog, pSearch, pTable, pMeasures, pCount, pName] = usda;
+    const QLabel* pNote = dialog.findChild<QLabel*>("usdaUnknown");
+    ASSERT_NE(pNote, nullptr);
+    const std::string before = ReadFileBytes(FoodFile());
+
+    pSearch->setText("ground beef calculator");
+    ASSERT_EQ(pTable->model()->index(0, 0).data().toString(),
+              "Beef, ground beef calculator - user selects lean/fat percentage");
+    const std::string noEnergy =
+        "USDA gives no energy for this food, so it cannot be a personal food: please choose another.";
+    EXPECT_TRUE(pNote->isVisibleTo(&dialog));
+    EXPECT_EQ(pNote->text().toStdString(), noEnergy);
+    dialog.accept();
+    EXPECT_EQ(MessageBox::LastText().toStdString(), noEnergy);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.GetAddedFood());
+    EXPECT_EQ(ReadFileBytes(FoodFile()), before);
+
+    pSearch->setText("milk reduced fat");
+    EXPECT_FALSE(pNote->isVisibleTo(&dialog));
+
+    // USDA gives this shortening no sodium: it is stored as 0 mg, as the note says.
+    pSearch->setText("crisco all-vegetable can");
+    ASSERT_EQ(pTable->model()->index(0, 0).data().toString(),
+              "Shortening, CRISCO 0 Grams Trans Fat Per Serving All-Vegetable, can");
+    EXPECT_TRUE(pNote->isVisibleTo(&dialog));
+    EXPECT_EQ(pNote->text(), "Not given by USDA, stored as 0: Sodium.");
+    EXPECT_EQ(PreviewText(dialog, NUTRIENT_SODIUM), "NA");
+    dialog.accept();
+    ASSERT_TRUE(dialog.GetAddedFood());
+    EXPECT_EQ(PersonalFoodValues(dialog.GetAddedFood()->id)->values[NUTRIENT_SODIUM], 0);
+}
