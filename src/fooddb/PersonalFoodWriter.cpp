@@ -147,16 +147,24 @@ std::string ReadOpenFile(int descriptor, FileError& error)
     return bytes;
 }
 
-// The bytes with the food's line added as the last line: a last line without a line end gets one
-// (the file's own kind) first.
-std::string AppendFoodLine(std::string bytes, const PersonalFood& food)
+// The bytes with the line added as the last line: a last line without a line end gets one (the
+// file's own kind) first.
+std::string AppendLine(std::string bytes, std::string_view line)
 {
     const std::string_view lineEnd = FindLineEnd(bytes);
     if (!bytes.empty() && bytes.back() != '\n')
         bytes += bytes.back() == '\r' ? "\n" : lineEnd;
-    bytes += FormatPersonalFoodLine(food);
+    bytes += line;
     bytes += lineEnd;
     return bytes;
+}
+
+// The companion file with its line added; a missing file is created.
+void AppendCompanionLine(const CompanionLine& companion)
+{
+    const FileContents contents = ReadWholeFile(companion.path);
+    if (contents.error == FileError::None || contents.error == FileError::NotFound)
+        WriteFileAtomically(companion.path, AppendLine(contents.bytes, companion.text));
 }
 
 // A writer that ignores the lock (a shell's ">>") may have added lines to the replaced file after
@@ -189,7 +197,7 @@ AppendAttempt Finish(AppendResult& result, AppendFault fault, FileError error = 
 
 // One read-modify-rename of the file, under the lock.
 AppendAttempt TryAppending(const std::string& path, const PersonalFood& food, bool bCreate,
-                           AppendResult& result)
+                           const std::optional<CompanionLine>& companion, AppendResult& result)
 {
     LockedFile locked;
     OpenLockedFile(path, bCreate, locked);
@@ -208,7 +216,7 @@ AppendAttempt TryAppending(const std::string& path, const PersonalFood& food, bo
         return Finish(result, AppendFault::Full);
 
     CFileReplacement replacement;
-    error = replacement.Write(path, AppendFoodLine(bytes, food));
+    error = replacement.Write(path, AppendLine(bytes, FormatPersonalFoodLine(food)));
     // The program's other writers that open the new file wait until this append is complete.
     if (error == FileError::None)
         error = LockFileExclusively(replacement.GetDescriptor());
@@ -221,6 +229,8 @@ AppendAttempt TryAppending(const std::string& path, const PersonalFood& food, bo
         RemoveCreatedFile(path, locked);
         return Finish(result, AppendFault::WriteFailed, error);
     }
+    if (companion)
+        AppendCompanionLine(*companion);
     // Writers waiting for the replaced file may go on to find the new one.
     UnlockFile(descriptor);
     TakeOverLateLines(descriptor, stamp->nSize, replacement.GetDescriptor());
@@ -293,7 +303,8 @@ std::string FormatPersonalFoodLine(const PersonalFood& food)
     return line;
 }
 
-AppendResult AppendPersonalFood(const std::string& path, const PersonalFood& food, bool bCreate)
+AppendResult AppendPersonalFood(const std::string& path, const PersonalFood& food, bool bCreate,
+                                const std::optional<CompanionLine>& companion)
 {
     AppendResult result;
     result.check = CheckPersonalFood(food);
@@ -302,7 +313,7 @@ AppendResult AppendPersonalFood(const std::string& path, const PersonalFood& foo
         result.fault = AppendFault::InvalidFood;
         return result;
     }
-    while (TryAppending(path, food, bCreate, result) == AppendAttempt::FileChanged)
+    while (TryAppending(path, food, bCreate, companion, result) == AppendAttempt::FileChanged)
     {
     }
     return result;

@@ -74,6 +74,13 @@ struct AppendResult
     int nLine = -1;                    // the index of the line written, which makes the food's id 643 + nLine
 };
 
+// A line for another file that goes with the food's: a record kept beside the food file.
+struct CompanionLine
+{
+    std::string path;
+    std::string text; // without its line end
+};
+
 // Adds the food as the last line of the file as it is on disk now, so an edit made meanwhile
 // in a text editor is kept. Every byte already there stays as it is; a last line without a line
 // end gets one (the file's own kind) before the new line. The new content goes to a temporary
@@ -84,7 +91,12 @@ struct AppendResult
 // replacing it, and starts over when the file changed before it could be replaced (an editor, or a
 // shell's ">>", which do not lock). Lines that a ">>" added to the replaced file after all are
 // carried over to the end of the new one. nLine is the line the food was written to.
-AppendResult AppendPersonalFood(const std::string& path, const PersonalFood& food, bool bCreate);
+//
+// A companion line is added to the end of its file once the food's line is in place, still under
+// the lock, and through a temporary file the same way; when that fails the food stays added without
+// it.
+AppendResult AppendPersonalFood(const std::string& path, const PersonalFood& food, bool bCreate,
+                                const std::optional<CompanionLine>& companion = std::nullopt);
 
 // A food the program added, with the id the line it was written to gives it.
 struct AddedPersonalFood

@@ -128,6 +128,11 @@ constexpr DescriptionRule kDairyExceptions[] = {
 };
 } // namespace
 
+double ComputeUsdaGrams(const UsdaFood& food, const UsdaAmount& amount)
+{
+    return static_cast<double>(ComputeWeight(food, amount)) / kWeightScale;
+}
+
 std::string FormatUsdaMeasure(const UsdaFood& food, int nMeasure)
 {
     if (nMeasure == USDA_HUNDRED_GRAMS)

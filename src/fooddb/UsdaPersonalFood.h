@@ -21,6 +21,9 @@ struct UsdaAmount
     int nCount = USDA_COUNT_SCALE;
 };
 
+// The amount's weight in grams, exactly: 1.5 x "1 tbsp = 14.2 g" is 21.3.
+double ComputeUsdaGrams(const UsdaFood& food, const UsdaAmount& amount);
+
 // "1 cup = 244 g", "1 tbsp = 14.2 g", or "100 g".
 std::string FormatUsdaMeasure(const UsdaFood& food, int nMeasure);
 

@@ -22,22 +22,14 @@ public:
     {
     }
 
-    const CNutrientTable& GetTable() const { return m_table; }
-
-    // The USDA amounts an entry of the food (grams, 0 for one serving) is made of; nothing when
-    // they are not known.
-    std::optional<std::vector<FoodIngredient>> FindEntryIngredients(FoodId id, std::uint16_t nAmount) const;
-
-    // The entry's tracked nutrients; nothing when they are not known.
+    // The tracked nutrients of an entry of the food (grams, 0 for one serving); nothing when they
+    // are not known.
     std::optional<NutrientProfile> ComputeEntryProfile(FoodId id, std::uint16_t nAmount) const;
 
+private:
     // The ingredients together; nothing when one of them is not in the table.
     std::optional<NutrientProfile>
     ComputeIngredientsProfile(const std::vector<FoodIngredient>& ingredients) const;
-
-private:
-    std::optional<std::vector<FoodIngredient>> FindPersonalIngredients(FoodId id,
-                                                                       std::uint16_t nAmount) const;
 
     const CNutrientTable& m_table;
     const CPersonalFoodSources& m_sources;

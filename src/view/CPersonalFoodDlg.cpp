@@ -88,7 +88,7 @@ void CPersonalFoodDlg::accept()
     const std::optional<PersonalFood> food = CollectFood();
     if (!food)
         return;
-    m_addedFood = AddPersonalFood(this, *food);
+    m_addedFood = AddPersonalFood(this, *food, CollectSource());
     if (m_addedFood)
         QDialog::accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fooddb/PersonalFoodWriter.h"
+#include "nutrients/PersonalFoodSources.h"
 
 #include <QDialog>
 
@@ -34,6 +35,8 @@ protected:
 
     // The food the fields describe, or nothing after telling the user what is wrong.
     virtual std::optional<PersonalFood> CollectFood() = 0;
+    // What the food is made of, where the dialog knows it.
+    virtual std::optional<PersonalFoodSource> CollectSource() const { return std::nullopt; }
 
     QVBoxLayout* GetLayout() const { return m_pLayout; }
     QLineEdit* CreateNameField();

@@ -3,6 +3,7 @@
 #include "document/CMeal.h"
 #include "fooddb/RecipeFood.h"
 #include "gui/AppText.h"
+#include "nutrients/FoodIngredients.h"
 #include "view/CServingPreview.h"
 
 #include <QComboBox>
@@ -27,8 +28,8 @@ constexpr int IDS_SERVING_COUNT_SUFFIX = 21627;
 
 CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QString& mealName)
     : CPersonalFoodDlg(pParent, LoadQString(IDS_TITLE)), m_totals(ComputeMealNutrients(meal)),
-      m_pNameField(CreateNameField()), m_pServingsBox(new QSpinBox(this)),
-      m_pPreview(new CServingPreview(this))
+      m_ingredients(FindMealIngredients(meal, GetPersonalFoodSources())), m_pNameField(CreateNameField()),
+      m_pServingsBox(new QSpinBox(this)), m_pPreview(new CServingPreview(this))
 {
     auto* pSummary = new QLabel(
         LoadQString(IDS_MEAL_SUMMARY)
@@ -55,6 +56,13 @@ CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QStrin
     connect(m_pServingsBox, &QSpinBox::valueChanged, this, &CRecipeFoodDlg::ShowServing);
     ShowServing();
     m_pNameField->setFocus();
+}
+
+std::optional<PersonalFoodSource> CRecipeFoodDlg::CollectSource() const
+{
+    if (!m_ingredients)
+        return std::nullopt;
+    return PersonalFoodSource{PersonalFoodOrigin::Recipe, m_pServingsBox->value(), *m_ingredients};
 }
 
 NutrientVector CRecipeFoodDlg::GetServing() const

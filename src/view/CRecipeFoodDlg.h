@@ -21,12 +21,15 @@ public:
 
 protected:
     std::optional<PersonalFood> CollectFood() override;
+    std::optional<PersonalFoodSource> CollectSource() const override;
 
 private:
     NutrientVector GetServing() const;
     void ShowServing();
 
     NutrientVector m_totals;
+    // What the meal is made of, where every entry's ingredients are known.
+    std::optional<std::vector<FoodIngredient>> m_ingredients;
     QLineEdit* m_pNameField;
     QSpinBox* m_pServingsBox;
     CServingPreview* m_pPreview;

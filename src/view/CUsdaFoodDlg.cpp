@@ -1,6 +1,7 @@
 #include "view/CUsdaFoodDlg.h"
 
 #include "gui/AppText.h"
+#include "nutrients/PersonalFoodRecording.h"
 #include "strings/StringTable.h"
 #include "view/CServingPreview.h"
 #include "view/CUsdaFoodModel.h"
@@ -181,6 +182,12 @@ void CUsdaFoodDlg::ShowServing()
         m_pNameField->setText(m_proposedName);
         m_pNameField->setCursorPosition(0);
     }
+}
+
+std::optional<PersonalFoodSource> CUsdaFoodDlg::CollectSource() const
+{
+    const UsdaFood* pFood = GetCurrentFood();
+    return pFood ? std::optional(MakeUsdaFoodSource(*pFood, GetAmount())) : std::nullopt;
 }
 
 std::optional<PersonalFood> CUsdaFoodDlg::CollectFood()

@@ -28,6 +28,7 @@ public:
 
 protected:
     std::optional<PersonalFood> CollectFood() override;
+    std::optional<PersonalFoodSource> CollectSource() const override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "fooddb/PersonalFoodDatabase.h"
 #include "gui/MessageBox.h"
+#include "nutrients/PersonalFoodRecording.h"
 #include "strings/StringTable.h"
 
 #include <filesystem>
@@ -19,16 +20,19 @@ bool ConfirmCreatingDatabase(QWidget* pParent, const std::string& path)
 }
 } // namespace
 
-std::optional<AddedPersonalFood> AddPersonalFood(QWidget* pParent, const PersonalFood& food)
+std::optional<AddedPersonalFood> AddPersonalFood(QWidget* pParent, const PersonalFood& food,
+                                                 const std::optional<PersonalFoodSource>& source)
 {
     CPersonalFoodDatabase& database = GetPersonalFoodDatabase();
     const std::string& path = database.GetPath();
-    AppendResult result = AppendPersonalFood(path, food, false);
+    const std::optional<CompanionLine> record =
+        source ? std::optional(MakeSourceRecord(path, food, *source)) : std::nullopt;
+    AppendResult result = AppendPersonalFood(path, food, false, record);
     if (result.fault == AppendFault::NoFile)
     {
         if (!ConfirmCreatingDatabase(pParent, path))
             return std::nullopt;
-        result = AppendPersonalFood(path, food, true);
+        result = AppendPersonalFood(path, food, true, record);
     }
     if (result.fault != AppendFault::None)
     {

@@ -1,6 +1,7 @@
 #include "NutrientTableTestSupport.h"
 
 #include "fooddb/FoodTable.h"
+#include "nutrients/FoodIngredients.h"
 #include "nutrients/FoodNutrients.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST(BuiltinFoodNutrients, AreTheUsdaRowTimesTheGrams)
             const double grams = amount != 0 ? amount : GetFoodNutrientRecord(row.id)[NUTRIENT_WEIGHT];
             const double share = grams / 100;
             const std::string where = "food " + std::to_string(row.id) + ", " + std::to_string(amount) + " g";
-            const auto ingredients = foods.FindEntryIngredients(row.id, amount);
+            const auto ingredients = FindEntryIngredients(row.id, amount, noRecords);
             ASSERT_TRUE(ingredients) << where;
             EXPECT_EQ(*ingredients, (std::vector<FoodIngredient>{{row.nNdb, grams}})) << where;
 

@@ -1,6 +1,7 @@
 #include "NutrientTableTestSupport.h"
 
 #include "fooddb/PersonalFoodDatabase.h"
+#include "nutrients/FoodIngredients.h"
 #include "nutrients/FoodNutrients.h"
 
 #include <gtest/gtest.h>
@@ -46,17 +47,6 @@ protected:
     CFoodNutrients m_foods{GetRepositoryNutrientTable(), m_sources};
 };
 
-void ExpectSameProfile(const NutrientProfile& actual, const NutrientProfile& expected)
-{
-    for (const TrackedNutrientInfo& info : GetTrackedNutrients())
-    {
-        ASSERT_EQ(actual.IsKnown(info.nutrient), expected.IsKnown(info.nutrient)) << info.key;
-        if (expected.IsKnown(info.nutrient))
-        {
-            EXPECT_NEAR(*actual.Get(info.nutrient), *expected.Get(info.nutrient), 1e-9) << info.key;
-        }
-    }
-}
 } // namespace
 
 TEST(PersonalFoodSourceLine, ReadsBackWhatItWrites)
@@ -107,7 +97,7 @@ TEST_F(PersonalFoodSourcesTest, KnowTheFoodsTheProgramMade)
     meal.AddPart(*m_foods.ComputeEntryProfile(kArtichoke, 120));
     ExpectSameProfile(*m_foods.ComputeEntryProfile(kRecipe, 0), meal.Scaled(0.5));
     ExpectSameProfile(*m_foods.ComputeEntryProfile(kRecipe, 364), meal);
-    EXPECT_EQ(*m_foods.FindEntryIngredients(kRecipe, 91),
+    EXPECT_EQ(*FindEntryIngredients(kRecipe, 91, m_sources),
               (std::vector<FoodIngredient>{{1077, 244 * 0.25}, {11008, 120 * 0.25}}));
 
     EXPECT_FALSE(m_foods.ComputeEntryProfile(kTypedFood, 18));

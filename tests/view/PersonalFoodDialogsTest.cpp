@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QTableView>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 namespace
@@ -68,6 +70,8 @@ class PersonalFoodDialogsTest : public TallyViewTest
 {
 protected:
     std::string FoodFile() const { return m_folder.PathOf("userfood.txt"); }
+    // Where the foods the program makes come from, beside the food file.
+    std::string SourcesFile() const { return m_folder.PathOf("userfood.sources"); }
 };
 
 TEST_F(PersonalFoodDialogsTest, ANewFoodIsWrittenReadBackAndReadyToEat)
@@ -89,6 +93,8 @@ TEST_F(PersonalFoodDialogsTest, ANewFoodIsWrittenReadBackAndReadyToEat)
     EXPECT_EQ(PersonalFoodValues(645)->values,
               (std::array<std::int32_t, 8>{130, 260, 7, 30, 12, 6, 95, 140}));
     EXPECT_EQ(PersonalFoodValues(645)->nPyramidGroup, PYRAMID_FATS_SWEETS);
+    // Typed in by hand: nothing says what it is made of.
+    EXPECT_FALSE(std::filesystem::exists(SourcesFile()));
 
     // The personal food list shows it selected, and "I Eat" eats it.
     ASSERT_EQ(FoodList()->count(), 3);
@@ -258,6 +264,8 @@ TEST_F(PersonalFoodDialogsTest, ACupOfTwoPercentMilkFromTheUsdaTable)
     EXPECT_EQ(dialog.GetAddedFood()->id, 645);
     EXPECT_EQ(LastLine(FoodFile()), "\"" + std::string(kMilk) + " [1 cup]\",244,122,8,12,5,3,20,115,2");
     EXPECT_EQ(ComputeEntryNutrients(645, 0), (NutrientVector{{244, 122, 8, 12, 5, 3, 20, 115}}));
+    // 244 g of USDA food 01079.
+    EXPECT_EQ(LastLine(SourcesFile()), LastLine(FoodFile()) + "\tusda 1 01079:244");
 }
 
 TEST_F(PersonalFoodDialogsTest, TheUsdaTableRoundsItsValuesHalfUp)
@@ -332,6 +340,8 @@ TEST_F(PersonalFoodDialogsTest, AMealOfMilkAndACheeseburgerAsARecipeOfTwoServing
     // Half of 428, 710, 39, 49, 39, 17, 136 and 1099, halves rounded up; milk servings outweigh
     // the others (1 + 184/261 against 184/130 of meat and 1 of bread).
     EXPECT_EQ(LastLine(FoodFile()), "\"Milk and a cheeseburger\",214,355,20,25,20,9,68,550,2");
+    // The USDA foods the milk and the cheeseburger were made from.
+    EXPECT_EQ(LastLine(SourcesFile()), LastLine(FoodFile()) + "\trecipe 2 01077:244 21096:184");
     EXPECT_EQ(FoodList()->GetItemText(FoodList()->GetSelectedIndex()), "645;Milk and a cheeseburger");
 }
 
