@@ -73,3 +73,10 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view text)
         value = value * 10 + (digit - '0');
     return value;
 }
+
+std::string FormatShortestDecimal(double value)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, error == std::errc() ? end : text);
+}

@@ -18,6 +18,9 @@ std::string FormatRoundedDecimal(std::int64_t scaled, int shift, int nDecimals);
 // Parses a whole non-negative number; nothing unless the whole text is digits.
 std::optional<std::int64_t> ParseWholeNumber(std::string_view text);
 
+// The shortest decimal text that reads back as the same number: 244, 14.2, 1e-05.
+std::string FormatShortestDecimal(double value);
+
 // The number the whole text spells as std::from_chars reads it (no blanks, no '+'); nothing for
 // any other text.
 template <typename Number> std::optional<Number> ParseNumberText(std::string_view text)

@@ -4,7 +4,6 @@
 #include "fooddb/PersonalFoodWriter.h"
 #include "strings/StringTable.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace
@@ -22,17 +21,9 @@ constexpr std::int64_t kLargestWeight = (MAX_PERSONAL_FOOD_VALUE * 2 + 1) * kWei
 constexpr std::size_t kLongestServingText = 48;
 constexpr std::string_view kEllipsis = "...";
 
-// The shortest decimal text of the value: 1 gives "1", 28.35 gives "28.35".
-std::string FormatDecimal(double value)
-{
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string();
-}
-
 std::string FormatCount(int nCount)
 {
-    return FormatDecimal(static_cast<double>(nCount) / USDA_COUNT_SCALE);
+    return FormatShortestDecimal(static_cast<double>(nCount) / USDA_COUNT_SCALE);
 }
 
 std::int64_t ComputeWeight(const UsdaFood& food, const UsdaAmount& amount)
@@ -48,9 +39,10 @@ std::int64_t ComputeWeight(const UsdaFood& food, const UsdaAmount& amount)
 std::string FormatServing(const UsdaFood& food, const UsdaAmount& amount)
 {
     if (amount.nMeasure == USDA_HUNDRED_GRAMS)
-        return FormatDecimal(static_cast<double>(amount.nCount) * kHundredGrams / USDA_COUNT_SCALE) + " g";
+        return FormatShortestDecimal(static_cast<double>(amount.nCount) * kHundredGrams / USDA_COUNT_SCALE) +
+               " g";
     const Sr24Measure& measure = food.measures.at(static_cast<std::size_t>(amount.nMeasure));
-    const std::string one = FormatDecimal(measure.amount) + " " + measure.name;
+    const std::string one = FormatShortestDecimal(measure.amount) + " " + measure.name;
     return amount.nCount == USDA_COUNT_SCALE ? one : FormatCount(amount.nCount) + " x " + one;
 }
 
@@ -138,7 +130,8 @@ std::string FormatUsdaMeasure(const UsdaFood& food, int nMeasure)
     if (nMeasure == USDA_HUNDRED_GRAMS)
         return std::to_string(kHundredGrams) + " g";
     const Sr24Measure& measure = food.measures.at(static_cast<std::size_t>(nMeasure));
-    return FormatDecimal(measure.amount) + " " + measure.name + " = " + FormatDecimal(measure.grams) + " g";
+    return FormatShortestDecimal(measure.amount) + " " + measure.name + " = " +
+           FormatShortestDecimal(measure.grams) + " g";
 }
 
 std::optional<NutrientVector> ComputeUsdaServing(const UsdaFood& food, const UsdaAmount& amount)

@@ -6,7 +6,6 @@
 #include "fooddb/PersonalFoodDatabase.h"
 #include "nutrients/NutrientTable.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -35,14 +34,6 @@ std::optional<PersonalFoodOrigin> ParseOriginWord(std::string_view word)
     return std::nullopt;
 }
 
-// The shortest text that reads back as the same number: 244, 14.2.
-std::string FormatNumber(double value)
-{
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, error == std::errc() ? end : text);
-}
-
 std::optional<FoodIngredient> ParseIngredient(std::string_view word)
 {
     const std::size_t separator = word.find(GRAMS_SEPARATOR);
@@ -54,7 +45,6 @@ std::optional<FoodIngredient> ParseIngredient(std::string_view word)
         return std::nullopt;
     return FoodIngredient{*ndb, *grams};
 }
-
 } // namespace
 
 std::string FormatPersonalFoodSourceLine(const PersonalFoodSourceLine& line)
@@ -65,7 +55,8 @@ std::string FormatPersonalFoodSourceLine(const PersonalFoodSourceLine& line)
     {
         char ndb[8];
         std::snprintf(ndb, sizeof ndb, "%05d", ingredient.nNdb);
-        text += WORD_SEPARATOR + std::string(ndb) + GRAMS_SEPARATOR + FormatNumber(ingredient.dGrams);
+        text +=
+            WORD_SEPARATOR + std::string(ndb) + GRAMS_SEPARATOR + FormatShortestDecimal(ingredient.dGrams);
     }
     return text;
 }

@@ -6,7 +6,6 @@
 #include "strings/StringTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -162,13 +161,6 @@ std::string DescribeLifeStage(const LifeStage& stage)
     if (stage.nLastAge == OPEN_AGE_RANGE)
         return FormatString(IDS_OPEN_AGE_RANGE, {group, first});
     return FormatString(IDS_AGE_RANGE, {group, first, std::to_string(stage.nLastAge)});
-}
-
-std::string FormatIntakeAmount(double amount)
-{
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, amount);
-    return std::string(text, error == std::errc() ? end : text);
 }
 
 std::string FormatPercent(double percent)

@@ -71,6 +71,3 @@ std::optional<double> ComputeIntakePercent(std::optional<double> amount,
 // A percentage as a whole number, rounded: "32"; a share of 0..1 as such a percentage.
 std::string FormatPercent(double percent);
 std::string FormatShareAsPercent(double share);
-
-// An intake as the tables give it: "38", "2.4", "0.34".
-std::string FormatIntakeAmount(double amount);

@@ -2,6 +2,7 @@
 #include "DayReport.h"
 #include "ReportText.h"
 
+#include "common/DecimalText.h"
 #include "common/Utf8Text.h"
 #include "nutrients/DayNutrients.h"
 #include "nutrients/ReferenceIntakes.h"
@@ -71,7 +72,7 @@ std::string FormatReference(const std::optional<ReferenceIntake>& intake)
 {
     if (!intake)
         return "";
-    return FormatIntakeAmount(intake->dAmount) + " " +
+    return FormatShortestDecimal(intake->dAmount) + " " +
            LoadString(intake->kind == IntakeKind::Rda ? IDS_RDA : IDS_AI);
 }
 
@@ -93,7 +94,7 @@ std::vector<TextRow> CollectNutrientRows(const NutrientTotals& totals, const Ref
             rows.push_back({INDENT + GetTrackedNutrientName(info.nutrient),
                             FormatKnown(amount, FormatTrackedAmount), GetTrackedNutrientUnit(info.nutrient),
                             intake ? FormatKnown(ComputeIntakePercent(amount, intake), FormatPercent) : "",
-                            FormatReference(intake), upperLimit ? FormatIntakeAmount(*upperLimit) : ""});
+                            FormatReference(intake), upperLimit ? FormatShortestDecimal(*upperLimit) : ""});
         }
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "ReportNutrients.h"
 #include "ReportText.h"
 
+#include "common/DecimalText.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
 #include "strings/StringTable.h"
@@ -192,9 +193,9 @@ std::string JsonReferenceIntakes(const ReferenceIntakes& reference)
         if (!intake)
             continue;
         json += (bFirst ? "\"" : ",\"") + std::string(info.key) +
-                "\":{\"intake\":" + FormatIntakeAmount(intake->dAmount) +
+                "\":{\"intake\":" + FormatShortestDecimal(intake->dAmount) +
                 ",\"kind\":" + (intake->kind == IntakeKind::Rda ? "\"RDA\"" : "\"AI\"") +
-                ",\"upperLimit\":" + JsonNumber(intake->upperLimit, FormatIntakeAmount) + "}";
+                ",\"upperLimit\":" + JsonNumber(intake->upperLimit, FormatShortestDecimal) + "}";
         bFirst = false;
     }
     return json + "}}";
