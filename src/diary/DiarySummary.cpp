@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-DaySummary SummariseDiaryDates(const CDiary& diary, std::vector<DiaryDate> dates, const SummaryIntake& intake)
+DaySummary SummariseDiaryDates(const CDiary& diary, std::vector<DiaryDate> dates, const SummaryIntake& intake,
+                               const CFoodNutrients* pTrackedNutrients)
 {
     std::ranges::sort(dates);
     const auto [repeatsBegin, repeatsEnd] = std::ranges::unique(dates);
@@ -17,7 +18,7 @@ DaySummary SummariseDiaryDates(const CDiary& diary, std::vector<DiaryDate> dates
         else
             notLogged.push_back(FormatDiaryDate(date));
     }
-    DaySummary summary = SummariseDayFiles(paths, intake);
+    DaySummary summary = SummariseDayFiles(paths, intake, pTrackedNutrients);
     summary.notLogged = std::move(notLogged);
     return summary;
 }

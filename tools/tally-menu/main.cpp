@@ -8,6 +8,7 @@
 #include "planner/MipSolverModule.h"
 #include "pyramid/FoodPyramid.h"
 #include "pyramid/PyramidTip.h"
+#include "shared/DiaryCommandLine.h"
 #include "strings/ProgramVersion.h"
 #include "strings/StringTable.h"
 #include "summary/DaySummary.h"
@@ -26,8 +27,12 @@ namespace
 {
 constexpr std::string_view kUsage =
     "usage: tally-menu [--balanced] [--calories N] [--seed S] [--days D] OUT\n"
+    "       tally-menu [--balanced] [--calories N] [--seed S] [--days D] --diary [DIR] --from DATE "
+    "[--replace]\n"
     "       tally-menu --version\n"
     "  writes OUT.dmy, or OUT-1.dmy .. OUT-D.dmy with --days\n"
+    "  or the diary's days from DATE (YYYY-MM-DD) on, none of which may exist\n"
+    "  yet unless --replace is given; DIR: the program's diary folder if left out\n"
     "  --balanced: days planned to the dietary guidelines, for the person of the settings\n"
     "  N: 800..3000 kcal (default: a random 1400..1599 per day; balanced: the recommended intake)\n"
     "  S: 0..65535 (default: from the clock, as the program seeds)\n"
@@ -47,6 +52,10 @@ struct Options
     std::optional<int> seed;
     std::optional<int> days;
     std::string out;
+    bool bDiary = false;     // --diary was given
+    std::string diaryFolder; // empty: the program's diary folder
+    std::optional<DiaryDate> from;
+    bool bReplace = false;
 };
 
 std::optional<int> ParseNumber(std::string_view text, int nMin, int nMax)
@@ -114,6 +123,22 @@ std::optional<Options> ParseOptions(int argc, char* argv[])
             }
             pOption->store(options, *number);
         }
+        else if (argument == "--diary")
+        {
+            options.bDiary = true;
+            options.diaryFolder = TakeDiaryFolder(argc, argv, i);
+        }
+        else if (argument == "--from")
+        {
+            options.from = TakeDateValue(argc, argv, i);
+            if (!options.from)
+            {
+                std::cerr << "tally-menu: --from takes a date YYYY-MM-DD\n";
+                return std::nullopt;
+            }
+        }
+        else if (argument == "--replace")
+            options.bReplace = true;
         else if (argument.starts_with("-") || !options.out.empty())
         {
             std::cerr << "tally-menu: unexpected " << argument << '\n';
@@ -122,6 +147,14 @@ std::optional<Options> ParseOptions(int argc, char* argv[])
         else
             options.out = argument;
     }
+    if (options.bDiary != options.from.has_value() || (options.bDiary && !options.out.empty()) ||
+        (options.bReplace && !options.bDiary))
+    {
+        std::cerr << "tally-menu: --diary takes --from DATE instead of OUT, and --replace goes with them\n";
+        return std::nullopt;
+    }
+    if (options.bDiary)
+        return options;
     if (options.out.empty())
         return std::nullopt;
     if (const std::string problem = DescribeUnusableOut(options.out); !problem.empty())
@@ -156,11 +189,44 @@ void PrintDay(const std::string& path, std::int32_t nTarget, const CTallyDoc& da
     }
 }
 
-std::string GetDayPath(const Options& options, int nDay)
+// OUT.dmy, or OUT-1.dmy .. OUT-D.dmy with --days.
+std::vector<std::string> ListOutPaths(const Options& options)
 {
     const std::string base = GetBaseName(options.out);
-    return options.days ? base + "-" + std::to_string(nDay) + std::string(kDayExtension)
-                        : base + std::string(kDayExtension);
+    if (!options.days)
+        return {base + std::string(kDayExtension)};
+    std::vector<std::string> paths;
+    for (int nDay = 1; nDay <= *options.days; ++nDay)
+        paths.push_back(base + "-" + std::to_string(nDay) + std::string(kDayExtension));
+    return paths;
+}
+
+// The diary's days from --from on, in a folder made ready for them; nothing, with the reasons on
+// standard error, when the folder cannot take them or one of them exists and --replace is not given.
+std::optional<std::vector<std::string>> ListDiaryPaths(const Options& options)
+{
+    const CDiary diary = OpenCommandLineDiary(options.diaryFolder);
+    std::vector<std::string> paths;
+    bool bRefused = false;
+    for (int nDay = 0; nDay < options.days.value_or(1); ++nDay)
+    {
+        const DiaryDate date = AddDays(*options.from, nDay);
+        if (!options.bReplace && diary.HasDay(date))
+        {
+            std::cerr << "tally-menu: " << diary.PathFor(date)
+                      << " exists already; --replace writes over it\n";
+            bRefused = true;
+        }
+        paths.push_back(diary.PathFor(date));
+    }
+    if (bRefused)
+        return std::nullopt;
+    if (const std::string problem = diary.PrepareFolder(); !problem.empty())
+    {
+        std::cerr << problem << '\n';
+        return std::nullopt;
+    }
+    return paths;
 }
 
 bool WriteDay(CTallyDoc& day, const std::string& path)
@@ -173,15 +239,14 @@ bool WriteDay(CTallyDoc& day, const std::string& path)
     return true;
 }
 
-int WriteGeneratedMenus(const Options& options, std::uint16_t nSeed)
+int WriteGeneratedMenus(const Options& options, const std::vector<std::string>& paths, std::uint16_t nSeed)
 {
     SeedMenuRandom(nSeed);
-    for (int nDay = 1; nDay <= options.days.value_or(1); ++nDay)
+    for (const std::string& path : paths)
     {
         CTallyDoc day;
         CDayMealEditor editor(day);
         const std::int32_t nTarget = PrepareMenu(editor, options.nCalories);
-        const std::string path = GetDayPath(options, nDay);
         if (!WriteDay(day, path))
             return 1;
         PrintDay(path, nTarget, day);
@@ -189,7 +254,7 @@ int WriteGeneratedMenus(const Options& options, std::uint16_t nSeed)
     return 0;
 }
 
-int WriteBalancedMenus(const Options& options, std::uint16_t nSeed)
+int WriteBalancedMenus(const Options& options, const std::vector<std::string>& paths, std::uint16_t nSeed)
 {
     const std::optional<CFoodNutrients> foods = GetMenuFoodNutrients();
     if (!foods)
@@ -210,10 +275,10 @@ int WriteBalancedMenus(const Options& options, std::uint16_t nSeed)
     DayPlanRequest request;
     request.nCalories = options.nCalories > 0 ? options.nCalories : intake.recommended[NUTRIENT_ENERGY];
     request.nSeed = nSeed;
-    const std::vector<DayPlan> plans = planner.PlanDays(options.days.value_or(1), request);
+    const std::vector<DayPlan> plans = planner.PlanDays(static_cast<int>(paths.size()), request);
     for (std::size_t i = 0; i < plans.size(); ++i)
     {
-        const std::string path = GetDayPath(options, static_cast<int>(i) + 1);
+        const std::string& path = paths[i];
         if (!plans[i].bPlanned)
         {
             std::cerr << "tally-menu: no balanced day for " << path << ": " << plans[i].problem << '\n';
@@ -254,7 +319,13 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    const std::optional<std::vector<std::string>> paths =
+        options->bDiary ? ListDiaryPaths(*options) : ListOutPaths(*options);
+    if (!paths)
+        return 1;
+
     const auto nSeed = static_cast<std::uint16_t>(options->seed.value_or(ComputeClockSeed()));
     std::cout << "seed " << nSeed << '\n';
-    return options->bBalanced ? WriteBalancedMenus(*options, nSeed) : WriteGeneratedMenus(*options, nSeed);
+    return options->bBalanced ? WriteBalancedMenus(*options, *paths, nSeed)
+                              : WriteGeneratedMenus(*options, *paths, nSeed);
 }

@@ -27,6 +27,7 @@ constexpr int IDS_FILE_HEADER = 21739;
 constexpr int IDS_MEAL_HEADER = 21740;
 constexpr int IDS_FOOD_HEADER = 21741;
 constexpr int IDS_GRAMS_HEADER = 21742;
+constexpr int IDS_NOT_LOGGED = 22004;
 
 constexpr std::size_t kColumnGap = 2;
 
@@ -116,12 +117,23 @@ void WriteFigureBlock(std::ostream& out, const DaySummary& summary, const Figure
     WriteTextTable(out, rows);
 }
 
+// "2027-01-03, 2027-01-05"
+std::string ListDayNames(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
 void WriteSummaryText(std::ostream& out, const DaySummary& summary)
 {
     const std::size_t nDays = summary.days.size();
     out << (nDays == 1 ? LoadString(IDS_SUMMARY_OF_ONE_DAY)
                        : FormatString(IDS_SUMMARY_OF_DAYS, {std::to_string(nDays)}))
         << '\n';
+    if (!summary.notLogged.empty())
+        out << FormatString(IDS_NOT_LOGGED, {ListDayNames(summary.notLogged)}) << '\n';
     if (nDays == 0)
         return;
     for (const FigureBlock& block : kBlocks)
@@ -229,6 +241,9 @@ void WriteSummaryJson(std::ostream& out, const DaySummary& summary)
                                 tracked ? JsonTrackedFigures(DayTrackedFigures(day), tracked->reference) : "")
             << "}";
     }
+    out << "],\"notLogged\":[";
+    for (std::size_t d = 0; d < summary.notLogged.size(); ++d)
+        out << (d ? "," : "") << JsonString(summary.notLogged[d]);
     out << "]";
     if (!summary.days.empty())
     {
@@ -259,11 +274,18 @@ void WriteSummaryJson(std::ostream& out, const DaySummary& summary)
 int PrintDaySummary(std::ostream& out, std::ostream& err, const std::vector<std::string>& paths,
                     ReportFormat format)
 {
+    return PrintDaySummary(out, err, format,
+                           [&paths](const SummaryIntake& intake, const CFoodNutrients* pTracked)
+                           { return SummariseDayFiles(paths, intake, pTracked); });
+}
+
+int PrintDaySummary(std::ostream& out, std::ostream& err, ReportFormat format, const DaySummariser& summarise)
+{
     // The tracked nutrients go into the CSV and JSON files only.
     const std::optional<CFoodNutrients> trackedNutrients =
         format == ReportFormat::Text ? std::nullopt : GetReportFoodNutrients();
     const DaySummary summary =
-        SummariseDayFiles(paths, ReadStoredSummaryIntake(), trackedNutrients ? &*trackedNutrients : nullptr);
+        summarise(ReadStoredSummaryIntake(), trackedNutrients ? &*trackedNutrients : nullptr);
     for (const UnreadableDayFile& file : summary.unreadable)
         err << DescribeUnreadableDayFile(file) << '\n';
     switch (format)

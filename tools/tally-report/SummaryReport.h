@@ -1,5 +1,8 @@
 #pragma once
 
+#include "summary/DaySummary.h"
+
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +19,12 @@ enum class ReportFormat
 // reported on err and left out. Returns the exit status: 1 when a file could not be read, else 0.
 int PrintDaySummary(std::ostream& out, std::ostream& err, const std::vector<std::string>& paths,
                     ReportFormat format);
+
+// The same for a summary made otherwise, of the dates of a diary say, which also lists the dates
+// not logged.
+using DaySummariser = std::function<DaySummary(const SummaryIntake& intake, const CFoodNutrients* pTracked)>;
+int PrintDaySummary(std::ostream& out, std::ostream& err, ReportFormat format,
+                    const DaySummariser& summarise);
 
 // One CSV row per food entry of the day files: file, meal, food, grams and the eight nutrients.
 int PrintEntriesCsv(std::ostream& out, std::ostream& err, const std::vector<std::string>& paths);

@@ -1,6 +1,7 @@
 // tally-report: prints the meals, entries and totals of day files, or a summary of many days,
 // as text, JSON or CSV, or the tracked nutrients of days.
 #include "DayReport.h"
+#include "DiaryReport.h"
 #include "ReportNutrients.h"
 #include "SummaryReport.h"
 #ifdef TALLY_REPORT_PDF
@@ -8,10 +9,14 @@
 #endif
 
 #include "common/FileSizeLimit.h"
+#include "diary/DiarySummary.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "shared/DiaryCommandLine.h"
 #include "strings/ProgramVersion.h"
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +32,17 @@ void PrintUsage(std::ostream& out)
 #ifdef TALLY_REPORT_PDF
     out << PDF_USAGE;
 #endif
+    out << DIARY_USAGE;
+}
+
+// The days of the diary's dates that have a file.
+std::vector<std::string> ListLoggedDays(const CDiary& diary, const std::vector<DiaryDate>& dates)
+{
+    std::vector<std::string> paths;
+    for (const DiaryDate date : dates)
+        if (diary.HasDay(date))
+            paths.push_back(diary.PathFor(date));
+    return paths;
 }
 } // namespace
 
@@ -38,6 +54,7 @@ int main(int argc, char* argv[])
     bool bSummary = false;
     bool bNutrients = false;
     std::vector<std::string> paths;
+    DiaryReportOptions diaryOptions;
 #ifdef TALLY_REPORT_PDF
     PdfReportOptions pdf;
 #endif
@@ -56,6 +73,8 @@ int main(int argc, char* argv[])
         else if (TakePdfOption(argc, argv, i, pdf))
             continue;
 #endif
+        else if (TakeDiaryReportOption(argc, argv, i, diaryOptions))
+            continue;
         else if (argument == "--version")
         {
             std::cout << FormatVersionLine("tally-report") << '\n';
@@ -74,10 +93,30 @@ int main(int argc, char* argv[])
         else
             paths.emplace_back(argument);
     }
-    if (paths.empty() || (bJson && bCsv) || (bNutrients && (bJson || bCsv || bSummary)))
+    if (const std::string problem = DescribeUnusableDiaryOptions(diaryOptions); !problem.empty())
+    {
+        std::cerr << "tally-report: " << problem << '\n';
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    if (paths.empty() == !diaryOptions.bRequested || (bJson && bCsv) ||
+        (bNutrients && (bJson || bCsv || bSummary)))
     {
         PrintUsage(std::cerr);
         return 2;
+    }
+    std::optional<CDiary> diary;
+    std::vector<DiaryDate> dates;
+    if (diaryOptions.bRequested)
+    {
+        diary = OpenCommandLineDiary(diaryOptions.folder);
+        if (std::error_code error; !std::filesystem::is_directory(diary->GetFolder(), error))
+        {
+            std::cerr << "tally-report: there is no diary folder " << diary->GetFolder().string() << '\n';
+            return 1;
+        }
+        dates = ListReportDates(diaryOptions, *diary);
+        paths = ListLoggedDays(*diary, dates);
     }
 
     OpenPersonalFoodDatabase();
@@ -93,10 +132,16 @@ int main(int argc, char* argv[])
     if (bNutrients)
         return PrintDayNutrients(std::cout, std::cerr, paths);
     if (bSummary)
-        return PrintDaySummary(std::cout, std::cerr, paths,
-                               bJson  ? ReportFormat::Json
-                               : bCsv ? ReportFormat::Csv
-                                      : ReportFormat::Text);
+    {
+        const ReportFormat format = bJson  ? ReportFormat::Json
+                                    : bCsv ? ReportFormat::Csv
+                                           : ReportFormat::Text;
+        if (diary)
+            return PrintDaySummary(std::cout, std::cerr, format,
+                                   [&](const SummaryIntake& intake, const CFoodNutrients* pTracked)
+                                   { return SummariseDiaryDates(*diary, dates, intake, pTracked); });
+        return PrintDaySummary(std::cout, std::cerr, paths, format);
+    }
     if (bCsv)
         return PrintEntriesCsv(std::cout, std::cerr, paths);
     return PrintDays(std::cout, std::cerr, paths, bJson);

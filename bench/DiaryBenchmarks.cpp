@@ -1,0 +1,147 @@
+#include "diary/DateRange.h"
+#include "diary/DiarySummary.h"
+#include "document/DayFile.h"
+#include "support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace std::chrono;
+
+namespace
+{
+constexpr int kTenYearsOfDays = 3650;
+constexpr int kEntriesPerDiaryDay = 20;
+constexpr int kEntriesOfABigDay = 100;
+constexpr DiaryDate kFirstDiaryDay = 2017y / January / 1;
+
+CTallyDoc MakeDay(int nEntries, int nSeed)
+{
+    CTallyDoc day;
+    for (int e = 0; e < nEntries; ++e)
+        day.GetMeal(e % MEAL_COUNT)
+            .Append(static_cast<FoodId>((nSeed * 37 + e * 101) % BUILTIN_FOOD_COUNT),
+                    static_cast<std::uint16_t>(e % 3 == 0 ? 0 : 30 + (nSeed + e) % 200));
+    return day;
+}
+
+// A folder with nDays diary days from 2017 on (ten years of them at most), written as plain files so
+// that making it costs no sweep of the folder.
+class CDiaryFolder
+{
+public:
+    explicit CDiaryFolder(int nDays) : m_diary(m_folder.PathOf(""), [] { return sys_days(kLastDay) + 12h; })
+    {
+        for (int d = 0; d < nDays; ++d)
+        {
+            CTallyDoc day = MakeDay(kEntriesPerDiaryDay, d);
+            std::ofstream(m_diary.PathFor(AddDays(kFirstDiaryDay, d)), std::ios::binary) << StoreDay(day);
+        }
+        // The files reach the disk now rather than while a benchmark waits for its own to get there.
+        ::sync();
+    }
+
+    const CDiary& GetDiary() const { return m_diary; }
+
+    static constexpr DiaryDate kLastDay = 2026y / December / 29; // the 3650th day
+
+private:
+    TemporaryFolder m_folder;
+    CDiary m_diary;
+};
+
+const CDiaryFolder& GetDiaryFolder(int nDays)
+{
+    if (nDays == 0)
+    {
+        static const CDiaryFolder empty(0);
+        return empty;
+    }
+    static const CDiaryFolder tenYears(kTenYearsOfDays);
+    return tenYears;
+}
+
+SummaryIntake MakeIntake()
+{
+    SummaryIntake intake;
+    intake.recommended.values = {1, 2650, 65, 331, 88, 26, 300, 2400};
+    intake.preferred.low.values = {0, 2385, 58, 331, 44, 13, 0, 500};
+    intake.preferred.high.values = {0, 2915, 78, 496, 88, 26, 300, 2400};
+    return intake;
+}
+
+// One Save of a day of 100 entries into an empty folder and into one of ten years of days.
+void SaveBigDayInFolder(benchmark::State& state)
+{
+    const CDiary& diary = GetDiaryFolder(static_cast<int>(state.range(0))).GetDiary();
+    CTallyDoc day = MakeDay(kEntriesOfABigDay, 1);
+    const std::string path = diary.PathFor(GetNextDate(CDiaryFolder::kLastDay));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteDayFile(day, path));
+}
+BENCHMARK(SaveBigDayInFolder)->Arg(0)->Arg(kTenYearsOfDays)->Unit(benchmark::kMillisecond);
+
+// What auto-save does after a command: the folder checked, the day of 100 entries written, in a
+// diary of ten years.
+void AutoSaveDiaryDay(benchmark::State& state)
+{
+    const CDiary& diary = GetDiaryFolder(kTenYearsOfDays).GetDiary();
+    CTallyDoc day = MakeDay(kEntriesOfABigDay, 2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(diary.WriteDay(day, diary.GetToday()));
+}
+BENCHMARK(AutoSaveDiaryDay)->Unit(benchmark::kMillisecond);
+
+// What the calendar needs to mark a month of a diary of ten years: the month's days that have a
+// file, and each one's figures.
+void MarkMonthOfTenYearDiary(benchmark::State& state)
+{
+    const CDiary& diary = GetDiaryFolder(kTenYearsOfDays).GetDiary();
+    const SummaryIntake intake = MakeIntake();
+    for (auto _ : state)
+    {
+        const std::vector<DiaryDate> days = diary.DaysIn(2026y / June);
+        benchmark::DoNotOptimize(SummariseDiaryDates(diary, days, intake));
+    }
+}
+BENCHMARK(MarkMonthOfTenYearDiary)->Unit(benchmark::kMillisecond);
+
+// The "Last 30 days" summary of a diary of ten years.
+void SummariseLast30Days(benchmark::State& state)
+{
+    const CDiary& diary = GetDiaryFolder(kTenYearsOfDays).GetDiary();
+    const SummaryIntake intake = MakeIntake();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            SummariseDiaryDates(diary, ListDates(GetLastDays(diary.GetToday(), 30)), intake));
+}
+BENCHMARK(SummariseLast30Days)->Unit(benchmark::kMillisecond);
+
+// The processor time that the finished child processes have used, user and system, in ms.
+double MeasureChildrenTime()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+// tally-menu --days 366 into an empty folder and into one of ten years of days: a run of the
+// program, so each save of it is the first of its process in that folder. Its 366 waits for the
+// disk make the real time depend on what else writes to it; cpu_ms is the program's own time.
+void WriteYearOfMenus(benchmark::State& state)
+{
+    const CDiary& diary = GetDiaryFolder(static_cast<int>(state.range(0))).GetDiary();
+    const std::string command =
+        "'" TALLY_MENU "' --seed 1 --days 366 '" + (diary.GetFolder() / "menu").string() + "' >/dev/null";
+    const double fStart = MeasureChildrenTime();
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("tally-menu failed");
+    state.counters["cpu_ms"] = (MeasureChildrenTime() - fStart) / static_cast<double>(state.iterations());
+}
+BENCHMARK(WriteYearOfMenus)->Arg(0)->Arg(kTenYearsOfDays)->Unit(benchmark::kMillisecond);
+} // namespace

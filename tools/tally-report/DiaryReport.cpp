@@ -1,0 +1,69 @@
+#include "DiaryReport.h"
+
+#include "diary/DateRange.h"
+#include "shared/DiaryCommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace
+{
+// A century of days, which any diary's range fits in.
+constexpr int MAX_LAST_DAYS = 36525;
+
+std::optional<int> ParseDayCount(const char* pszText)
+{
+    const std::string_view text = pszText;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > MAX_LAST_DAYS)
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+bool TakeDiaryReportOption(int argc, char* argv[], int& i, DiaryReportOptions& options)
+{
+    const std::string_view argument = argv[i];
+    if (argument == "--diary")
+    {
+        options.bRequested = true;
+        options.folder = TakeDiaryFolder(argc, argv, i);
+    }
+    else if (argument == "--from" || argument == "--to")
+    {
+        const std::optional<DiaryDate> date = TakeDateValue(argc, argv, i);
+        if (!date)
+            options.problem = std::string(argument) + " takes a date YYYY-MM-DD";
+        (argument == "--from" ? options.from : options.to) = date;
+    }
+    else if (argument == "--last")
+    {
+        options.lastDays = i + 1 < argc ? ParseDayCount(argv[++i]) : std::nullopt;
+        if (!options.lastDays)
+            options.problem = "--last takes a number of days from 1 to " + std::to_string(MAX_LAST_DAYS);
+    }
+    else
+        return false;
+    return true;
+}
+
+std::string DescribeUnusableDiaryOptions(const DiaryReportOptions& options)
+{
+    const bool bRange = options.from || options.to;
+    if (!options.problem.empty())
+        return options.problem;
+    if (!options.bRequested)
+        return bRange || options.lastDays ? "--from, --to and --last go with --diary" : "";
+    if (bRange == options.lastDays.has_value() || (bRange && !(options.from && options.to)))
+        return "--diary takes --from DATE --to DATE, or --last N";
+    if (bRange && *options.to < *options.from)
+        return "--from " + FormatDiaryDate(*options.from) + " is after --to " + FormatDiaryDate(*options.to);
+    return {};
+}
+
+std::vector<DiaryDate> ListReportDates(const DiaryReportOptions& options, const CDiary& diary)
+{
+    return ListDates(options.lastDays ? GetLastDays(diary.GetToday(), *options.lastDays)
+                                      : DateRange{*options.from, *options.to});
+}
