@@ -1,6 +1,6 @@
 # The parts of the program that need a Qt library its start does not (Qt Charts, Qt Print Support,
 # Qt Network) are shared libraries of their own, loaded the first time they are used
-# (src/app/ProgramModules.h). A module holds only its own code and calls into the program for the
+# (src/app/qt/ProgramModules.h). A module holds only its own code and calls into the program for the
 # rest: the programs that load modules hold the whole of the program's code and export it.
 
 # A module of the program from its sources; it links the Qt libraries it alone needs.

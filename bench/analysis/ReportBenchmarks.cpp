@@ -1,6 +1,6 @@
 #include "BenchApplication.h"
 
-#include "analysis/DayReportPainter.h"
+#include "analysis/qt/DayReportPainter.h"
 #include "analysis/FullDay.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "support/TemporaryFolder.h"

@@ -6,7 +6,7 @@
 #include "nutrients/qt/NutrientAsset.h"
 #include "planner/BalancedDayPlanner.h"
 #include "planner/MipSolverModule.h"
-#include "view/CDayMealEditor.h"
+#include "menugen/CDayMealEditor.h"
 
 #include <benchmark/benchmark.h>
 

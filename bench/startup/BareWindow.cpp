@@ -2,7 +2,7 @@
 // toolbar and an empty central widget, ending after its first paint the way tally does. Like tally
 // it covers the screen before it asks to be maximised: without a window manager (the timing runs
 // on a bare X server) nothing else would make it full-size.
-#include "app/FirstPaint.h"
+#include "app/qt/FirstPaint.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "BenchApplication.h"
 
 #include "document/DayFile.h"
-#include "summary/CSummaryView.h"
+#include "summary/qt/CSummaryView.h"
 #include "support/TemporaryFolder.h"
 
 #include <QImage>

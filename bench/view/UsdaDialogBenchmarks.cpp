@@ -1,7 +1,7 @@
 #include "BenchApplication.h"
 
-#include "view/CUsdaFoodDlg.h"
-#include "view/UsdaFoodAsset.h"
+#include "view/qt/CUsdaFoodDlg.h"
+#include "view/qt/UsdaFoodAsset.h"
 
 #include <QLineEdit>
 

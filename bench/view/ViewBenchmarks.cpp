@@ -5,8 +5,8 @@
 #include "fooddb/FoodTable.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "support/TemporaryFolder.h"
-#include "view/CFoodListBox.h"
-#include "view/CTallyView.h"
+#include "view/qt/CFoodListBox.h"
+#include "view/qt/CTallyView.h"
 #include "view/ViewState.h"
 
 #include <QApplication>

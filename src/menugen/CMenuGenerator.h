@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fooddb/FoodId.h"
-#include "view/IMealEditor.h"
+#include "menugen/IMealEditor.h"
 
 #include <array>
 #include <cstdint>

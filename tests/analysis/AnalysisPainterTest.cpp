@@ -1,6 +1,6 @@
-#include "analysis/AnalysisPainter.h"
+#include "analysis/qt/AnalysisPainter.h"
 #include "analysis/EnergyShares.h"
-#include "analysis/PaneDrawing.h"
+#include "analysis/qt/PaneDrawing.h"
 #include "analysis/RdaBars.h"
 #include "analysis/ShareBars.h"
 

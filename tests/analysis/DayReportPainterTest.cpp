@@ -1,7 +1,7 @@
 #include "CRecordingPaintDevice.h"
 
-#include "analysis/DayReportPainter.h"
-#include "analysis/PrinterQFont.h"
+#include "analysis/qt/DayReportPainter.h"
+#include "analysis/qt/PrinterQFont.h"
 #include "analysis/ReportText.h"
 #include "fooddb/NutrientMath.h"
 #include "fooddb/PersonalFoodDatabase.h"

@@ -1,7 +1,7 @@
 #include "FullDay.h"
 #include "PdfWords.h"
 
-#include "analysis/DayReportPainter.h"
+#include "analysis/qt/DayReportPainter.h"
 #include "fooddb/NutrientMath.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "settings/SettingsStore.h"

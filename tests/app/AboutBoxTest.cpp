@@ -1,6 +1,6 @@
-#include "app/CAboutDlg.h"
-#include "app/CIconButton.h"
-#include "app/CStartupBanner.h"
+#include "app/qt/CAboutDlg.h"
+#include "app/qt/CIconButton.h"
+#include "app/qt/CStartupBanner.h"
 
 #include <QLabel>
 #include <QPushButton>

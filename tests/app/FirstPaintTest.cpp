@@ -1,4 +1,4 @@
-#include "app/FirstPaint.h"
+#include "app/qt/FirstPaint.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/CMainFrame.h"
+#include "app/qt/CMainFrame.h"
 #include "app/CRecentFileList.h"
-#include "app/DayViewFactory.h"
-#include "gui/FileDialog.h"
+#include "app/qt/DayViewFactory.h"
+#include "gui/qt/FileDialog.h"
 #include "gui/ICommandTarget.h"
-#include "gui/MessageBox.h"
+#include "gui/qt/MessageBox.h"
 #include "support/TemporaryFolder.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "CUrlRecorder.h"
 #include "FrameTestSupport.h"
-#include "app/CHelpWindow.h"
+#include "app/qt/CHelpWindow.h"
 #include "app/FrameMenus.h"
 #include "app/HelpFile.h"
 #include "gui/CommandIds.h"

@@ -1,15 +1,15 @@
 #include "FrameTestSupport.h"
 
-#include "app/CDayWindow.h"
-#include "app/CFrameStatusBar.h"
-#include "app/CViewWindow.h"
-#include "app/FrameToolbar.h"
-#include "app/SharedPrinter.h"
+#include "app/qt/CDayWindow.h"
+#include "app/qt/CFrameStatusBar.h"
+#include "app/qt/CViewWindow.h"
+#include "app/qt/FrameToolbar.h"
+#include "app/qt/SharedPrinter.h"
 #include "calculators/CaloricEquivalence.h"
 #include "common/FileSizeLimit.h"
 #include "document/DayFile.h"
 #include "gui/CommandIds.h"
-#include "gui/ICommandSink.h"
+#include "gui/qt/ICommandSink.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/PersonalFoodChecks.h"
+#include "app/qt/PersonalFoodChecks.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "support/TemporaryFolder.h"
 

@@ -1,8 +1,8 @@
-#include "app/ProgramModules.h"
-#include "app/IOpenRequestModule.h"
-#include "app/IPrintModule.h"
-#include "gui/MessageBox.h"
-#include "summary/ISummaryModule.h"
+#include "app/qt/ProgramModules.h"
+#include "app/qt/IOpenRequestModule.h"
+#include "app/qt/IPrintModule.h"
+#include "gui/qt/MessageBox.h"
+#include "summary/qt/ISummaryModule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "FrameTestSupport.h"
 
 #include "analysis/CRecordingPaintDevice.h"
-#include "analysis/DayReportPainter.h"
+#include "analysis/qt/DayReportPainter.h"
 #include "analysis/PdfWords.h"
-#include "app/ReportCommands.h"
-#include "app/SharedPrinter.h"
+#include "app/qt/ReportCommands.h"
+#include "app/qt/SharedPrinter.h"
 #include "document/DayFile.h"
 #include "gui/CommandIds.h"
 #include "settings/SettingsStore.h"

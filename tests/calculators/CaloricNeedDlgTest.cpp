@@ -1,6 +1,6 @@
 #include "DialogTestSupport.h"
-#include "calculators/CCaloricNeedDlg.h"
-#include "calculators/CSpinButton.h"
+#include "calculators/qt/CCaloricNeedDlg.h"
+#include "calculators/qt/CSpinButton.h"
 
 #include <QLineEdit>
 #include <QStringList>

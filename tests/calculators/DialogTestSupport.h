@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/IntakeState.h"
-#include "gui/MessageBox.h"
+#include "gui/qt/MessageBox.h"
 #include "support/TemporaryFolder.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "DialogScript.h"
 #include "DialogTestSupport.h"
-#include "calculators/CalculatorCommands.h"
+#include "calculators/qt/CalculatorCommands.h"
 #include "settings/SettingsStore.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "DialogScript.h"
 #include "DialogTestSupport.h"
-#include "app/CMainFrame.h"
+#include "app/qt/CMainFrame.h"
 #include "app/CRecentFileList.h"
 #include "gui/CommandIds.h"
 

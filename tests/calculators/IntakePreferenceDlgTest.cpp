@@ -1,5 +1,5 @@
 #include "DialogTestSupport.h"
-#include "calculators/CIntakePreferenceDlg.h"
+#include "calculators/qt/CIntakePreferenceDlg.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>

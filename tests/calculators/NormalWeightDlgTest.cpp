@@ -1,6 +1,6 @@
 #include "DialogTestSupport.h"
-#include "calculators/CNormalWeightDlg.h"
-#include "calculators/CSpinButton.h"
+#include "calculators/qt/CNormalWeightDlg.h"
+#include "calculators/qt/CSpinButton.h"
 #include "calculators/NormalWeightSamples.h"
 
 #include <QRadioButton>

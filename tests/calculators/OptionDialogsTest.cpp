@@ -1,7 +1,7 @@
 #include "DialogTestSupport.h"
-#include "calculators/CFatWarningDlg.h"
-#include "calculators/CMouseOptionDlg.h"
-#include "calculators/CSpinButton.h"
+#include "calculators/qt/CFatWarningDlg.h"
+#include "calculators/qt/CMouseOptionDlg.h"
+#include "calculators/qt/CSpinButton.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "DialogTestSupport.h"
-#include "calculators/CFatWarningDlg.h"
-#include "calculators/CSpinButton.h"
+#include "calculators/qt/CFatWarningDlg.h"
+#include "calculators/qt/CSpinButton.h"
 
 #include <QSignalSpy>
 

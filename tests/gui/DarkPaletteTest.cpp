@@ -1,9 +1,9 @@
-#include "app/CHelpWindow.h"
-#include "calculators/CCaloricNeedDlg.h"
-#include "gui/Colours.h"
-#include "summary/CSummaryView.h"
+#include "app/qt/CHelpWindow.h"
+#include "calculators/qt/CCaloricNeedDlg.h"
+#include "gui/qt/Colours.h"
+#include "summary/qt/CSummaryView.h"
 #include "summary/DaySummaryTestSupport.h"
-#include "view/ScreenColor.h"
+#include "view/qt/ScreenColor.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "gui/MessageBox.h"
+#include "gui/qt/MessageBox.h"
 
 #include <gtest/gtest.h>
 

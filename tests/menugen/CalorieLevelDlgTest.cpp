@@ -1,6 +1,6 @@
 #include "calculators/DialogTestSupport.h"
 
-#include "menugen/CCalorieLevelDlg.h"
+#include "menugen/qt/CCalorieLevelDlg.h"
 #include "view/ViewState.h"
 
 #include <QLineEdit>

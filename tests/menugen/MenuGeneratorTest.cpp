@@ -7,7 +7,7 @@
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuChoiceLists.h"
 #include "menugen/MenuRandom.h"
-#include "view/CDayMealEditor.h"
+#include "menugen/CDayMealEditor.h"
 
 #include <gtest/gtest.h>
 

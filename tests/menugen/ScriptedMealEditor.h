@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/IMealEditor.h"
+#include "menugen/IMealEditor.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "PyramidTestLayout.h"
 
-#include "analysis/PaneDrawing.h"
-#include "pyramid/PyramidPainter.h"
+#include "analysis/qt/PaneDrawing.h"
+#include "pyramid/qt/PyramidPainter.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "DaySummaryTestSupport.h"
 
-#include "gui/FileDialog.h"
-#include "gui/MessageBox.h"
-#include "summary/CSummaryTableModel.h"
-#include "summary/CSummaryView.h"
+#include "gui/qt/FileDialog.h"
+#include "gui/qt/MessageBox.h"
+#include "summary/qt/CSummaryTableModel.h"
+#include "summary/qt/CSummaryView.h"
 #include "summary/SummaryCsv.h"
-#include "view/ScreenColor.h"
+#include "view/qt/ScreenColor.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -1,9 +1,9 @@
 #include "DaySummaryTestSupport.h"
 
-#include "app/CViewWindow.h"
+#include "app/qt/CViewWindow.h"
 #include "app/FrameTestSupport.h"
 #include "gui/CommandIds.h"
-#include "summary/CSummaryView.h"
+#include "summary/qt/CSummaryView.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -5,7 +5,7 @@
 #include "menugen/MenuChoiceLists.h"
 #include "menugen/MenuRandom.h"
 #include "pyramid/FoodPyramid.h"
-#include "view/CDayMealEditor.h"
+#include "menugen/CDayMealEditor.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "document/DayFile.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
-#include "view/CDayMealEditor.h"
+#include "menugen/CDayMealEditor.h"
 
 #include <gtest/gtest.h>
 

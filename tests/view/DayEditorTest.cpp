@@ -1,6 +1,6 @@
 #include "document/CTallyDoc.h"
 #include "fooddb/NutrientMath.h"
-#include "view/CDayEditor.h"
+#include "document/CDayEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/CFoodListBox.h"
+#include "view/qt/CFoodListBox.h"
 
 #include "fooddb/FoodTable.h"
 

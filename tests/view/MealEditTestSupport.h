@@ -3,9 +3,9 @@
 #include "ViewTestSupport.h"
 
 #include "document/CTallyDoc.h"
-#include "view/CDayEditor.h"
-#include "view/CFoodListBox.h"
-#include "view/CTallyView.h"
+#include "document/CDayEditor.h"
+#include "view/qt/CFoodListBox.h"
+#include "view/qt/CTallyView.h"
 #include "view/MealClipboard.h"
 
 #include <gtest/gtest.h>

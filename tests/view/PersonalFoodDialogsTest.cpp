@@ -5,9 +5,9 @@
 #include "document/DayFile.h"
 #include "fooddb/NutrientMath.h"
 #include "gui/CommandIds.h"
-#include "view/CNewPersonalFoodDlg.h"
-#include "view/CRecipeFoodDlg.h"
-#include "view/CUsdaFoodDlg.h"
+#include "view/qt/CNewPersonalFoodDlg.h"
+#include "view/qt/CRecipeFoodDlg.h"
+#include "view/qt/CUsdaFoodDlg.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

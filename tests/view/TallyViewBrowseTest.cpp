@@ -1,7 +1,7 @@
 #include "ViewTestSupport.h"
 
 #include "fooddb/FoodTable.h"
-#include "view/CPictureButton.h"
+#include "view/qt/CPictureButton.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "calculators/PersonFactsStore.h"
 #include "calculators/RecommendedIntake.h"
 #include "fooddb/NutrientMath.h"
-#include "view/CPictureButton.h"
+#include "view/qt/CPictureButton.h"
 #include "view/ViewGeometry.h"
 
 #include <QApplication>

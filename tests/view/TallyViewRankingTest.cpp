@@ -2,7 +2,7 @@
 
 #include "fooddb/NutrientMath.h"
 #include "view/ButtonImages.h"
-#include "view/CPictureButton.h"
+#include "view/qt/CPictureButton.h"
 
 #include <QScreen>
 

@@ -1,6 +1,6 @@
 #include "ViewTestSupport.h"
 
-#include "view/CPictureButton.h"
+#include "view/qt/CPictureButton.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
 #include "pyramid/FoodPyramid.h"
-#include "view/CDayMealEditor.h"
+#include "menugen/CDayMealEditor.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "analysis/AnalysisPainter.h"
-#include "analysis/PaneDrawing.h"
+#include "analysis/qt/AnalysisPainter.h"
+#include "analysis/qt/PaneDrawing.h"
 #include "calculators/IntakeState.h"
 #include "document/CTallyDoc.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/PersonalFoodDatabase.h"
-#include "gui/MessageBox.h"
+#include "gui/qt/MessageBox.h"
 #include "support/RandomPick.h"
 #include "support/TemporaryFolder.h"
-#include "view/CFoodListBox.h"
-#include "view/CTallyView.h"
+#include "view/qt/CFoodListBox.h"
+#include "view/qt/CTallyView.h"
 #include "view/QuickAmounts.h"
 #include "view/ViewState.h"
 

@@ -12,7 +12,7 @@
 #include "strings/ProgramVersion.h"
 #include "strings/StringTable.h"
 #include "summary/DaySummary.h"
-#include "view/CDayMealEditor.h"
+#include "menugen/CDayMealEditor.h"
 
 #include <algorithm>
 #include <charconv>

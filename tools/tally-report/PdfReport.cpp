@@ -1,6 +1,6 @@
 #include "PdfReport.h"
 
-#include "analysis/DayReportPainter.h"
+#include "analysis/qt/DayReportPainter.h"
 #include "calculators/IntakeState.h"
 #include "common/FileAccess.h"
 #include "document/DayFile.h"

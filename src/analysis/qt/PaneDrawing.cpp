@@ -1,0 +1,82 @@
+#include "analysis/qt/PaneDrawing.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+QRgb GetRowTextColour(int nRow)
+{
+    return nRow % 2 != 0 ? PANE_BLUE : PANE_BLACK;
+}
+
+void FillPixelRect(QPainter& painter, const PixelRect& rect, QRgb colour)
+{
+    if (rect.Width() > 0 && rect.Height() > 0)
+        painter.fillRect(ToQRect(rect), QColor(colour));
+}
+
+void OutlinePixelRect(QPainter& painter, const PixelRect& rect, QRgb colour)
+{
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    const int right = rect.right - 1;
+    const int bottom = rect.bottom - 1;
+    DrawPixelLine(painter, rect.left, rect.top, right, rect.top, colour);
+    DrawPixelLine(painter, rect.left, bottom, right, bottom, colour);
+    DrawPixelLine(painter, rect.left, rect.top, rect.left, bottom, colour);
+    DrawPixelLine(painter, right, rect.top, right, bottom, colour);
+}
+
+void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    // Lines are always horizontal or vertical here; a filled one-pixel rectangle has no
+    // pen-width rounding. (QRect::normalized would drop both end pixels of a reversed line.)
+    const QRect line(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    painter.fillRect(line, QColor(colour));
+}
+
+QFont GetPaneFont(const QFont& font)
+{
+    QFont paneFont(font);
+    paneFont.setStyleStrategy(QFont::NoAntialias);
+    return paneFont;
+}
+
+CPaneText::CPaneText(QPainter& painter) : m_painter(painter)
+{
+    painter.save();
+    painter.setFont(GetPaneFont(painter.font()));
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+CPaneText::~CPaneText()
+{
+    m_painter.restore();
+}
+
+namespace
+{
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+void CPaneText::DrawCellText(const PixelRect& cell, int nFlags, std::string_view text, QRgb colour)
+{
+    m_painter.setPen(QColor(colour));
+    m_painter.drawText(ToQRect(cell), nFlags, ToQString(text));
+}
+
+int CPaneText::MeasureText(std::string_view text) const
+{
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(text))));
+}
+
+std::function<int(std::string_view)> CPaneText::GetMeasure() const
+{
+    return [this](std::string_view text) { return MeasureText(text); };
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/qt/CDayDocuments.h"
+#include "app/FrameMenus.h"
+#include "app/qt/LockKeyState.h"
+#include "gui/qt/ICommandSink.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class CFrameStatusBar;
+class CHelpWindow;
+class CRecentFileList;
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+// The main window: menus, accelerators, toolbar and status bar around an MDI area that holds one
+// child window per open day. Every command goes to the active day's view first (when it is an
+// ICommandTarget), then to the day, then to the frame's own handlers. The windows it holds send
+// it commands as its ICommandSink.
+class CMainFrame : public QMainWindow, public ICommandSink
+{
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CRecentFileList& recentFiles, QWidget* pParent = nullptr);
+    ~CMainFrame() override;
+
+    QMdiArea* GetMdiArea() const { return m_pMdiArea; }
+    CFrameStatusBar* GetStatusBar() const { return m_pStatusBar; }
+    // The help window once help has been asked for, else null.
+    CHelpWindow* GetHelpWindow() const { return m_pHelpWindow; }
+    QToolBar* GetToolBar() const { return m_pToolBar; }
+    CDayDocuments& GetDocuments() { return m_documents; }
+    // The action of a menu item or toolbar button, null for a command that has none.
+    QAction* GetAction(int nCommand) const;
+
+    void ExecuteCommand(int nCommand) override;
+    bool IsCommandEnabled(int nCommand) const;
+
+protected:
+    bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    using Handler = std::function<void()>;
+
+    void RegisterHandlers();
+    QAction* MakeAction(int nCommand, const QString& text);
+    QList<QMenu*> BuildMenus(std::span<const MenuSpec> menus);
+    bool TranslateAccelerator(QObject* pReceiver, const QKeyEvent* pKey);
+
+    void ScheduleIdleUpdate();
+    void OnIdle();
+    // The status bar once a generated menu has replaced the day.
+    void ShowMenuReady();
+    // Menu items whose text names what they would do now take it from the active view.
+    void UpdateCommandTexts();
+    void OnDaysChanged();
+    void ShowMenusFor(bool bDayOpen);
+    void UpdateCaption();
+    void UpdateRecentFileActions();
+    void UpdateWindowList();
+
+    void OpenRecentFile(int nIndex);
+    void CascadeWindows();
+    void ArrangeMinimizedWindows();
+    // Opens the help page in the help window, at the section with that id if one is given.
+    void LaunchHelp(const QString& section);
+    void ShowPrintSetup();
+    void ShowAbout();
+
+    CRecentFileList& m_recentFiles;
+    QMdiArea* m_pMdiArea;
+    CFrameStatusBar* m_pStatusBar;
+    QToolBar* m_pToolBar;
+    CDayDocuments m_documents;
+    CLockKeyState m_lockKeys;
+
+    std::map<int, QAction*> m_actions;
+    std::map<int, QString> m_menuTexts;     // each menu item's own text
+    std::map<int, Handler> m_frameHandlers; // enabled always
+    std::map<int, Handler> m_dayHandlers;   // enabled while a day is active
+    std::vector<QAction*> m_recentFileActions;
+    QAction* m_pRecentFileSeparator;
+    QMenu* m_pWindowMenu = nullptr;
+    std::vector<QAction*> m_windowListActions;
+    QList<QMenu*> m_noDayMenus;
+    QList<QMenu*> m_dayMenus;
+    bool m_bDayMenusShown = false;
+    bool m_bIdleUpdatePending = false;
+    bool m_bMenuUndoTold = false;
+    QString m_caption;
+    CHelpWindow* m_pHelpWindow = nullptr; // made on first use, a child of the frame
+};

@@ -1,9 +1,0 @@
-#include "gui/ICommandSink.h"
-
-#include <QWidget>
-
-void SendCommandToWindow(const QWidget& widget, int nCommand)
-{
-    if (auto* pSink = dynamic_cast<ICommandSink*>(widget.window()))
-        pSink->ExecuteCommand(nCommand);
-}

@@ -1,6 +1,0 @@
-#include "view/CDayMealEditor.h"
-
-PyramidServings CDayMealEditor::GetDayPyramidServings() const
-{
-    return ComputeDayPyramidServings(m_editor.GetDay());
-}
