@@ -6,7 +6,6 @@
 #include "document/DocumentType.h"
 #include "strings/StringTable.h"
 
-#include <ranges>
 
 namespace
 {
@@ -44,16 +43,18 @@ bool CreateFolders(const std::filesystem::path& folder)
     for (std::filesystem::path path = folder; !path.empty() && !Exists(path); path = path.parent_path())
         missing.push_back(path);
     std::vector<std::filesystem::path> made;
-    for (const std::filesystem::path& path : std::views::reverse(missing))
+    // Made from the outermost down, and undone from the innermost up.
+    for (auto next = missing.rbegin(); next != missing.rend(); ++next)
     {
+        const std::filesystem::path& path = *next;
         std::error_code error;
         // A folder found made already ("a/b/" after "a/b") is no failure.
         const bool bMade =
             !IsReadOnlyFolder(path.parent_path().string()) && std::filesystem::create_directory(path, error);
         if (!bMade && (error || !std::filesystem::is_directory(path, error)))
         {
-            for (const std::filesystem::path& undo : std::views::reverse(made))
-                std::filesystem::remove(undo, error);
+            for (auto undo = made.rbegin(); undo != made.rend(); ++undo)
+                std::filesystem::remove(*undo, error);
             return false;
         }
         if (bMade)

@@ -5,9 +5,8 @@
 DaySummary SummariseDiaryDates(const CDiary& diary, std::vector<DiaryDate> dates, const SummaryIntake& intake,
                                const CFoodNutrients* pTrackedNutrients)
 {
-    std::ranges::sort(dates);
-    const auto [repeatsBegin, repeatsEnd] = std::ranges::unique(dates);
-    dates.erase(repeatsBegin, repeatsEnd);
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
 
     std::vector<std::string> paths;
     std::vector<std::string> notLogged;
