@@ -4,6 +4,7 @@
 #include "document/DayFile.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "gui/CommandIds.h"
 #include "support/TemporaryFolder.h"
 #include "view/qt/CFoodListBox.h"
 #include "view/qt/CTallyView.h"
@@ -255,4 +256,69 @@ void SortLargestGroup(benchmark::State& state)
     state.counters["foods"] = pFoods->count();
 }
 BENCHMARK(SortLargestGroup)->Unit(benchmark::kMillisecond);
+
+// A meal of 32,000 entries on screen, with its lines measured.
+void OpenBigMeal(OpenDay& open)
+{
+    for (int i = 0; i < kBigMeal; ++i)
+        open.day.GetMeal(0).Append(static_cast<FoodId>(i % BUILTIN_FOOD_COUNT), 100);
+    open.view.ShowMealEntries();
+    PaintNow(open.view);
+    MeasureAllLines(*open.view.findChild<CFoodListBox*>("mealEntryList"));
+}
+
+// Undo and then redo of one step, each up to the view's next paint.
+void UndoAndRedo(benchmark::State& state, OpenDay& open)
+{
+    for (auto _ : state)
+    {
+        open.view.HandleCommand(ID_EDIT_UNDO);
+        PaintNow(open.view);
+        open.view.HandleCommand(ID_EDIT_REDO);
+        PaintNow(open.view);
+    }
+}
+
+// "I Eat" into the meal of 32,000 entries, undone and redone.
+void UndoEatIntoBigMeal(benchmark::State& state)
+{
+    OpenDay open;
+    OpenBigMeal(open);
+    open.view.AddSelectedFoodToMeal();
+    UndoAndRedo(state, open);
+}
+BENCHMARK(UndoEatIntoBigMeal)->Unit(benchmark::kMillisecond);
+
+// "Cu&t Meal" of the 32,000 entries, undone (all of them back in the list) and redone.
+void UndoCutBigMeal(benchmark::State& state)
+{
+    OpenDay open;
+    OpenBigMeal(open);
+    open.view.HandleCommand(ID_EDIT_CUT_MEAL);
+    UndoAndRedo(state, open);
+}
+BENCHMARK(UndoCutBigMeal)->Unit(benchmark::kMillisecond);
+
+// "Culino, Prepare &Menu!" on a day of five entries, up to the view's next paint; then the
+// generated menu undone and redone.
+void PrepareMenuOnTheView(benchmark::State& state)
+{
+    OpenDay open;
+    g_nMenuCalories = 2000;
+    for (auto _ : state)
+    {
+        open.view.HandleCommand(ID_PREPARE_MENU);
+        PaintNow(open.view);
+    }
+}
+BENCHMARK(PrepareMenuOnTheView)->Unit(benchmark::kMillisecond);
+
+void UndoPreparedMenu(benchmark::State& state)
+{
+    OpenDay open;
+    g_nMenuCalories = 2000;
+    open.view.HandleCommand(ID_PREPARE_MENU);
+    UndoAndRedo(state, open);
+}
+BENCHMARK(UndoPreparedMenu)->Unit(benchmark::kMillisecond);
 } // namespace
