@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,33 +92,87 @@ bool IsReadOnlyTarget(const std::filesystem::path& target)
     return bStickyForeign || IsWriteProtected(folderPath, folder, W_OK | X_OK);
 }
 
+// Whether the name has the shape of a write's temporary of some target: a dot, the target's name,
+// a dot and six letters or digits.
+bool CanBeTemporaryName(std::string_view name)
+{
+    return name.size() >= 3 + TEMPORARY_SUFFIX_LENGTH && name.front() == '.' &&
+           name[name.size() - TEMPORARY_SUFFIX_LENGTH - 1] == '.' &&
+           std::all_of(name.end() - TEMPORARY_SUFFIX_LENGTH, name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 bool IsStaleTemporaryOf(const std::string& name, const std::string& targetName, const struct stat& status)
 {
     const std::string prefix = "." + targetName + ".";
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto modified = std::chrono::seconds(status.st_mtim.tv_sec);
     return name.size() == prefix.size() + TEMPORARY_SUFFIX_LENGTH && name.starts_with(prefix) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; }) &&
-           S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && now - modified > STALE_TEMPORARY_AGE;
+           CanBeTemporaryName(name) && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+           now - modified > STALE_TEMPORARY_AGE;
+}
+
+// The names of a folder that can be temporaries, as the folder was last listed. A folder is listed
+// again only after the age that makes a temporary stale, so saving in a folder of thousands of
+// days reads it about once a minute rather than on every save, and looks at no other name.
+class CTemporaryNames
+{
+public:
+    std::vector<std::string>& GetNamesIn(const std::filesystem::path& folder)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        auto [pListing, bNew] = m_listings.try_emplace(folder.string());
+        if (bNew || now - pListing->second.listed > STALE_TEMPORARY_AGE)
+            pListing->second = {now, ListTemporaryNames(folder)};
+        return pListing->second.names;
+    }
+
+private:
+    struct Listing
+    {
+        std::chrono::steady_clock::time_point listed;
+        std::vector<std::string> names;
+    };
+
+    static std::vector<std::string> ListTemporaryNames(const std::filesystem::path& folder)
+    {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error))
+        {
+            std::string name = entry->path().filename().string();
+            if (CanBeTemporaryName(name))
+                names.push_back(std::move(name));
+        }
+        return names;
+    }
+
+    std::map<std::string, Listing> m_listings;
+};
+
+// Removes the temporary of the target when it is stale; whether it is gone.
+bool RemoveIfStale(const std::filesystem::path& folder, const std::string& name,
+                   const std::string& targetName)
+{
+    const std::filesystem::path path = folder / name;
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return true;
+    return IsStaleTemporaryOf(name, targetName, status) && ::unlink(path.c_str()) == 0;
 }
 
 // Removes what interrupted writes of the target left: only regular files of this user whose names
-// follow the temporary pattern exactly and that have not been touched for a while.
+// follow the temporary pattern exactly and that have not been touched for a while. Those not
+// stale yet are looked at again by the target's next save.
 void RemoveStaleTemporaries(const std::filesystem::path& target)
 {
+    static CTemporaryNames temporaryNames;
     const std::filesystem::path folder = ParentFolder(target);
     const std::string targetName = target.filename().string();
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error))
-    {
-        const std::filesystem::path& path = entry->path();
-        struct stat status = {};
-        if (::lstat(path.c_str(), &status) == 0 &&
-            IsStaleTemporaryOf(path.filename().string(), targetName, status))
-            ::unlink(path.c_str());
-    }
+    const std::string prefix = "." + targetName + ".";
+    std::erase_if(temporaryNames.GetNamesIn(folder), [&](const std::string& name)
+                  { return name.starts_with(prefix) && RemoveIfStale(folder, name, targetName); });
 }
 
 // The file a symbolic link names, so that replacing it keeps the link (a link to nothing is

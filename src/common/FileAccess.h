@@ -65,7 +65,8 @@ public:
     // The written file, open for reading and writing until the object ends (also once renamed).
     int GetDescriptor() const { return m_nDescriptor; }
     // Puts the written file in the target's place. Afterwards, temporaries of the same target that
-    // an interrupted write left behind (older than a minute, of this user) are removed.
+    // an interrupted write left behind (older than a minute, of this user) are removed; the folder
+    // is listed for them at most once a minute, so saving stays quick in a folder of many files.
     FileError Commit();
 
 private:

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 TEST(FileAccess, ReadOnlyIsDecidedByTheFileAndItsFolder)
 {
@@ -52,4 +55,52 @@ TEST(FileAccess, AnotherUsersFileInASharedStickyFolderIsReadOnly)
     EXPECT_TRUE(IsReadOnlyFile(foreign));
     EXPECT_FALSE(IsReadOnlyFile(own));
     EXPECT_EQ(WriteFileAtomically(foreign, "new"), FileError::AccessDenied);
+}
+
+namespace
+{
+// Whether the folder was listed (read as a directory) since the last call, as inotify tells.
+class CFolderReads
+{
+public:
+    explicit CFolderReads(const std::string& folder) : m_nNotifier(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        ::inotify_add_watch(m_nNotifier, folder.c_str(), IN_ACCESS);
+    }
+    ~CFolderReads() { ::close(m_nNotifier); }
+    CFolderReads(const CFolderReads&) = delete;
+    CFolderReads& operator=(const CFolderReads&) = delete;
+
+    bool WasListed()
+    {
+        bool bListed = false;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t nRead; (nRead = ::read(m_nNotifier, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + nRead;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                bListed = bListed ||
+                          reinterpret_cast<inotify_event*>(p)->len == 0; // the folder itself, no file in it
+        return bListed;
+    }
+
+private:
+    int m_nNotifier;
+};
+} // namespace
+
+TEST(FileAccess, SavesInAFolderListItOnceForTheirStaleTemporaries)
+{
+    TemporaryFolder folder;
+    for (int d = 0; d < 100; ++d)
+        folder.Write("day" + std::to_string(d) + ".dmy", "a day");
+    CFolderReads reads(folder.PathOf(""));
+    std::vector<int> listingSaves;
+    for (int nSave = 0; nSave < 20; ++nSave)
+    {
+        ASSERT_EQ(WriteFileAtomically(folder.PathOf("day" + std::to_string(nSave % 5) + ".dmy"), "new"),
+                  FileError::None);
+        if (reads.WasListed())
+            listingSaves.push_back(nSave);
+    }
+    EXPECT_EQ(listingSaves, std::vector<int>{0}) << "only the first save of the run lists the folder";
 }
