@@ -140,6 +140,7 @@ TEST_F(TallyDiaryTest, OptionsThatNameNoRangeOfTheDiaryAreRefused)
             {"--diary diary --from 2027-01-30", "--diary takes --from DATE --to DATE, or --last N"},
             {"--diary diary --last 3 --from 2027-01-30 --to 2027-02-01",
              "--diary takes --from DATE --to DATE"},
+            {"--diary diary --last 3 --to 2027-02-01", "--diary takes --from DATE --to DATE"},
             {"--diary diary", "--diary takes --from DATE --to DATE, or --last N"},
             {"--diary diary --from 2027-02-29 --to 2027-03-01", "--from takes a date YYYY-MM-DD"},
             {"--diary diary --from 2027-01-30 --to", "--to takes a date YYYY-MM-DD"},

@@ -50,14 +50,16 @@ bool TakeDiaryReportOption(int argc, char* argv[], int& i, DiaryReportOptions& o
 
 std::string DescribeUnusableDiaryOptions(const DiaryReportOptions& options)
 {
-    const bool bRange = options.from || options.to;
+    const bool bWholeRange = options.from && options.to;
+    const bool bPartOfRange = (options.from || options.to) && !bWholeRange;
     if (!options.problem.empty())
         return options.problem;
     if (!options.bRequested)
-        return bRange || options.lastDays ? "--from, --to and --last go with --diary" : "";
-    if (bRange == options.lastDays.has_value() || (bRange && !(options.from && options.to)))
+        return bWholeRange || bPartOfRange || options.lastDays ? "--from, --to and --last go with --diary"
+                                                               : "";
+    if (bPartOfRange || bWholeRange == options.lastDays.has_value())
         return "--diary takes --from DATE --to DATE, or --last N";
-    if (bRange && *options.to < *options.from)
+    if (bWholeRange && *options.to < *options.from)
         return "--from " + FormatDiaryDate(*options.from) + " is after --to " + FormatDiaryDate(*options.to);
     return {};
 }
