@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 
 namespace
 {
@@ -47,9 +46,8 @@ bool IsAbovePreferredRange(std::int32_t nDay, const IntakeRange& range, int nNut
 }
 
 // The mean, minimum and maximum of the values the days give; nothing when no day gives one.
-std::optional<FigureStatistics>
-ComputeStatisticsOf(const std::vector<SummaryDay>& days,
-                    const std::function<std::optional<double>(const SummaryDay&)>& valueOf)
+std::optional<FigureStatistics> ComputeStatisticsOf(const std::vector<SummaryDay>& days,
+                                                    const SummaryDayValue& valueOf)
 {
     std::optional<FigureStatistics> statistics;
     double sum = 0;
@@ -125,11 +123,12 @@ DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const Summar
     return summary;
 }
 
-std::vector<std::size_t> FindDaysWithFigure(const DaySummary& summary, int nFigure, double value)
+std::vector<std::size_t> FindDaysWithValue(const DaySummary& summary, const SummaryDayValue& valueOf,
+                                           double value)
 {
     std::vector<std::size_t> days;
     for (std::size_t d = 0; d < summary.days.size(); ++d)
-        if (GetFigure(summary.days[d].figures, nFigure) == value)
+        if (valueOf(summary.days[d]) == value)
             days.push_back(d);
     return days;
 }

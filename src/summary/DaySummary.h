@@ -8,6 +8,7 @@
 
 #include <array>
 #include <ctime>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -99,9 +100,13 @@ inline double GetStatisticValue(const DaySummary& summary, const SummaryStatisti
 DaySummary SummariseDayFiles(const std::vector<std::string>& paths, const SummaryIntake& intake,
                              const CFoodNutrients* pTrackedNutrients = nullptr);
 
-// The indices of the days whose figure has exactly the value, in the days' order: the days that
+// A day's value in one column of the summary: a figure, or a tracked nutrient where the day knows it.
+using SummaryDayValue = std::function<std::optional<double>(const SummaryDay&)>;
+
+// The indices of the days whose value is exactly the one given, in the days' order: the days that
 // reach a minimum or a maximum.
-std::vector<std::size_t> FindDaysWithFigure(const DaySummary& summary, int nFigure, double value);
+std::vector<std::size_t> FindDaysWithValue(const DaySummary& summary, const SummaryDayValue& valueOf,
+                                           double value);
 
 // The intake of the stored settings, for a summary made without asking the user: the caloric-need
 // dialog's first values stand in for personal facts never confirmed, and the default range of the

@@ -2,6 +2,7 @@
 
 #include "document/DayFile.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "nutrients/FoodNutrients.h"
 #include "summary/DaySummary.h"
 #include "support/TemporaryFolder.h"
 
@@ -56,3 +57,16 @@ inline SummaryIntake MakeIntake()
 inline const DayEntries kMonday = {{0, 0, 244}, {0, 643, 0}, {4, 173, 184}, {5, 400, 55}};
 inline const DayEntries kTuesday = {{0, 12, 100}, {2, 643, 450}, {2, 300, 0}, {3, 500, 30}, {4, 173, 90}};
 inline const DayEntries kWednesday = {{1, 620, 20}, {4, 42, 300}};
+
+// The nutrient summed over the entries that know it, each as its own profile gives it; nothing when
+// none does.
+inline std::optional<double> SumEntries(const CFoodNutrients& foods, const DayEntries& entries,
+                                        TrackedNutrient nutrient)
+{
+    std::optional<double> sum;
+    for (const DayEntry& entry : entries)
+        if (const auto profile = foods.ComputeEntryProfile(entry.id, entry.nAmount))
+            if (const auto amount = profile->Get(nutrient))
+                sum = sum.value_or(0) + *amount;
+    return sum;
+}

@@ -23,16 +23,6 @@ protected:
                                  intake, pTracked);
     }
 
-    // The entries' nutrient summed where known, as each entry's own profile gives it.
-    std::optional<double> SumEntries(const DayEntries& entries, TrackedNutrient nutrient) const
-    {
-        std::optional<double> sum;
-        for (const DayEntry& entry : entries)
-            if (const auto profile = m_foods.ComputeEntryProfile(entry.id, entry.nAmount))
-                if (const auto amount = profile->Get(nutrient))
-                    sum = sum.value_or(0) + *amount;
-        return sum;
-    }
 
     CPersonalFoodSources m_noRecords;
     CFoodNutrients m_foods{GetRepositoryNutrientTable(), m_noRecords};
@@ -61,7 +51,7 @@ TEST_F(TrackedSummaryTest, AveragesEqualThePerDaySums)
         std::vector<double> known;
         for (std::size_t d = 0; d < summary.days.size(); ++d)
         {
-            const std::optional<double> expected = SumEntries(*entriesInOrder[d], info.nutrient);
+            const std::optional<double> expected = SumEntries(m_foods, *entriesInOrder[d], info.nutrient);
             const std::optional<double> actual = summary.days[d].trackedNutrients->Get(info.nutrient);
             ASSERT_EQ(actual.has_value(), expected.has_value())
                 << summary.days[d].fileName << " " << info.key;

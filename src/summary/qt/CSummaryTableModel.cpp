@@ -11,19 +11,33 @@ namespace
 {
 constexpr int IDS_DAY_HEADER = 21702;
 constexpr int IDS_MODIFIED_HEADER = 21703;
+constexpr int IDS_TRACKED_AMOUNT_TITLE = 21728;
 constexpr int IDS_AVERAGE_TIP = 21743;
 constexpr int IDS_STATISTIC_DAY_TIP = 21745;
 constexpr int IDS_DAY_AND_ONE_OTHER = 21746;
 constexpr int IDS_DAY_AND_OTHERS = 21747;
+constexpr int IDS_NOT_KNOWN = 21871;
+constexpr int IDS_TRACKED_PERCENT_TITLE = 21873;
+constexpr int IDS_TRACKED_PERCENT_HEADER = 21880;
 
-int FigureOf(int column)
+int ValueColumnOf(int column)
 {
     return column - CSummaryTableModel::FIRST_FIGURE_COLUMN;
 }
 
-QString FigureText(int nFigure, double value)
+std::optional<double> PercentOf(std::optional<double> amount, const std::optional<ReferenceIntake>& intake)
 {
-    return QString::fromStdString(FormatFigure(nFigure, value));
+    return ComputeIntakePercent(amount, intake);
+}
+
+// The statistics of the amounts as percents of the intake, which they keep in order.
+std::optional<FigureStatistics> PercentStatistics(const std::optional<FigureStatistics>& amounts,
+                                                  const std::optional<ReferenceIntake>& intake)
+{
+    if (!amounts)
+        return std::nullopt;
+    return FigureStatistics{*PercentOf(amounts->mean, intake), *PercentOf(amounts->minimum, intake),
+                            *PercentOf(amounts->maximum, intake)};
 }
 } // namespace
 
@@ -31,6 +45,50 @@ CSummaryTableModel::CSummaryTableModel(const DaySummary& summary, QObject* pPare
     : QAbstractTableModel(pParent), m_summary(summary), m_order(summary.days.size())
 {
     std::iota(m_order.begin(), m_order.end(), 0);
+    AddFigureColumns();
+    if (summary.trackedNutrients)
+        AddTrackedColumns(*summary.trackedNutrients);
+}
+
+void CSummaryTableModel::AddFigureColumns()
+{
+    for (int figure = 0; figure < FIGURE_COUNT; ++figure)
+        m_columns.push_back(
+            {QString::fromStdString(GetFigureHeader(figure)), QString::fromStdString(GetFigureTitle(figure)),
+             [figure](const SummaryDay& day) { return std::optional(GetFigure(day.figures, figure)); },
+             m_summary.statistics[static_cast<std::size_t>(figure)],
+             [figure](double value) { return FormatFigure(figure, value); }, std::nullopt});
+}
+
+void CSummaryTableModel::AddTrackedColumns(const TrackedNutrientSummary& tracked)
+{
+    for (const TrackedNutrientInfo& info : GetTrackedNutrients())
+    {
+        const TrackedNutrient nutrient = info.nutrient;
+        const QString name = QString::fromStdString(GetTrackedNutrientName(nutrient));
+        const QString amountTitle = LoadQString(IDS_TRACKED_AMOUNT_TITLE)
+                                        .arg(name, QString::fromStdString(GetTrackedNutrientUnit(nutrient)));
+        auto amountOf = [nutrient](const SummaryDay& day) { return day.trackedNutrients->Get(nutrient); };
+        m_columns.push_back(
+            {amountTitle, amountTitle, amountOf, tracked.amounts[nutrient], FormatTrackedAmount, nutrient});
+        const std::optional<ReferenceIntake>& intake = tracked.reference.Get(nutrient);
+        if (!intake)
+            continue;
+        m_columns.push_back({LoadQString(IDS_TRACKED_PERCENT_HEADER).arg(name),
+                             LoadQString(IDS_TRACKED_PERCENT_TITLE).arg(name),
+                             [amountOf, intake](const SummaryDay& day)
+                             { return PercentOf(amountOf(day), intake); },
+                             PercentStatistics(tracked.amounts[nutrient], intake), FormatPercent, nutrient});
+    }
+}
+
+std::vector<int> CSummaryTableModel::GetTrackedColumns(TrackedNutrient nutrient) const
+{
+    std::vector<int> columns;
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].tracked == nutrient)
+            columns.push_back(FIRST_FIGURE_COLUMN + static_cast<int>(c));
+    return columns;
 }
 
 int CSummaryTableModel::rowCount(const QModelIndex& parent) const
@@ -42,7 +100,15 @@ int CSummaryTableModel::rowCount(const QModelIndex& parent) const
 
 int CSummaryTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : FIRST_FIGURE_COLUMN + FIGURE_COUNT;
+    return parent.isValid() ? 0 : FIRST_FIGURE_COLUMN + static_cast<int>(m_columns.size());
+}
+
+const CSummaryTableModel::ValueColumn* CSummaryTableModel::GetValueColumn(int column) const
+{
+    const int nValueColumn = ValueColumnOf(column);
+    if (nValueColumn < 0 || nValueColumn >= static_cast<int>(m_columns.size()))
+        return nullptr;
+    return &m_columns[static_cast<std::size_t>(nValueColumn)];
 }
 
 const SummaryDay* CSummaryTableModel::GetDay(int row) const
@@ -72,6 +138,11 @@ QVariant CSummaryTableModel::data(const QModelIndex& index, int role) const
     return DayData(m_order[static_cast<std::size_t>(index.row())], index.column(), role);
 }
 
+QString CSummaryTableModel::FormatValue(const ValueColumn& column, std::optional<double> value) const
+{
+    return value ? QString::fromStdString(column.format(*value)) : LoadQString(IDS_NOT_KNOWN);
+}
+
 QVariant CSummaryTableModel::DayData(int nDay, int column, int role) const
 {
     const SummaryDay& day = m_summary.days[static_cast<std::size_t>(nDay)];
@@ -82,11 +153,14 @@ QVariant CSummaryTableModel::DayData(int nDay, int column, int role) const
             return QString::fromStdString(day.fileName);
         if (column == MODIFIED_COLUMN)
             return QString::fromStdString(FormatModifiedTime(day.modified));
-        return FigureText(FigureOf(column), GetFigure(day.figures, FigureOf(column)));
+        return FormatValue(*GetValueColumn(column), GetValueColumn(column)->valueOf(day));
     case Qt::ToolTipRole:
         return column == DAY_COLUMN ? QVariant(QString::fromStdString(day.path)) : QVariant();
     case SORT_ROLE:
-        return SortKey(nDay, column);
+    {
+        const std::optional<double> key = SortKey(nDay, column);
+        return key ? QVariant(*key) : QVariant();
+    }
     default:
         return {};
     }
@@ -94,17 +168,17 @@ QVariant CSummaryTableModel::DayData(int nDay, int column, int role) const
 
 QVariant CSummaryTableModel::StatisticData(const SummaryStatistic& statistic, int column, int role) const
 {
-    const bool bFigure = column >= FIRST_FIGURE_COLUMN;
-    const int figure = FigureOf(column);
+    const ValueColumn* pColumn = GetValueColumn(column);
+    const std::optional<double> value =
+        pColumn && pColumn->statistics ? std::optional(*pColumn->statistics.*statistic.value) : std::nullopt;
     switch (role)
     {
     case Qt::DisplayRole:
         if (column == DAY_COLUMN)
             return LoadQString(statistic.nLabelId);
-        return bFigure ? QVariant(FigureText(figure, GetStatisticValue(m_summary, statistic, figure)))
-                       : QVariant();
+        return pColumn ? QVariant(FormatValue(*pColumn, value)) : QVariant();
     case Qt::ToolTipRole:
-        return bFigure ? QVariant(DescribeStatistic(statistic, figure)) : QVariant();
+        return value ? QVariant(DescribeStatistic(statistic, *pColumn)) : QVariant();
     case Qt::FontRole:
     {
         QFont font;
@@ -112,7 +186,7 @@ QVariant CSummaryTableModel::StatisticData(const SummaryStatistic& statistic, in
         return font;
     }
     case SORT_ROLE:
-        return bFigure ? QVariant(GetStatisticValue(m_summary, statistic, figure)) : QVariant();
+        return value ? QVariant(*value) : QVariant();
     default:
         return {};
     }
@@ -120,32 +194,32 @@ QVariant CSummaryTableModel::StatisticData(const SummaryStatistic& statistic, in
 
 // The average with the range it comes from; a minimum or maximum with the day it comes from (the
 // first of them when several days share it).
-QString CSummaryTableModel::DescribeStatistic(const SummaryStatistic& statistic, int nFigure) const
+QString CSummaryTableModel::DescribeStatistic(const SummaryStatistic& statistic,
+                                              const ValueColumn& column) const
 {
-    const FigureStatistics& statistics = m_summary.statistics[static_cast<std::size_t>(nFigure)];
+    const FigureStatistics& statistics = *column.statistics;
+    auto text = [&column](double value) { return QString::fromStdString(column.format(value)); };
     if (statistic.value == &FigureStatistics::mean)
         return LoadQString(IDS_AVERAGE_TIP)
-            .arg(FigureText(nFigure, statistics.mean), FigureText(nFigure, statistics.minimum),
-                 FigureText(nFigure, statistics.maximum));
+            .arg(text(statistics.mean), text(statistics.minimum), text(statistics.maximum));
     const double value = statistics.*statistic.value;
-    const std::vector<std::size_t> days = FindDaysWithFigure(m_summary, nFigure, value);
+    const std::vector<std::size_t> days = FindDaysWithValue(m_summary, column.valueOf, value);
     QString dayNames = QString::fromStdString(m_summary.days[days.front()].fileName);
     if (days.size() == 2)
         dayNames = LoadQString(IDS_DAY_AND_ONE_OTHER).arg(dayNames);
     else if (days.size() > 2)
         dayNames = LoadQString(IDS_DAY_AND_OTHERS).arg(dayNames, QString::number(days.size() - 1));
-    return LoadQString(IDS_STATISTIC_DAY_TIP)
-        .arg(LoadQString(statistic.nLabelId), FigureText(nFigure, value), dayNames);
+    return LoadQString(IDS_STATISTIC_DAY_TIP).arg(LoadQString(statistic.nLabelId), text(value), dayNames);
 }
 
-double CSummaryTableModel::SortKey(int nDay, int column) const
+std::optional<double> CSummaryTableModel::SortKey(int nDay, int column) const
 {
     const SummaryDay& day = m_summary.days[static_cast<std::size_t>(nDay)];
     if (column == DAY_COLUMN)
         return nDay; // the days come in the natural order of their names
     if (column == MODIFIED_COLUMN)
         return static_cast<double>(day.modified);
-    return GetFigure(day.figures, FigureOf(column));
+    return GetValueColumn(column)->valueOf(day);
 }
 
 QVariant CSummaryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -158,8 +232,10 @@ QVariant CSummaryTableModel::headerData(int section, Qt::Orientation orientation
         return LoadQString(IDS_DAY_HEADER);
     if (section == MODIFIED_COLUMN)
         return LoadQString(IDS_MODIFIED_HEADER);
-    const int figure = FigureOf(section);
-    return QString::fromStdString(role == Qt::DisplayRole ? GetFigureHeader(figure) : GetFigureTitle(figure));
+    const ValueColumn* pColumn = GetValueColumn(section);
+    if (pColumn == nullptr)
+        return {};
+    return role == Qt::DisplayRole ? pColumn->header : pColumn->title;
 }
 
 void CSummaryTableModel::sort(int column, Qt::SortOrder order)

@@ -2,14 +2,15 @@
 
 #include "common/FileAccess.h"
 #include "document/DayFile.h"
+#include "gui/CommandIds.h"
 #include "gui/qt/AppText.h"
 #include "gui/qt/Colours.h"
-#include "gui/CommandIds.h"
 #include "gui/qt/FileDialog.h"
 #include "gui/qt/MessageBox.h"
+#include "summary/SummaryCsv.h"
+#include "summary/SummaryNutrientColumns.h"
 #include "summary/qt/CSummaryTableModel.h"
 #include "summary/qt/SummaryCharts.h"
-#include "summary/SummaryCsv.h"
 #include "view/qt/ScreenColor.h"
 
 #include <QApplication>
@@ -21,11 +22,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,6 +45,8 @@ constexpr int IDS_EXPORT_CSV_TITLE = 21709;
 constexpr int IDS_CSV_FILTER = 21710;
 constexpr int IDS_UNREADABLE_DAYS = 21711;
 constexpr int IDS_DAYS_ABOVE_RANGE = 21744;
+constexpr int IDS_NUTRIENT_COLUMNS = 21881;
+constexpr int IDS_NUTRIENT_COLUMNS_TIP = 21882;
 
 // Columns are as wide as the widest of the rows in view and this many more: a year of days would
 // otherwise be measured cell by cell.
@@ -98,6 +103,7 @@ CSummaryView::CSummaryView(DaySummary summary, QWidget* pParent)
     m_pTable->setSortingEnabled(true);
     m_pTable->horizontalHeader()->setResizeContentsPrecision(SIZED_ROWS);
     m_pTable->resizeColumnsToContents();
+    m_pNutrientChooser = CreateNutrientChooser();
     connect(m_pTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenDayOfRow(index.row()); });
     // The view takes the focus for its table, so the window it is in keeps the focus once active.
@@ -108,6 +114,8 @@ CSummaryView::CSummaryView(DaySummary summary, QWidget* pParent)
 
     auto* pTopRow = new QHBoxLayout;
     pTopRow->addWidget(CreateRangeCounts(), 1);
+    if (m_pNutrientChooser != nullptr)
+        pTopRow->addWidget(m_pNutrientChooser);
     pTopRow->addWidget(m_pExportButton);
 
     auto* pCharts = new QSplitter(Qt::Horizontal);
@@ -157,6 +165,66 @@ QWidget* CSummaryView::CreateRangeCounts()
     pLabel->setTextFormat(Qt::PlainText);
     pLabel->setWordWrap(true); // a tiled window may be narrower than the line
     return pLabel;
+}
+
+QToolButton* CSummaryView::CreateNutrientChooser()
+{
+    if (!m_summary.trackedNutrients)
+        return nullptr;
+    // Shown beside the eight nutrients, though they follow every figure in the model as in the CSV.
+    QHeaderView* pHeader = m_pTable->horizontalHeader();
+    int nVisual = pHeader->visualIndex(CSummaryTableModel::FigureColumn(NutrientFigure(NUTRIENT_COUNT - 1)));
+    for (const TrackedNutrientInfo& info : GetTrackedNutrients())
+        for (const int column : m_pModel->GetTrackedColumns(info.nutrient))
+            pHeader->moveSection(pHeader->visualIndex(column), ++nVisual);
+
+    auto* pMenu = new QMenu(this);
+    pMenu->setObjectName("nutrientColumnMenu");
+    const TrackedNutrientSet shown = ReadSummaryNutrients();
+    for (int group = 0; group < NUTRIENT_GROUP_COUNT; ++group)
+    {
+        pMenu->addSection(QString::fromStdString(GetNutrientGroupName(static_cast<NutrientGroup>(group))));
+        for (const TrackedNutrientInfo& info : GetTrackedNutrients())
+        {
+            if (info.group != group)
+                continue;
+            QAction* pAction =
+                pMenu->addAction(QString::fromStdString(GetTrackedNutrientName(info.nutrient)));
+            pAction->setCheckable(true);
+            pAction->setChecked(shown[info.nutrient]);
+            pAction->setData(static_cast<int>(info.nutrient));
+            ShowTrackedNutrient(info.nutrient, shown[info.nutrient]);
+            connect(pAction, &QAction::toggled, this,
+                    [this, nutrient = info.nutrient](bool bShown)
+                    {
+                        ShowTrackedNutrient(nutrient, bShown);
+                        TrackedNutrientSet chosen = ReadSummaryNutrients();
+                        chosen[nutrient] = bShown;
+                        WriteSummaryNutrients(chosen);
+                    });
+        }
+    }
+    auto* pButton = new QToolButton;
+    pButton->setObjectName("nutrientColumnsButton");
+    pButton->setText(LoadQString(IDS_NUTRIENT_COLUMNS));
+    pButton->setToolTip(LoadQString(IDS_NUTRIENT_COLUMNS_TIP));
+    pButton->setMenu(pMenu);
+    pButton->setPopupMode(QToolButton::InstantPopup);
+    // The headers offer the same choice.
+    pHeader->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pHeader, &QHeaderView::customContextMenuRequested, pMenu,
+            [pMenu, pHeader](const QPoint& point) { pMenu->popup(pHeader->mapToGlobal(point)); });
+    return pButton;
+}
+
+void CSummaryView::ShowTrackedNutrient(TrackedNutrient nutrient, bool bShown)
+{
+    for (const int column : m_pModel->GetTrackedColumns(nutrient))
+    {
+        m_pTable->setColumnHidden(column, !bShown);
+        if (bShown)
+            m_pTable->resizeColumnToContents(column);
+    }
 }
 
 void CSummaryView::OpenDayOfRow(int row)

@@ -12,10 +12,12 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class QToolButton;
 
 // Many days at a glance in a child window of the main frame: the files that could not be read,
-// a table of the days with their averages, a chart of the daily energy against the recommended
-// intake and the preferred range, a chart of the daily energy shares, and the CSV export.
+// a table of the days with their averages (and the tracked nutrients the user chooses), a chart of the daily
+// energy against the recommended intake and the preferred range, a chart of the daily energy shares, and the
+// CSV export.
 class CSummaryView : public QWidget, public ICommandTarget
 {
     Q_OBJECT
@@ -54,6 +56,9 @@ protected:
 private:
     QWidget* CreateUnreadableList();
     QWidget* CreateRangeCounts();
+    // The button whose menu chooses the tracked nutrients shown; null for a summary without them.
+    QToolButton* CreateNutrientChooser();
+    void ShowTrackedNutrient(TrackedNutrient nutrient, bool bShown);
     void OpenDayOfRow(int row);
     // The screen colour as the background, and the texts on it in a colour that reads there.
     void ApplyScreenColor(const QColor& colour);
@@ -65,6 +70,7 @@ private:
     QChartView* m_pEnergyChart;
     QChartView* m_pSharesChart;
     QPushButton* m_pExportButton;
+    QToolButton* m_pNutrientChooser = nullptr;
     QColor m_screenColour;
     bool m_bSplitterPlaced = false;
 };
