@@ -1,7 +1,7 @@
 #include "BenchApplication.h"
 
-#include "analysis/qt/DayReportPainter.h"
 #include "analysis/FullDay.h"
+#include "analysis/qt/DayReportPainter.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "support/TemporaryFolder.h"
 

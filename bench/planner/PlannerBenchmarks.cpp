@@ -1,12 +1,12 @@
 #include "support/BalancedDayChecker.h"
 
 #include "calculators/PersonFacts.h"
+#include "menugen/CDayMealEditor.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
 #include "nutrients/qt/NutrientAsset.h"
 #include "planner/BalancedDayPlanner.h"
 #include "planner/MipSolverModule.h"
-#include "menugen/CDayMealEditor.h"
 
 #include <benchmark/benchmark.h>
 

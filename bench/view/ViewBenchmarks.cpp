@@ -6,9 +6,9 @@
 #include "fooddb/PersonalFoodDatabase.h"
 #include "gui/CommandIds.h"
 #include "support/TemporaryFolder.h"
+#include "view/ViewState.h"
 #include "view/qt/CFoodListBox.h"
 #include "view/qt/CTallyView.h"
-#include "view/ViewState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,8 +75,6 @@ void FillFoodListWithLargestGroup(benchmark::State& state)
 }
 BENCHMARK(FillFoodListWithLargestGroup)->Unit(benchmark::kMillisecond);
 
-constexpr int ID_SEARCH_FOOD = 32772;
-constexpr int ID_PERSONAL_FOODS = 32777;
 constexpr int kBigMeal = 32000;
 constexpr int kLargestDay = 32764;
 constexpr int kPersonalFoodLines = 100000;

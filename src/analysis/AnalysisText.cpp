@@ -1,14 +1,15 @@
 #include "analysis/AnalysisText.h"
 
 #include "fooddb/FoodId.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <array>
 
 namespace
 {
-constexpr int IDS_COLUMN_HEADER = 770;
-constexpr std::array<int, 3> kNameIds = {NUTRIENT_NAME_ID, NUTRIENT_MEDIUM_NAME_ID, NUTRIENT_SHORT_NAME_ID};
+constexpr std::array<int, 3> kNameIds = {IDS_NUTRIENT_NAME, IDS_NUTRIENT_MEDIUM_NAME,
+                                         IDS_NUTRIENT_SHORT_NAME};
 constexpr char kNotAvailable[] = "NA ";
 } // namespace
 
@@ -42,8 +43,8 @@ std::string GetColumnHeader(int nColumn)
 std::string ChooseNutrientUnit(int nNutrient, int nCellWidth,
                                const std::function<int(std::string_view)>& measureWidth)
 {
-    std::string word = LoadString(NUTRIENT_UNIT_WORD_ID + nNutrient);
-    return measureWidth(word) <= nCellWidth ? word : LoadString(NUTRIENT_UNIT_SYMBOL_ID + nNutrient);
+    std::string word = LoadString(IDS_NUTRIENT_UNIT_WORD + nNutrient);
+    return measureWidth(word) <= nCellWidth ? word : LoadString(IDS_NUTRIENT_UNIT_SYMBOL + nNutrient);
 }
 
 std::string ChooseServingsText(std::string_view text, int nCellWidth,

@@ -5,22 +5,13 @@
 #include "analysis/PrintedNutrients.h"
 #include "analysis/ReportText.h"
 #include "fooddb/NutrientMath.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <string>
 
 namespace
 {
-constexpr int IDS_REPORT_TITLE = 20093;
-constexpr int IDS_MEAL_CALORIES_FROM_FAT = 20094;
-constexpr int IDS_FILE_NAME = 21400;
-constexpr int IDS_FOOD_NAME = 21401;
-constexpr int IDS_MEAL_TOTAL = 21402;
-constexpr int IDS_DAY_TOTAL = 21403;
-constexpr int IDS_DAY_CALORIES_FROM_FAT = 21404;
-constexpr int IDS_DOCTOR_WARNING = 21405;
-constexpr int IDS_FAT_MARK_FOOTNOTE = 21406;
-
 constexpr char FAT_MARK[] = "*";
 constexpr char NO_FAT_MARK[] = "-";
 } // namespace
@@ -104,9 +95,9 @@ void CDayReportJob::PrintColumnHeadings()
     for (std::size_t nColumn = 0; nColumn < m_printedNutrients.size(); ++nColumn)
     {
         const int nNutrient = m_printedNutrients[nColumn];
-        const std::string longName = LoadString(NUTRIENT_NAME_ID + nNutrient);
+        const std::string longName = LoadString(IDS_NUTRIENT_NAME + nNutrient);
         PrintRightAligned(GetColumnRight(nColumn), m_canvas.MeasureTextWidth(longName) > nRoomForLongName
-                                                       ? LoadString(NUTRIENT_SHORT_NAME_ID + nNutrient)
+                                                       ? LoadString(IDS_NUTRIENT_SHORT_NAME + nNutrient)
                                                        : longName);
     }
     SelectFont(ReportFont::Plain);
@@ -114,7 +105,7 @@ void CDayReportJob::PrintColumnHeadings()
     m_canvas.DrawText(m_layout.nFoodLeft, m_y, LoadString(IDS_FOOD_NAME));
     for (std::size_t nColumn = 0; nColumn < m_printedNutrients.size(); ++nColumn)
         PrintRightAligned(GetColumnRight(nColumn),
-                          LoadString(NUTRIENT_UNIT_SYMBOL_ID + m_printedNutrients[nColumn]));
+                          LoadString(IDS_NUTRIENT_UNIT_SYMBOL + m_printedNutrients[nColumn]));
 }
 
 bool CDayReportJob::PrintMeal(int nMeal)
@@ -128,7 +119,7 @@ bool CDayReportJob::PrintMeal(int nMeal)
         m_bBodyStarted = true;
         m_y += 2 * L / 3;
         SelectFont(ReportFont::Bold);
-        m_canvas.DrawText(m_layout.nLeft, m_y, LoadString(MEAL_NAME_ID + nMeal));
+        m_canvas.DrawText(m_layout.nLeft, m_y, LoadString(IDS_MEAL_NAME + nMeal));
         SelectFont(ReportFont::Plain);
         m_y += L / 3 + L;
         m_bMealHeadingPrinted = true;

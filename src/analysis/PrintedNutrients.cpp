@@ -1,8 +1,8 @@
 #include "analysis/PrintedNutrients.h"
 
 #include "fooddb/FoodId.h"
-#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 std::vector<int> ParsePrintedNutrients(std::string_view selection)

@@ -1,7 +1,7 @@
 #include "analysis/PrinterFont.h"
 
-#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <cmath>

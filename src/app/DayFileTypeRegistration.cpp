@@ -4,6 +4,7 @@
 #include "common/FileAccess.h"
 #include "common/TextLines.h"
 #include "document/DocumentType.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include "ProgramVersionNumber.h"
@@ -15,7 +16,6 @@ extern const char g_szDayMimePackage[];
 
 namespace
 {
-constexpr int IDS_APP_TITLE = 2;
 constexpr char MIME_PACKAGE_FILE[] = "lipotrak-dwdmy.xml";
 constexpr char DESKTOP_ENTRY_FILE[] = "lipotrak-counter.desktop";
 // The installation's entry has a name of its own, so the entry written here, which lists the
@@ -114,7 +114,7 @@ std::string MakeDayDesktopEntryText(std::string_view programPath)
     return JoinLines({
         "[Desktop Entry]",
         "Type=Application",
-        "Name=" + LoadString(IDS_APP_TITLE),
+        "Name=" + LoadString(IDS_PROGRAM_TITLE),
         "Exec=" + QuoteDesktopExecArgument(programPath) + EXEC_FILE_ARGUMENT,
         "MimeType=" + GetDayMimeType() + ";",
         std::string("Icon=") + ICON_NAME,

@@ -2,13 +2,17 @@
 
 #include "gui/CommandIds.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace
 {
 constexpr MenuItemSpec SEPARATOR{MENU_SEPARATOR, ""};
 
 constexpr MenuItemSpec NO_DAY_FILE_MENU[] = {
-    {ID_FILE_NEW, "&New\tCtrl+N"},
-    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_FILE_NEW, "&New"},
+    {ID_FILE_OPEN, "&Open..."},
     {ID_DAY_SUMMARY, "Summary of &Days..."},
     SEPARATOR,
     {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
@@ -18,14 +22,14 @@ constexpr MenuItemSpec NO_DAY_FILE_MENU[] = {
 };
 
 constexpr MenuItemSpec DAY_FILE_MENU[] = {
-    {ID_FILE_NEW, "&New\tCtrl+N"},
-    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_FILE_NEW, "&New"},
+    {ID_FILE_OPEN, "&Open..."},
     {ID_DAY_SUMMARY, "Summary of &Days..."},
-    {ID_FILE_CLOSE, "&Close"},
-    {ID_FILE_SAVE, "&Save\tCtrl+S"},
+    {ID_FILE_CLOSE, "&Close", MenuShortcut::Hidden},
+    {ID_FILE_SAVE, "&Save"},
     {ID_FILE_SAVE_AS, "Save &As..."},
     SEPARATOR,
-    {ID_FILE_PRINT, "&Print...\tCtrl+P"},
+    {ID_FILE_PRINT, "&Print..."},
     {ID_FILE_PRINT_PREVIEW, "Print Pre&view"},
     {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
     SEPARATOR,
@@ -34,12 +38,12 @@ constexpr MenuItemSpec DAY_FILE_MENU[] = {
 };
 
 constexpr MenuItemSpec EDIT_MENU[] = {
-    {ID_EDIT_UNDO, "&Undo\tCtrl+Z"},
-    {ID_EDIT_REDO, "&Redo\tCtrl+Y"},
+    {ID_EDIT_UNDO, "&Undo"},
+    {ID_EDIT_REDO, "&Redo"},
     SEPARATOR,
-    {ID_EDIT_CUT_MEAL, "Cu&t Meal\tCtrl+X"},
-    {ID_EDIT_COPY_MEAL, "&Copy Meal\tCtrl+C"},
-    {ID_EDIT_PASTE_MEAL, "&Paste Meal\tCtrl+V"},
+    {ID_EDIT_CUT_MEAL, "Cu&t Meal"},
+    {ID_EDIT_COPY_MEAL, "&Copy Meal"},
+    {ID_EDIT_PASTE_MEAL, "&Paste Meal"},
     {ID_EDIT_CLEAR_MEAL, "C&lear Meal"},
     {ID_SAVE_MEAL_AS_FOOD, "Save Meal as Personal &Food..."},
 };
@@ -76,8 +80,8 @@ constexpr MenuItemSpec WINDOW_MENU[] = {
     {ID_WINDOW_TILE, "&Tile"},
     {ID_WINDOW_ARRANGE, "&Arrange Icons"},
     SEPARATOR,
-    {ID_WINDOW_NEXT_DAY, "Ne&xt Day\tCtrl+Tab"},
-    {ID_WINDOW_PREVIOUS_DAY, "Pre&vious Day\tCtrl+Shift+Tab"},
+    {ID_WINDOW_NEXT_DAY, "Ne&xt Day"},
+    {ID_WINDOW_PREVIOUS_DAY, "Pre&vious Day"},
     {MENU_WINDOW_LIST, ""},
 };
 
@@ -141,4 +145,22 @@ std::span<const MenuSpec> GetDayMenus()
 std::span<const AcceleratorSpec> GetAccelerators()
 {
     return ACCELERATORS;
+}
+
+std::string GetShortcutText(int nCommand)
+{
+    const auto accelerator = std::ranges::find(ACCELERATORS, nCommand, &AcceleratorSpec::nCommand);
+    if (accelerator == std::end(ACCELERATORS))
+        return {};
+    // Shift+Tab reaches the program as Shift+Backtab; a menu names the keys pressed.
+    std::string keys = accelerator->pszKeys;
+    if (const auto backtab = keys.find("Backtab"); backtab != std::string::npos)
+        keys.replace(backtab, std::string_view("Backtab").size(), "Tab");
+    return keys;
+}
+
+std::string GetMenuItemText(const MenuItemSpec& item)
+{
+    const std::string shortcut = item.eShortcut == MenuShortcut::Shown ? GetShortcutText(item.nCommand) : "";
+    return shortcut.empty() ? item.pszText : std::string(item.pszText) + "\t" + shortcut;
 }

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 // Markers among the menu items: where the recent-file list and the list of open windows go.
 inline constexpr int MENU_SEPARATOR = 0;
 inline constexpr int MENU_RECENT_FILES = -1;
 inline constexpr int MENU_WINDOW_LIST = -2;
 
+// Whether a menu item shows the first key of the accelerators that send its command.
+enum class MenuShortcut
+{
+    Shown,
+    Hidden,
+};
+
 struct MenuItemSpec
 {
     int nCommand;
-    const char* pszText; // "&" marks the mnemonic, "\t" precedes the accelerator shown
+    const char* pszText; // "&" marks the mnemonic
+    MenuShortcut eShortcut = MenuShortcut::Shown;
 };
 
 struct MenuSpec
@@ -31,3 +40,9 @@ struct AcceleratorSpec
 
 // Keys that reach the main frame before any control, even an edit field with the focus.
 std::span<const AcceleratorSpec> GetAccelerators();
+
+// "Ctrl+N": the first accelerator of the command, as a menu shows it; empty when it has none.
+std::string GetShortcutText(int nCommand);
+
+// The item's text with its shortcut after a TAB, as a menu shows it: "&New\tCtrl+N".
+std::string GetMenuItemText(const MenuItemSpec& item);

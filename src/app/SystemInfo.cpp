@@ -1,5 +1,6 @@
 #include "app/SystemInfo.h"
 
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <filesystem>
@@ -8,9 +9,6 @@
 
 namespace
 {
-constexpr int IDS_UNAVAILABLE = 18;
-constexpr int IDS_NOT_PRESENT = 20;
-constexpr int IDS_PRESENT = 21;
 constexpr std::string_view NUMBER_PLACEHOLDER = "%lu";
 constexpr std::uint64_t BYTES_PER_KB = 1024;
 

@@ -1,6 +1,7 @@
 #include "calculators/CaloricEquivalence.h"
 
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <array>
@@ -10,15 +11,8 @@ std::int32_t g_nSelectedEntryEnergy = NO_CALEXP_VALUE;
 
 namespace
 {
-constexpr int IDS_SECTION_CALEXP = 20063;
-constexpr int IDS_KEY_FAVORITE_ACTIVITY = 20062;
-constexpr int IDS_KEY_CURRENT_WEIGHT = 20041;
-constexpr int IDS_PLEASE_SELECT_ACTIVITY = 20068;
-constexpr int IDS_CALORIC_EQUIVALENCE = 510;
-constexpr int IDS_FIRST_ACTIVITY = 500;
-
 // Energy burnt per minute and unit of body weight, in 1/1100 kcal, for the ten activities.
-constexpr std::array<int, 10> ACTIVITY_FACTORS = {67, 51, 32, 148, 48, 36, 69, 21, 19, 40};
+constexpr std::array<int, ACTIVITY_COUNT> ACTIVITY_FACTORS = {67, 51, 32, 148, 48, 36, 69, 21, 19, 40};
 constexpr std::int64_t MINUTES_SCALE = 1100;
 } // namespace
 
@@ -26,7 +20,7 @@ std::string FormatCaloricEquivalence(std::int32_t nEnergy, int nActivity, int nW
 {
     if (nEnergy == NO_CALEXP_VALUE || nWeight == NO_CALEXP_VALUE)
         return {};
-    if (nActivity < 0 || nActivity >= static_cast<int>(ACTIVITY_FACTORS.size()))
+    if (nActivity < 0 || nActivity >= ACTIVITY_COUNT)
         return LoadString(IDS_PLEASE_SELECT_ACTIVITY);
 
     // A weight of 0 or below, or one whose product with the factor leaves the positive 16-bit

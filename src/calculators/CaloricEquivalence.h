@@ -9,6 +9,9 @@ extern std::int32_t g_nSelectedEntryEnergy;
 
 inline constexpr int NO_CALEXP_VALUE = -1;
 
+// The favourite activities of the caloric equivalence, named by the texts from IDS_FIRST_ACTIVITY on.
+inline constexpr int ACTIVITY_COUNT = 10;
+
 // The status text for an energy, a favourite activity 0..9 (other values mean none) and a body
 // weight: how many minutes of the activity burn that energy.
 std::string FormatCaloricEquivalence(std::int32_t nEnergy, int nActivity, int nWeight);

@@ -1,8 +1,8 @@
 #include "calculators/PersonFactsStore.h"
 
 #include "calculators/IntakeState.h"
-#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>

@@ -4,15 +4,11 @@
 #include "diary/DateRange.h"
 #include "document/DayFile.h"
 #include "document/DocumentType.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
-
 
 namespace
 {
-constexpr int IDS_CANNOT_CREATE_FOLDER = 22000;
-constexpr int IDS_CANNOT_WRITE_FOLDER = 22001;
-constexpr int IDS_NOT_A_FOLDER = 22002;
-
 const std::string& GetDayExtension()
 {
     static const std::string extension = GetDocumentTypeField(DocumentTypeField::Extension);

@@ -3,6 +3,7 @@
 #include "common/FileAccess.h"
 #include "common/TextLines.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <cstdlib>
@@ -10,7 +11,6 @@
 
 namespace
 {
-constexpr int IDS_FOLDER_NOT_KEPT = 22003;
 constexpr std::string_view HOME_VARIABLE = "$HOME";
 
 std::string GetEnvironmentValue(const char* pszName)

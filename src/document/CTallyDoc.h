@@ -6,7 +6,6 @@
 #include <string>
 
 inline constexpr int MEAL_COUNT = 6;
-inline constexpr int MEAL_NAME_ID = 700;
 
 // One day: six meals (breakfast, morning snack, lunch, afternoon snack, dinner, evening snack),
 // with the title, path and modified flag the windows show.

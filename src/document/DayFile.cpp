@@ -2,14 +2,11 @@
 
 #include "common/FileAccess.h"
 #include "strings/FileErrorText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace
 {
-constexpr int IDS_OPEN_FAILED = 61697;
-constexpr int IDS_SAVE_FAILED = 61698;
-constexpr int IDS_UNEXPECTED_FORMAT = 61728;
-
 // The longest day the reader accepts: its six meal counts, then every object index spent on a
 // 15-byte record with a class description of its own (two indices each) and, for an odd index
 // left over, one 6-byte class reference. The rest of a longer file is never looked at, so a large

@@ -1,10 +1,10 @@
 #include "document/DocumentType.h"
 
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace
 {
-constexpr int IDS_DAY_DOCUMENT_TYPE = 4;
 constexpr char FIELD_SEPARATOR = '\n';
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "common/TextFormat.h"
 #include "fooddb/FoodAssetParser.h"
 #include "fooddb/PersonalFoodDatabase.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@ extern const char g_szFoodAsset[];
 
 namespace
 {
-constexpr int IDS_NAME_MISSING = 20045;
-constexpr int IDS_PERSONAL_FOOD_DELETED = 20046;
-
 constexpr std::array<FoodGroupRange, FOOD_GROUP_COUNT> kGroupRanges = {{
     {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},
     {121, 9},  {130, 43}, {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34},

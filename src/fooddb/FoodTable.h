@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fooddb/FoodId.h"
+#include "strings/StringIds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,12 +36,13 @@ struct BuiltinFood
 // Divisor from a stored nutrient word to its display unit (word 0 is never divided).
 inline constexpr std::array<std::int32_t, NUTRIENT_COUNT> g_nutrientDivisors = {1, 10, 100, 100, 100, 100, 10, 1};
 
-inline constexpr int FOOD_GROUP_NAME_ID = 706;
-
 // The 30 groups as contiguous runs of built-in ids covering 0..642.
 std::span<const FoodGroupRange, FOOD_GROUP_COUNT> GetFoodGroupRanges();
 FoodGroupRange GetFoodGroupRange(int group);
-inline int GetFoodGroupNameId(int group) { return FOOD_GROUP_NAME_ID + group; }
+inline int GetFoodGroupNameId(int group)
+{
+    return IDS_FOOD_GROUP_NAME + group;
+}
 
 // Nutrient and portion records of a built-in food (id < BUILTIN_FOOD_COUNT).
 const FoodNutrientRecord& GetFoodNutrientRecord(FoodId id);

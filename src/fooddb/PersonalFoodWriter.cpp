@@ -5,6 +5,7 @@
 #include "common/TextLines.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "strings/FileErrorText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
@@ -14,14 +15,6 @@
 
 namespace
 {
-constexpr int IDS_NAME_EMPTY = 21600;
-constexpr int IDS_NAME_CHARACTER = 21601;
-constexpr int IDS_NAME_TOO_LONG = 21602;
-constexpr int IDS_VALUE_OUT_OF_RANGE = 21603;
-constexpr int IDS_DATABASE_FULL = 21604;
-constexpr int IDS_FOOD_NOT_ADDED = 21605;
-constexpr int IDS_SERVING_TOO_LARGE = 21607;
-
 constexpr char kQuote = '"';
 // How long an append waits for a writer that opened the replaced file before the rename.
 constexpr auto LATE_WRITER_PATIENCE = std::chrono::milliseconds(250);
@@ -273,7 +266,7 @@ std::string DescribePersonalFoodFault(const PersonalFoodCheck& check)
         break;
     }
     return FormatString(IDS_VALUE_OUT_OF_RANGE,
-                        {LoadString(NUTRIENT_NAME_ID + check.nValue),
+                        {LoadString(IDS_NUTRIENT_NAME + check.nValue),
                          std::to_string(LowestValue(check.nValue)), std::to_string(MAX_PERSONAL_FOOD_VALUE)});
 }
 

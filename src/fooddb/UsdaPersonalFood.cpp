@@ -2,15 +2,13 @@
 
 #include "common/DecimalText.h"
 #include "fooddb/PersonalFoodWriter.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr int IDS_NO_ENERGY = 21645;
-constexpr int IDS_STORED_AS_ZERO = 21646;
-
 constexpr std::int64_t kHundredGrams = 100;
 // Measures give their grams with at most two decimals.
 constexpr std::int64_t kGramScale = 100;
@@ -171,10 +169,10 @@ bool IsUsdaEnergyKnown(const UsdaFood& food)
 std::string DescribeUnknownNutrients(const UsdaFood& food)
 {
     if (!IsUsdaEnergyKnown(food))
-        return LoadString(IDS_NO_ENERGY);
+        return LoadString(IDS_USDA_FOOD_WITHOUT_ENERGY);
     std::string names;
     for (const int nNutrient : ListUnknownNutrients(food))
-        names += (names.empty() ? "" : ", ") + LoadString(NUTRIENT_NAME_ID + nNutrient);
+        names += (names.empty() ? "" : ", ") + LoadString(IDS_NUTRIENT_NAME + nNutrient);
     return names.empty() ? names : FormatString(IDS_STORED_AS_ZERO, {names});
 }
 

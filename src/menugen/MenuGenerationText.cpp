@@ -1,14 +1,8 @@
 #include "menugen/MenuGenerationText.h"
 
-#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
-
-namespace
-{
-constexpr int IDS_GENERATING_LEVEL_MENU = 511;
-constexpr int IDS_GENERATING_RANDOM_MENU = 512;
-} // namespace
 
 std::string FormatMenuGenerationText(int nCalories)
 {

@@ -3,6 +3,7 @@
 #include "calculators/PersonFacts.h"
 #include "common/DecimalText.h"
 #include "common/TextLines.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
@@ -21,10 +22,6 @@ constexpr std::string_view OPEN_RANGE_MARK = "+";
 constexpr int LAST_CHILD_AGE = 8;
 constexpr int YOUNGEST_AGE = 1;
 constexpr double PERCENT = 100;
-
-constexpr int IDS_LIFE_STAGE_GROUP = 21850; // "Children", "Males", "Females", "Pregnancy", "Lactation"
-constexpr int IDS_AGE_RANGE = 21855;
-constexpr int IDS_OPEN_AGE_RANGE = 21856;
 
 struct GroupWord
 {

@@ -1,6 +1,7 @@
 #include "planner/PlanGuidelines.h"
 
 #include "common/AsciiText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
@@ -116,13 +117,13 @@ std::string GetGuidelineSubject(const DayGuideline& guideline)
     case PlanGuideline::Energy:
         return "energy";
     case PlanGuideline::MealEnergy:
-        return LoadString(MEAL_NAME_ID + guideline.nItem) + " energy";
+        return LoadString(IDS_MEAL_NAME + guideline.nItem) + " energy";
     case PlanGuideline::PyramidMinimum:
     case PlanGuideline::PyramidMaximum:
     case PlanGuideline::Sweets:
-        return LoadString(PYRAMID_GROUP_NAME_ID + guideline.nItem);
+        return LoadString(IDS_PYRAMID_GROUP_NAME + guideline.nItem);
     case PlanGuideline::EnergyShare:
-        return "energy from " + FoldAsciiTextCase(LoadString(NUTRIENT_NAME_ID + guideline.nItem));
+        return "energy from " + FoldAsciiTextCase(LoadString(IDS_NUTRIENT_NAME + guideline.nItem));
     case PlanGuideline::Sodium:
         return "sodium";
     case PlanGuideline::Cholesterol:

@@ -1,6 +1,7 @@
 #include "pyramid/PyramidTip.h"
 
 #include "fooddb/FoodId.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <array>
@@ -8,9 +9,6 @@
 
 namespace
 {
-constexpr int IDS_TIP_WITH_RANGE = 21300;
-constexpr int IDS_TIP_SPARINGLY = 21301;
-
 struct DailyServings
 {
     int nLeast;
@@ -30,7 +28,7 @@ constexpr std::array<DailyServings, PYRAMID_GROUP_COUNT> DAILY_SERVINGS = {{
 
 std::string BuildPyramidTip(int nGroup, float servings)
 {
-    const std::string name = LoadString(PYRAMID_GROUP_NAME_ID + nGroup);
+    const std::string name = LoadString(IDS_PYRAMID_GROUP_NAME + nGroup);
     const std::string count = FormatServingTenths(servings);
     if (nGroup == PYRAMID_FATS_SWEETS)
         return FormatString(IDS_TIP_SPARINGLY, {name, count});

@@ -1,14 +1,9 @@
 #include "strings/ProgramVersion.h"
 
-#include "strings/AppStringIds.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include "ProgramVersionNumber.h"
-
-namespace
-{
-constexpr int IDS_VERSION = 21006;
-} // namespace
 
 std::string FormatVersionLine(std::string_view program)
 {

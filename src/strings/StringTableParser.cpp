@@ -1,5 +1,6 @@
 #include "strings/StringTableParser.h"
 
+#include "common/AsciiText.h"
 #include "common/TextLines.h"
 
 #include <algorithm>
@@ -29,6 +30,18 @@ std::string Unescape(std::string_view text, int lineNumber)
     }
     return result;
 }
+
+bool IsNameCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || IsAsciiDigit(c) || c == '_';
+}
+
+// Empty, or the IDS_ name the code knows the text by.
+bool IsTextName(std::string_view name)
+{
+    return name.empty() ||
+           (name.starts_with("IDS_") && std::all_of(name.begin(), name.end(), IsNameCharacter));
+}
 } // namespace
 
 std::map<int, std::string> ParseStringTable(std::string_view text)
@@ -45,8 +58,16 @@ std::map<int, std::string> ParseStringTable(std::string_view text)
         int id = -1;
         const auto [ptr, ec] = std::from_chars(line.data(), line.data() + std::min(tab, line.size()), id);
         if (tab == std::string_view::npos || ec != std::errc() || ptr != line.data() + tab || id < 0)
-            throw StringTableError("string table line " + std::to_string(lineNumber) + ": expected id<TAB>text");
-        if (!strings.emplace(id, Unescape(line.substr(tab + 1), lineNumber)).second)
+            throw StringTableError("string table line " + std::to_string(lineNumber) +
+                                   ": expected id<TAB>name<TAB>text");
+        std::string_view text = line.substr(tab + 1);
+        if (const auto nameEnd = text.find('\t'); nameEnd != std::string_view::npos)
+        {
+            if (!IsTextName(text.substr(0, nameEnd)))
+                throw StringTableError("string table line " + std::to_string(lineNumber) + ": bad name");
+            text.remove_prefix(nameEnd + 1);
+        }
+        if (!strings.emplace(id, Unescape(text, lineNumber)).second)
             throw StringTableError("string table line " + std::to_string(lineNumber) + ": repeated id " +
                                    std::to_string(id));
     }

@@ -3,6 +3,7 @@
 #include "analysis/EnergyShares.h"
 #include "analysis/RdaBars.h"
 #include "pyramid/FoodPyramid.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <cmath>
@@ -10,14 +11,6 @@
 
 namespace
 {
-
-constexpr int IDS_PROTEIN_SHARE_HEADER = 21720;
-constexpr int IDS_PROTEIN_SHARE_TITLE = 21723;
-constexpr int IDS_RDA_PERCENT_HEADER = 21726;
-constexpr int IDS_RDA_PERCENT_TITLE = 21727;
-constexpr int IDS_NUTRIENT_TITLE = 21728;
-constexpr int IDS_PYRAMID_TITLE = 21729;
-constexpr int IDS_PYRAMID_HEADER = 21730;
 
 // The energy shares' texts follow each other in the string table as their figures do.
 int ShareIndex(int nFigure)
@@ -80,12 +73,12 @@ double GetFigure(const DayFigures& figures, int nFigure)
 std::string GetFigureHeader(int nFigure)
 {
     if (nFigure < FIGURE_PROTEIN_SHARE)
-        return LoadString(NUTRIENT_SHORT_NAME_ID + nFigure - FIGURE_FIRST_NUTRIENT);
+        return LoadString(IDS_NUTRIENT_SHORT_NAME + nFigure - FIGURE_FIRST_NUTRIENT);
     if (nFigure < FIGURE_FIRST_RDA_PERCENT)
         return LoadString(IDS_PROTEIN_SHARE_HEADER + ShareIndex(nFigure));
     if (nFigure < FIGURE_FIRST_PYRAMID)
         return FormatString(IDS_RDA_PERCENT_HEADER,
-                            {LoadString(NUTRIENT_SHORT_NAME_ID + RdaNutrient(nFigure))});
+                            {LoadString(IDS_NUTRIENT_SHORT_NAME + RdaNutrient(nFigure))});
     return LoadString(IDS_PYRAMID_HEADER + PyramidGroupOf(nFigure));
 }
 
@@ -94,14 +87,14 @@ std::string GetFigureTitle(int nFigure)
     if (nFigure < FIGURE_PROTEIN_SHARE)
     {
         const int nutrient = nFigure - FIGURE_FIRST_NUTRIENT;
-        return FormatString(IDS_NUTRIENT_TITLE, {LoadString(NUTRIENT_NAME_ID + nutrient),
-                                                 LoadString(NUTRIENT_UNIT_SYMBOL_ID + nutrient)});
+        return FormatString(IDS_NAME_WITH_UNIT, {LoadString(IDS_NUTRIENT_NAME + nutrient),
+                                                 LoadString(IDS_NUTRIENT_UNIT_SYMBOL + nutrient)});
     }
     if (nFigure < FIGURE_FIRST_RDA_PERCENT)
         return LoadString(IDS_PROTEIN_SHARE_TITLE + ShareIndex(nFigure));
     if (nFigure < FIGURE_FIRST_PYRAMID)
-        return FormatString(IDS_RDA_PERCENT_TITLE, {LoadString(NUTRIENT_NAME_ID + RdaNutrient(nFigure))});
-    return FormatString(IDS_PYRAMID_TITLE, {LoadString(PYRAMID_GROUP_NAME_ID + PyramidGroupOf(nFigure))});
+        return FormatString(IDS_RDA_PERCENT_TITLE, {LoadString(IDS_NUTRIENT_NAME + RdaNutrient(nFigure))});
+    return FormatString(IDS_PYRAMID_TITLE, {LoadString(IDS_PYRAMID_GROUP_NAME + PyramidGroupOf(nFigure))});
 }
 
 std::string FormatFigure(int nFigure, double value)

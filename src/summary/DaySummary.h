@@ -4,6 +4,7 @@
 #include "calculators/PersonFacts.h"
 #include "nutrients/DayNutrients.h"
 #include "nutrients/ReferenceIntakes.h"
+#include "strings/StringIds.h"
 #include "summary/DayFigures.h"
 
 #include <array>
@@ -44,11 +45,6 @@ struct FigureStatistics
     double maximum = 0;
 };
 
-// "Average", "Minimum", "Maximum"
-inline constexpr int AVERAGE_LABEL_ID = 21704;
-inline constexpr int MINIMUM_LABEL_ID = 21705;
-inline constexpr int MAXIMUM_LABEL_ID = 21706;
-
 // The statistics a summary shows below its days, in their order, with their labels and the names
 // a data format gives them.
 struct SummaryStatistic
@@ -58,9 +54,9 @@ struct SummaryStatistic
     double FigureStatistics::*value;
 };
 inline constexpr SummaryStatistic SUMMARY_STATISTICS[] = {
-    {AVERAGE_LABEL_ID, "average", &FigureStatistics::mean},
-    {MINIMUM_LABEL_ID, "minimum", &FigureStatistics::minimum},
-    {MAXIMUM_LABEL_ID, "maximum", &FigureStatistics::maximum},
+    {IDS_AVERAGE_LABEL, "average", &FigureStatistics::mean},
+    {IDS_MINIMUM_LABEL, "minimum", &FigureStatistics::minimum},
+    {IDS_MAXIMUM_LABEL, "maximum", &FigureStatistics::maximum},
 };
 inline constexpr int SUMMARY_STATISTIC_COUNT = static_cast<int>(std::size(SUMMARY_STATISTICS));
 

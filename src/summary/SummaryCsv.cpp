@@ -2,18 +2,13 @@
 
 #include "common/AsciiText.h"
 #include "common/Utf8Text.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int IDS_DAY_HEADER = 21702;
-constexpr int IDS_MODIFIED_HEADER = 21703;
-constexpr int IDS_TRACKED_AMOUNT_TITLE = 21728;
-constexpr int IDS_TRACKED_PERCENT_TITLE = 21873;
-constexpr int IDS_KNOWN_ENERGY_TITLE = 21874;
-
 // The first characters that make a spreadsheet read a cell as a formula.
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
 
@@ -40,8 +35,7 @@ void AppendTrackedTitles(std::vector<std::string>& fields, const ReferenceIntake
     for (const TrackedNutrientInfo& info : GetTrackedNutrients())
     {
         const std::string name = GetTrackedNutrientName(info.nutrient);
-        fields.push_back(
-            FormatString(IDS_TRACKED_AMOUNT_TITLE, {name, GetTrackedNutrientUnit(info.nutrient)}));
+        fields.push_back(FormatString(IDS_NAME_WITH_UNIT, {name, GetTrackedNutrientUnit(info.nutrient)}));
         if (reference.Get(info.nutrient))
             fields.push_back(FormatString(IDS_TRACKED_PERCENT_TITLE, {name}));
     }

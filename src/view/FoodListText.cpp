@@ -1,6 +1,7 @@
 #include "view/FoodListText.h"
 
 #include "fooddb/FoodId.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace
@@ -28,5 +29,5 @@ std::string GetFoodDisplayText(std::string_view text)
 
 std::string FormatEntryGrams(std::uint16_t nGrams)
 {
-    return std::to_string(nGrams) + " " + LoadString(NUTRIENT_UNIT_SYMBOL_ID + NUTRIENT_WEIGHT);
+    return std::to_string(nGrams) + " " + LoadString(IDS_NUTRIENT_UNIT_SYMBOL + NUTRIENT_WEIGHT);
 }

@@ -2,13 +2,13 @@
 
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int IDS_MEAL_TEXT_HEADING = 21250;
 constexpr char NOT_AVAILABLE[] = "NA";
 
 // The food's name and serving, without the id its text begins with, on one line with no tabs.

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisText.h"
 #include "fooddb/NutrientMath.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ std::int32_t GetNutrientPer100g(FoodId id, int nNutrient)
 
 std::string FormatRankedValue(std::int32_t nValue, int nNutrient)
 {
-    return FormatNutrientValue(nValue) + " " + LoadString(NUTRIENT_UNIT_SYMBOL_ID + nNutrient);
+    return FormatNutrientValue(nValue) + " " + LoadString(IDS_NUTRIENT_UNIT_SYMBOL + nNutrient);
 }
 
 void SortFoodsByNutrient(std::vector<FoodId>& ids, int nNutrient, bool bAscending)

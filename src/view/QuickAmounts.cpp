@@ -1,6 +1,7 @@
 #include "view/QuickAmounts.h"
 
 #include "calculators/IntakeState.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <array>

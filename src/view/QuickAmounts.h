@@ -8,9 +8,6 @@
 // The quick amounts a mouse button offers in the view's popup, per quick-input mode (Off,
 // serving portion, ounce, gram), and the grams each of their commands sets.
 
-// " units", the word after a number of servings.
-inline constexpr int IDS_UNITS = 20052;
-
 // The largest amount an entry stores, in grams.
 inline constexpr std::int32_t MAX_ENTRY_AMOUNT = 65535;
 

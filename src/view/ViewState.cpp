@@ -2,8 +2,8 @@
 
 #include "calculators/IntakeState.h"
 #include "fooddb/FoodId.h"
-#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace

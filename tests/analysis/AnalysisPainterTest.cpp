@@ -1,8 +1,8 @@
 #include "analysis/qt/AnalysisPainter.h"
 #include "analysis/EnergyShares.h"
-#include "analysis/qt/PaneDrawing.h"
 #include "analysis/RdaBars.h"
 #include "analysis/ShareBars.h"
+#include "analysis/qt/PaneDrawing.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "CRecordingPaintDevice.h"
 
+#include "analysis/ReportText.h"
 #include "analysis/qt/DayReportPainter.h"
 #include "analysis/qt/PrinterQFont.h"
-#include "analysis/ReportText.h"
 #include "fooddb/NutrientMath.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "settings/SettingsStore.h"

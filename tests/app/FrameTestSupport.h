@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/qt/CMainFrame.h"
 #include "app/CRecentFileList.h"
+#include "app/qt/CMainFrame.h"
 #include "app/qt/DayViewFactory.h"
-#include "gui/qt/FileDialog.h"
 #include "gui/ICommandTarget.h"
+#include "gui/qt/FileDialog.h"
 #include "gui/qt/MessageBox.h"
 #include "support/TemporaryFolder.h"
 

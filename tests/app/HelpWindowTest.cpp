@@ -1,8 +1,8 @@
 #include "CUrlRecorder.h"
 #include "FrameTestSupport.h"
-#include "app/qt/CHelpWindow.h"
 #include "app/FrameMenus.h"
 #include "app/HelpFile.h"
+#include "app/qt/CHelpWindow.h"
 #include "gui/CommandIds.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "FrameTestSupport.h"
 
 #include "analysis/CRecordingPaintDevice.h"
-#include "analysis/qt/DayReportPainter.h"
 #include "analysis/PdfWords.h"
+#include "analysis/qt/DayReportPainter.h"
 #include "app/qt/ReportCommands.h"
 #include "app/qt/SharedPrinter.h"
 #include "document/DayFile.h"

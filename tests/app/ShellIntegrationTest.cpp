@@ -1,9 +1,9 @@
 #include "FrameTestSupport.h"
 
-#include "app/qt/COpenRequestServer.h"
-#include "app/qt/CTallyApp.h"
 #include "app/DayFileTypeRegistration.h"
 #include "app/OpenRequest.h"
+#include "app/qt/COpenRequestServer.h"
+#include "app/qt/CTallyApp.h"
 #include "app/qt/OpenRequestChannel.h"
 #include "app/qt/OpenRequestClient.h"
 #include "app/qt/ShellRegistration.h"

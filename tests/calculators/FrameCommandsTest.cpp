@@ -1,7 +1,7 @@
 #include "DialogScript.h"
 #include "DialogTestSupport.h"
-#include "app/qt/CMainFrame.h"
 #include "app/CRecentFileList.h"
+#include "app/qt/CMainFrame.h"
 #include "gui/CommandIds.h"
 
 #include <QAction>

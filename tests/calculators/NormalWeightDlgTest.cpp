@@ -1,7 +1,7 @@
 #include "DialogTestSupport.h"
+#include "calculators/NormalWeightSamples.h"
 #include "calculators/qt/CNormalWeightDlg.h"
 #include "calculators/qt/CSpinButton.h"
-#include "calculators/NormalWeightSamples.h"
 
 #include <QRadioButton>
 

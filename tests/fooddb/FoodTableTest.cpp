@@ -1,5 +1,5 @@
-#include "fooddb/FoodAssetParser.h"
 #include "fooddb/FoodTable.h"
+#include "fooddb/FoodAssetParser.h"
 #include "fooddb/PersonalFoodDatabase.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "app/qt/CHelpWindow.h"
 #include "calculators/qt/CCaloricNeedDlg.h"
 #include "gui/qt/Colours.h"
-#include "summary/qt/CSummaryView.h"
 #include "summary/DaySummaryTestSupport.h"
+#include "summary/qt/CSummaryView.h"
 #include "view/qt/ScreenColor.h"
 
 #include <QAbstractButton>

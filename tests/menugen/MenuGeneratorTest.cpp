@@ -4,10 +4,10 @@
 #include "document/CTallyDoc.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
+#include "menugen/CDayMealEditor.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuChoiceLists.h"
 #include "menugen/MenuRandom.h"
-#include "menugen/CDayMealEditor.h"
 
 #include <gtest/gtest.h>
 

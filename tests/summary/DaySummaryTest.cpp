@@ -2,6 +2,7 @@
 
 #include "analysis/EnergyShares.h"
 #include "fooddb/NutrientMath.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "summary/DaySummary.h"
 
@@ -11,8 +12,6 @@
 
 namespace
 {
-constexpr int IDS_UNEXPECTED_FORMAT = 61728;
-
 // The day's totals worked out entry by entry, as one would with a pencil: each entry's positive
 // values added up.
 struct HandTotals

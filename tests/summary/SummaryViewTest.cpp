@@ -2,9 +2,9 @@
 
 #include "gui/qt/FileDialog.h"
 #include "gui/qt/MessageBox.h"
+#include "summary/SummaryCsv.h"
 #include "summary/qt/CSummaryTableModel.h"
 #include "summary/qt/CSummaryView.h"
-#include "summary/SummaryCsv.h"
 #include "view/qt/ScreenColor.h"
 
 #include <QBarSeries>

@@ -1,7 +1,7 @@
 #include "DaySummaryTestSupport.h"
 
-#include "app/qt/CViewWindow.h"
 #include "app/FrameTestSupport.h"
+#include "app/qt/CViewWindow.h"
 #include "gui/CommandIds.h"
 #include "summary/qt/CSummaryView.h"
 

@@ -7,6 +7,7 @@
 #include "nutrients/ReferenceIntakes.h"
 #include "planner/PlanGuidelines.h"
 #include "planner/PlannerFoodRoles.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ inline std::string Name(FoodId id)
 // The make-up of one planned meal.
 inline void CheckMeal(const CMeal& meal, int nMeal, BalancedDayCheck& check)
 {
-    const std::string where = LoadString(MEAL_NAME_ID + nMeal) + ": ";
+    const std::string where = LoadString(IDS_MEAL_NAME + nMeal) + ": ";
     std::map<FoodRole, int> roles;
     int nOnBread = 0, nStarchyMains = 0;
     for (int i = 0; i < meal.Count(); ++i)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "document/CTallyDoc.h"
+#include "menugen/CDayMealEditor.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuChoiceLists.h"
 #include "menugen/MenuRandom.h"
 #include "pyramid/FoodPyramid.h"
-#include "menugen/CDayMealEditor.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "TallyReportRun.h"
 
 #include "document/DayFile.h"
+#include "menugen/CDayMealEditor.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
-#include "menugen/CDayMealEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "document/CDayEditor.h"
 #include "document/CTallyDoc.h"
 #include "fooddb/NutrientMath.h"
-#include "document/CDayEditor.h"
 
 #include <gtest/gtest.h>
 

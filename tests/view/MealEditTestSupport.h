@@ -2,11 +2,11 @@
 
 #include "ViewTestSupport.h"
 
-#include "document/CTallyDoc.h"
 #include "document/CDayEditor.h"
+#include "document/CTallyDoc.h"
+#include "view/MealClipboard.h"
 #include "view/qt/CFoodListBox.h"
 #include "view/qt/CTallyView.h"
-#include "view/MealClipboard.h"
 
 #include <gtest/gtest.h>
 

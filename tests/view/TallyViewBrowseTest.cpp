@@ -1,15 +1,13 @@
 #include "ViewTestSupport.h"
 
 #include "fooddb/FoodTable.h"
+#include "gui/CommandIds.h"
 #include "view/qt/CPictureButton.h"
 
 namespace
 {
 using TallyViewBrowse = TallyViewTest;
 
-constexpr int ID_SHOW_FOOD_GROUPS = 32773;
-constexpr int ID_PERSONAL_FOODS = 32777;
-constexpr int ID_REVERSE_GROUPS = 32941;
 constexpr FoodId FIRST_ALCOHOLIC_BEVERAGE = 633;
 constexpr FoodId WINE = 642;
 

@@ -3,6 +3,7 @@
 #include "fooddb/NutrientMath.h"
 #include "gui/CommandIds.h"
 #include "support/WrappingDay.h"
+#include "view/QuickAmounts.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,11 +16,11 @@
 namespace
 {
 constexpr FoodId MILK = 0;
-constexpr int ID_FIRST_SERVING_ITEM = 32795; // ".1"
-constexpr int ID_THIRD_SERVING_ITEM = 32798; // ".33"
-constexpr int ID_THIRD_OUNCE = 32817;
-constexpr int ID_EIGHTH_OUNCE = 32822;
-constexpr int ID_FIVE_SERVINGS = 32806;
+constexpr int ID_FIRST_SERVING_ITEM = ID_QUICK_SERVING_FIRST; // ".1"
+constexpr int ID_THIRD_SERVING_ITEM = ID_QUICK_SERVING_FIRST + 3; // ".33"
+constexpr int ID_THIRD_OUNCE = ID_QUICK_OUNCE_FIRST + 2;
+constexpr int ID_EIGHTH_OUNCE = ID_QUICK_OUNCE_LAST;
+constexpr int ID_FIVE_SERVINGS = ID_QUICK_SERVING_LAST;
 
 using TallyViewEdit = TallyViewTest;
 

@@ -6,8 +6,9 @@
 #include "calculators/PersonFactsStore.h"
 #include "calculators/RecommendedIntake.h"
 #include "fooddb/NutrientMath.h"
-#include "view/qt/CPictureButton.h"
+#include "gui/CommandIds.h"
 #include "view/ViewGeometry.h"
+#include "view/qt/CPictureButton.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -20,10 +21,6 @@ namespace
 {
 using TallyViewLayout = TallyViewTest;
 
-constexpr int ID_SCREEN_COLOR = 32793;
-constexpr int ID_FOOD_PYRAMID = 32942;
-constexpr int ID_FIND_LOWEST = 32936;
-constexpr int ID_FIND_HIGHEST = 32937;
 
 QRgb ViewPixel(CTallyView& view, int x, int y)
 {

@@ -1,20 +1,18 @@
 #include "ViewTestSupport.h"
 
 #include "fooddb/NutrientMath.h"
+#include "gui/CommandIds.h"
 #include "view/ButtonImages.h"
+#include "view/NutrientRanking.h"
 #include "view/qt/CPictureButton.h"
 
 #include <QScreen>
 
 namespace
 {
-constexpr int ID_SEARCH_FOOD = 32772;
-constexpr int ID_SHOW_FOOD_GROUPS = 32773;
-constexpr int ID_FIND_LOWEST = 32936;
-constexpr int ID_FIND_HIGHEST = 32937;
-constexpr int ID_FIND_BY_ENERGY = 32939;
-constexpr int ID_FIND_BY_CARBOHYDRATE = 32941;
-constexpr int ID_SORT_BY_ENERGY = 32836;
+constexpr int ID_FIND_BY_ENERGY = ID_FIND_BY_NUTRIENT + NUTRIENT_ENERGY;
+constexpr int ID_FIND_BY_CARBOHYDRATE = ID_FIND_BY_NUTRIENT + NUTRIENT_CARBOHYDRATE;
+constexpr int ID_SORT_BY_ENERGY = ID_SORT_BY_NUTRIENT + NUTRIENT_ENERGY;
 constexpr FoodId MILK = 0;
 constexpr FoodId DRY_MILK = 15; // most energy per 100 g among the milks; eggnog has most per serving
 constexpr FoodId EGGNOG = 18;

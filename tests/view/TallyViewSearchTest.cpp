@@ -1,5 +1,7 @@
 #include "ViewTestSupport.h"
 
+#include "gui/CommandIds.h"
+#include "view/NutrientRanking.h"
 #include "view/qt/CPictureButton.h"
 
 #include <QApplication>
@@ -9,10 +11,7 @@
 
 namespace
 {
-constexpr int ID_SEARCH_FOOD = 32772;
-constexpr int ID_SHOW_FOOD_GROUPS = 32773;
-constexpr int ID_SORT_DESCENDING_BY_ENERGY = 32836;
-constexpr int ID_GO_TO_SEARCH_FIELD = 33310;
+constexpr int ID_SORT_DESCENDING_BY_ENERGY = ID_SORT_BY_NUTRIENT + NUTRIENT_ENERGY;
 constexpr FoodId MILK = 0;
 
 // Personal foods with and without "milk" and "cup" in their names.

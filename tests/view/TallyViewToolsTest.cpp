@@ -1,10 +1,11 @@
 #include "ViewTestSupport.h"
 
 #include "fooddb/NutrientMath.h"
+#include "gui/CommandIds.h"
+#include "menugen/CDayMealEditor.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
 #include "pyramid/FoodPyramid.h"
-#include "menugen/CDayMealEditor.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -12,8 +13,6 @@
 
 namespace
 {
-constexpr int ID_FOOD_PYRAMID = 32942;
-constexpr int ID_PREPARE_MENU = 32950;
 constexpr FoodId MILK = 0;
 constexpr FoodId BROCCOLI = 514;
 constexpr FoodId TANGELO = 469;

@@ -1,9 +1,9 @@
 #include "ViewTestSupport.h"
 
+#include "app/CRecentFileList.h"
 #include "app/qt/CDayWindow.h"
 #include "app/qt/CFrameStatusBar.h"
 #include "app/qt/CMainFrame.h"
-#include "app/CRecentFileList.h"
 #include "app/qt/DayViewFactory.h"
 #include "calculators/CaloricEquivalence.h"
 #include "document/DayFile.h"

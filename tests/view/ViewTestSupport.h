@@ -9,10 +9,10 @@
 #include "gui/qt/MessageBox.h"
 #include "support/RandomPick.h"
 #include "support/TemporaryFolder.h"
-#include "view/qt/CFoodListBox.h"
-#include "view/qt/CTallyView.h"
 #include "view/QuickAmounts.h"
 #include "view/ViewState.h"
+#include "view/qt/CFoodListBox.h"
+#include "view/qt/CTallyView.h"
 
 #include <QApplication>
 #include <QComboBox>

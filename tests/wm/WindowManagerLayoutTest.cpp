@@ -6,8 +6,8 @@
 #include "gui/qt/FileDialog.h"
 #include "gui/qt/MessageBox.h"
 #include "support/TemporaryFolder.h"
-#include "view/qt/CTallyView.h"
 #include "view/ViewTestSupport.h"
+#include "view/qt/CTallyView.h"
 
 #include <QGuiApplication>
 #include <QLayout>

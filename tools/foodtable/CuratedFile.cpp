@@ -1,9 +1,9 @@
 #include "CuratedFile.h"
 
+#include "FoodGroupTable.h"
 #include "common/DecimalText.h"
 #include "common/FileAccess.h"
 #include "common/TextLines.h"
-#include "FoodGroupTable.h"
 
 #include <string_view>
 

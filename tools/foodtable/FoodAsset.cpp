@@ -1,8 +1,8 @@
 #include "FoodAsset.h"
 
-#include "common/DecimalText.h"
 #include "FoodPins.h"
 #include "PyramidRules.h"
+#include "common/DecimalText.h"
 
 #include <fstream>
 #include <string_view>

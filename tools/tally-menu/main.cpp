@@ -3,6 +3,7 @@
 #include "BalancedMenu.h"
 #include "common/FileSizeLimit.h"
 #include "document/DayFile.h"
+#include "menugen/CDayMealEditor.h"
 #include "menugen/CMenuGenerator.h"
 #include "menugen/MenuRandom.h"
 #include "planner/MipSolverModule.h"
@@ -10,9 +11,9 @@
 #include "pyramid/PyramidTip.h"
 #include "shared/DiaryCommandLine.h"
 #include "strings/ProgramVersion.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "summary/DaySummary.h"
-#include "menugen/CDayMealEditor.h"
 
 #include <algorithm>
 #include <charconv>
@@ -182,7 +183,7 @@ void PrintDay(const std::string& path, std::int32_t nTarget, const CTallyDoc& da
         CountFatAsSweets(ComputeDayPyramidServings(day), nutrients[NUTRIENT_TOTAL_FAT]);
     for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
     {
-        const std::string name = LoadString(PYRAMID_GROUP_NAME_ID + g);
+        const std::string name = LoadString(IDS_PYRAMID_GROUP_NAME + g);
         std::cout << "  " << name
                   << std::string(kServingsColumn - std::min(name.size(), kServingsColumn - 1), ' ')
                   << FormatServingTenths(servings[g]) << '\n';

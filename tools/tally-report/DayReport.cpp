@@ -6,6 +6,7 @@
 #include "document/DayFile.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "summary/DaySummary.h"
 
@@ -39,12 +40,12 @@ std::vector<DayTextLine> CollectDayLines(const CTallyDoc& day)
 {
     TextRow header = {"Amount"};
     for (int n = 0; n < NUTRIENT_COUNT; ++n)
-        header.push_back(LoadString(NUTRIENT_SHORT_NAME_ID + n));
+        header.push_back(LoadString(IDS_NUTRIENT_SHORT_NAME + n));
     std::vector<DayTextLine> lines = {{"", std::move(header)}};
     for (int m = 0; m < MEAL_COUNT; ++m)
     {
         const CMeal& meal = day.GetMeal(m);
-        lines.push_back({LoadString(MEAL_NAME_ID + m), {}});
+        lines.push_back({LoadString(IDS_MEAL_NAME + m), {}});
         for (int i = 0; i < meal.Count(); ++i)
         {
             const CFood& entry = meal.At(i);
@@ -103,7 +104,8 @@ void WriteDayJson(std::ostream& out, const std::string& path, const CTallyDoc& d
     for (int m = 0; m < MEAL_COUNT; ++m)
     {
         const CMeal& meal = day.GetMeal(m);
-        out << (m ? "," : "") << "{\"name\":" << JsonString(LoadString(MEAL_NAME_ID + m)) << ",\"entries\":[";
+        out << (m ? "," : "") << "{\"name\":" << JsonString(LoadString(IDS_MEAL_NAME + m))
+            << ",\"entries\":[";
         for (int i = 0; i < meal.Count(); ++i)
         {
             const CFood& entry = meal.At(i);

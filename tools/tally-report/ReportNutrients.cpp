@@ -6,6 +6,7 @@
 #include "common/Utf8Text.h"
 #include "nutrients/DayNutrients.h"
 #include "nutrients/ReferenceIntakes.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "summary/DaySummary.h"
 
@@ -14,18 +15,6 @@
 
 namespace
 {
-constexpr int IDS_TITLE = 21860;
-constexpr int IDS_KNOWN_ENERGY = 21861;
-constexpr int IDS_NO_ENERGY = 21862;
-constexpr int IDS_NUTRIENT_HEADER = 21863;
-constexpr int IDS_AMOUNT_HEADER = 21864;
-constexpr int IDS_UNIT_HEADER = 21865;
-constexpr int IDS_PERCENT_HEADER = 21866;
-constexpr int IDS_REFERENCE_HEADER = 21867;
-constexpr int IDS_UPPER_LEVEL_HEADER = 21868;
-constexpr int IDS_RDA = 21869;
-constexpr int IDS_AI = 21870;
-constexpr int IDS_NOT_KNOWN = 21871;
 constexpr char NO_NUTRIENT_TABLE[] = "tally-report: this build has no USDA nutrient table\n";
 
 constexpr char INDENT[] = "  ";
@@ -103,12 +92,12 @@ std::vector<TextRow> CollectNutrientRows(const NutrientTotals& totals, const Ref
 void WriteDayNutrients(std::ostream& out, const std::string& path, const NutrientTotals& totals,
                        const ReferenceIntakes& reference)
 {
-    out << FormatString(IDS_TITLE,
+    out << FormatString(IDS_NUTRIENT_REPORT_TITLE,
                         {std::filesystem::path(path).filename().string(), DescribeLifeStage(reference.stage)})
         << '\n';
     const std::optional<double> share = totals.GetKnownFoodEnergyShare();
     out << (share ? FormatString(IDS_KNOWN_ENERGY, {FormatShareAsPercent(*share)})
-                  : LoadString(IDS_NO_ENERGY))
+                  : LoadString(IDS_DAY_WITHOUT_ENERGY))
         << "\n\n";
     WriteNutrientTable(out, CollectNutrientRows(totals, reference));
 }

@@ -6,6 +6,7 @@
 #include "common/DecimalText.h"
 #include "fooddb/FoodTable.h"
 #include "fooddb/NutrientMath.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "summary/DaySummary.h"
 #include "summary/SummaryCsv.h"
@@ -15,20 +16,6 @@
 
 namespace
 {
-constexpr int IDS_SUMMARY_OF_DAYS = 21700;
-constexpr int IDS_SUMMARY_OF_ONE_DAY = 21701;
-constexpr int IDS_DAY_HEADER = 21702;
-constexpr int IDS_MODIFIED_HEADER = 21703;
-constexpr int IDS_DAYS_ABOVE_RANGE = 21707;
-constexpr int IDS_NUTRIENTS_BLOCK = 21736;
-constexpr int IDS_RDA_BLOCK = 21737;
-constexpr int IDS_PYRAMID_BLOCK = 21738;
-constexpr int IDS_FILE_HEADER = 21739;
-constexpr int IDS_MEAL_HEADER = 21740;
-constexpr int IDS_FOOD_HEADER = 21741;
-constexpr int IDS_GRAMS_HEADER = 21742;
-constexpr int IDS_NOT_LOGGED = 22004;
-
 constexpr std::size_t kColumnGap = 2;
 
 // The text report shows the figures in three tables of related columns.
@@ -319,7 +306,7 @@ int PrintEntriesCsv(std::ostream& out, std::ostream& err, const std::vector<std:
             for (int i = 0; i < meal.Count(); ++i)
             {
                 const CFood& entry = meal.At(i);
-                fields = {path, LoadString(MEAL_NAME_ID + m), GetFoodName(entry.GetId()),
+                fields = {path, LoadString(IDS_MEAL_NAME + m), GetFoodName(entry.GetId()),
                           std::to_string(entry.GetAmount())};
                 for (const std::int32_t value :
                      ComputeEntryNutrients(entry.GetId(), entry.GetAmount()).values)

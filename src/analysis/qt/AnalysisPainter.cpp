@@ -2,8 +2,8 @@
 
 #include "analysis/AnalysisText.h"
 #include "analysis/EnergyShares.h"
-#include "analysis/qt/PaneDrawing.h"
 #include "analysis/ShareBars.h"
+#include "analysis/qt/PaneDrawing.h"
 
 #include <QPainter>
 

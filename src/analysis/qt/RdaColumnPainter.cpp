@@ -1,8 +1,8 @@
 #include "analysis/qt/RdaColumnPainter.h"
 
 #include "analysis/AnalysisText.h"
-#include "analysis/qt/PaneDrawing.h"
 #include "analysis/RdaBars.h"
+#include "analysis/qt/PaneDrawing.h"
 
 #include <QPainter>
 

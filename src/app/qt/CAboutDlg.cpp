@@ -1,9 +1,10 @@
 #include "app/qt/CAboutDlg.h"
 
-#include "app/qt/CIconButton.h"
 #include "app/SystemInfo.h"
+#include "app/qt/CIconButton.h"
 #include "gui/qt/AppText.h"
 #include "strings/ProgramVersion.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QDialogButtonBox>
@@ -15,10 +16,6 @@
 
 namespace
 {
-constexpr int IDS_ABOUT_CAPTION = 401;
-constexpr int IDS_DISK_FREE = 19;
-constexpr int IDS_MEMORY_FREE = 22;
-
 void AddSystemLine(QGridLayout* pGrid, const QString& label, const std::string& value, const char* pszName)
 {
     const int nRow = pGrid->rowCount();

@@ -1,13 +1,14 @@
 #include "app/qt/CDayDocuments.h"
 
-#include "app/qt/CDayWindow.h"
 #include "app/CRecentFileList.h"
 #include "app/DayPaths.h"
+#include "app/qt/CDayWindow.h"
 #include "document/CTallyDoc.h"
 #include "document/DayFile.h"
 #include "document/DocumentType.h"
 #include "gui/qt/FileDialog.h"
 #include "gui/qt/MessageBox.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QFile>
@@ -17,11 +18,6 @@
 
 namespace
 {
-constexpr int IDS_FILE_OPEN_TITLE = 61440;
-constexpr int IDS_FILE_SAVE_AS_TITLE = 61441;
-constexpr int IDS_ALL_FILES_FILTER = 61442;
-constexpr int IDS_SAVE_CHANGES = 61699;
-
 QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);

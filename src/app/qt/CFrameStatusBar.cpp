@@ -2,16 +2,13 @@
 
 #include "app/qt/LockKeyState.h"
 #include "gui/qt/AppText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QLabel>
 
 namespace
 {
-constexpr int IDS_IDLE_MESSAGE = 57345;
-constexpr int IDS_INDICATOR_CAPS = 59137;
-constexpr int IDS_INDICATOR_NUM = 59138;
-constexpr int IDS_INDICATOR_SCROLL = 59139;
 constexpr int INDICATOR_MARGIN = 4;
 
 void ShowIndicator(QLabel* pIndicator, bool bOn)

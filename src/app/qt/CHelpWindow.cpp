@@ -2,6 +2,7 @@
 
 #include "gui/qt/AppText.h"
 #include "gui/qt/Colours.h"
+#include "strings/StringIds.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,9 +16,6 @@
 
 namespace
 {
-constexpr int IDS_HELP_BACK = 21007;
-constexpr int IDS_HELP_FORWARD = 21008;
-constexpr int IDS_HELP_CONTENTS = 21009;
 // The window's first size, as a share of the screen's free area.
 constexpr double SCREEN_SHARE = 0.6;
 // The program's red of the page's heading, made lighter where the page is dark.

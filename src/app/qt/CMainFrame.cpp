@@ -1,25 +1,26 @@
 #include "app/qt/CMainFrame.h"
 
+#include "app/CRecentFileList.h"
+#include "app/CommandPrompt.h"
+#include "app/HelpFile.h"
 #include "app/qt/CAboutDlg.h"
 #include "app/qt/CDayWindow.h"
 #include "app/qt/CFrameStatusBar.h"
 #include "app/qt/CHelpWindow.h"
-#include "app/CRecentFileList.h"
 #include "app/qt/CViewWindow.h"
-#include "app/CommandPrompt.h"
 #include "app/qt/FrameToolbar.h"
-#include "app/HelpFile.h"
 #include "app/qt/IPrintModule.h"
 #include "app/qt/ProgramModules.h"
 #include "app/qt/SummaryCommand.h"
-#include "calculators/qt/CalculatorCommands.h"
 #include "calculators/CaloricEquivalence.h"
-#include "gui/qt/AppImages.h"
-#include "gui/qt/AppText.h"
+#include "calculators/qt/CalculatorCommands.h"
 #include "gui/CommandIds.h"
 #include "gui/ICommandTarget.h"
+#include "gui/qt/AppImages.h"
+#include "gui/qt/AppText.h"
 #include "gui/qt/MessageBox.h"
 #include "menugen/MenuGenerationText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QAction>
@@ -44,9 +45,6 @@
 
 namespace
 {
-constexpr int IDS_HELP_FAILED = 61703;
-constexpr int IDS_MENU_UNDO_NOTE = 21268;
-
 struct AcceleratorKey
 {
     QKeySequence keys;
@@ -236,7 +234,7 @@ QList<QMenu*> CMainFrame::BuildMenus(std::span<const MenuSpec> menus)
             default:
             {
                 QAction* pAction = GetAction(item.nCommand);
-                const QString text = QString::fromUtf8(item.pszText);
+                const QString text = QString::fromStdString(GetMenuItemText(item));
                 pMenu->addAction(pAction != nullptr ? pAction : MakeAction(item.nCommand, text));
                 m_menuTexts.emplace(item.nCommand, text);
             }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/qt/CDayDocuments.h"
 #include "app/FrameMenus.h"
+#include "app/qt/CDayDocuments.h"
 #include "app/qt/LockKeyState.h"
 #include "gui/qt/ICommandSink.h"
 

@@ -3,6 +3,7 @@
 #include "app/BannerTiming.h"
 #include "app/qt/CIconButton.h"
 #include "gui/qt/AppText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
 #include "app/qt/CTallyApp.h"
 
+#include "app/DayPaths.h"
+#include "app/StartupCommandLine.h"
 #include "app/qt/CMainFrame.h"
 #include "app/qt/CStartupBanner.h"
-#include "app/DayPaths.h"
 #include "app/qt/FirstPaint.h"
 #include "app/qt/IOpenRequestModule.h"
 #include "app/qt/OpenRequestChannel.h"
 #include "app/qt/PersonalFoodChecks.h"
 #include "app/qt/ProgramModules.h"
 #include "app/qt/ShellRegistration.h"
-#include "app/StartupCommandLine.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "menugen/MenuRandom.h"
 

@@ -4,6 +4,7 @@
 #include "app/qt/IPrintModule.h"
 #include "gui/qt/AppText.h"
 #include "gui/qt/MessageBox.h"
+#include "strings/StringIds.h"
 #include "summary/qt/ISummaryModule.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,6 @@
 
 namespace
 {
-constexpr int IDS_MODULE_NOT_LOADED = 21100;
-
 template <class Module> struct LoadedModule
 {
     const Module* pModule = nullptr;

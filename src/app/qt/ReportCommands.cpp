@@ -7,6 +7,7 @@
 #include "calculators/IntakeState.h"
 #include "gui/qt/AppText.h"
 #include "gui/qt/MessageBox.h"
+#include "strings/StringIds.h"
 
 #include <QFile>
 #include <QFontDialog>
@@ -24,8 +25,6 @@
 
 namespace
 {
-constexpr int IDS_NO_PRINTER_CONTEXT = 16;
-constexpr int IDS_NO_PRINTER_DEFAULTS = 17;
 constexpr int PREVIEW_HEIGHT_PERCENT = 75;
 // The file name field of Qt's print dialog.
 constexpr char PRINT_DIALOG_FILE_NAME_FIELD[] = "filename";

@@ -3,14 +3,15 @@
 #include "app/qt/CDayDocuments.h"
 #include "app/qt/CViewWindow.h"
 #include "app/qt/ProgramModules.h"
-#include "calculators/qt/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
 #include "calculators/PersonFactsStore.h"
+#include "calculators/qt/CalculatorCommands.h"
 #include "document/DocumentType.h"
 #include "gui/qt/AppText.h"
 #include "gui/qt/CWaitCursor.h"
 #include "gui/qt/FileDialog.h"
 #include "nutrients/qt/NutrientAsset.h"
+#include "strings/StringIds.h"
 #include "summary/qt/ISummaryModule.h"
 
 #include <QMdiArea>
@@ -18,9 +19,6 @@
 
 namespace
 {
-constexpr int IDS_ALL_FILES_FILTER = 61442;
-constexpr int IDS_SUMMARY_DIALOG_TITLE = 21717;
-
 SummaryIntake GetSummaryIntake(QWidget* pDialogParent)
 {
     LoadIntakePreference(pDialogParent);

@@ -1,5 +1,5 @@
-#include "app/qt/CTallyApp.h"
 #include "app/DayFileTypeRegistration.h"
+#include "app/qt/CTallyApp.h"
 #include "app/qt/FirstPaint.h"
 #include "app/qt/MissingDisplay.h"
 #include "common/FileSizeLimit.h"

@@ -1,9 +1,9 @@
 #include "calculators/qt/CCaloricNeedDlg.h"
 
-#include "calculators/qt/CSpinButton.h"
 #include "calculators/IntakeState.h"
 #include "calculators/PersonFactsStore.h"
 #include "calculators/RecommendedIntake.h"
+#include "calculators/qt/CSpinButton.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

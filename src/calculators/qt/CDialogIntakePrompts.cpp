@@ -4,12 +4,8 @@
 #include "calculators/qt/CIntakePreferenceDlg.h"
 #include "gui/qt/MessageBox.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
-
-namespace
-{
-constexpr int IDS_SETTINGS_NOT_SAVED = 20300;
-} // namespace
 
 void CDialogIntakePrompts::AskCaloricNeed()
 {

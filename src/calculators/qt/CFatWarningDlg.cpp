@@ -1,9 +1,9 @@
 #include "calculators/qt/CFatWarningDlg.h"
 
-#include "calculators/qt/CSpinButton.h"
 #include "calculators/IntakeState.h"
-#include "settings/SettingNames.h"
+#include "calculators/qt/CSpinButton.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "calculators/qt/CIntakePreferenceDlg.h"
 
-#include "calculators/qt/CalculatorCommands.h"
 #include "calculators/IntakePreferenceStore.h"
 #include "calculators/IntakeState.h"
+#include "calculators/qt/CalculatorCommands.h"
 
 #include <QLabel>
 #include <QLineEdit>

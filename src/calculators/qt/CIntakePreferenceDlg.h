@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculators/qt/CTemplateDialog.h"
 #include "calculators/IntakeRange.h"
+#include "calculators/qt/CTemplateDialog.h"
 
 #include <array>
 #include <optional>

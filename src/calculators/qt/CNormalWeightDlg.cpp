@@ -1,10 +1,10 @@
 #include "calculators/qt/CNormalWeightDlg.h"
 
-#include "calculators/qt/CSpinButton.h"
 #include "calculators/NormalWeight.h"
 #include "calculators/PersonFactsStore.h"
-#include "settings/SettingNames.h"
+#include "calculators/qt/CSpinButton.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QButtonGroup>

@@ -1,8 +1,9 @@
 #include "calculators/qt/CTemplateDialog.h"
 
-#include "calculators/qt/CSpinButton.h"
 #include "calculators/DialogInteger.h"
+#include "calculators/qt/CSpinButton.h"
 #include "gui/qt/MessageBox.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QComboBox>
@@ -18,8 +19,6 @@
 namespace
 {
 constexpr int DIALOG_FONT_POINTS = 8;
-constexpr int IDS_ENTER_INTEGER = 61712;
-constexpr int IDS_ENTER_INTEGER_BETWEEN = 61714;
 constexpr int DROP_DOWN_LINE_UNITS = 12;
 
 QFont MakeDialogFont()

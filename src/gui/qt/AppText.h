@@ -1,6 +1,6 @@
 #pragma once
 
-#include "strings/AppStringIds.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "gui/qt/MessageBox.h"
 
 #include "gui/qt/AppText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "menugen/qt/CCalorieLevelDlg.h"
 
 #include "gui/qt/AppImages.h"
-#include "settings/SettingNames.h"
 #include "settings/SettingsStore.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "view/ViewState.h"
 

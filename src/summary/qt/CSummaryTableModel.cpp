@@ -1,6 +1,7 @@
 #include "summary/qt/CSummaryTableModel.h"
 
 #include "gui/qt/AppText.h"
+#include "strings/StringIds.h"
 
 #include <QFont>
 
@@ -9,17 +10,6 @@
 
 namespace
 {
-constexpr int IDS_DAY_HEADER = 21702;
-constexpr int IDS_MODIFIED_HEADER = 21703;
-constexpr int IDS_TRACKED_AMOUNT_TITLE = 21728;
-constexpr int IDS_AVERAGE_TIP = 21743;
-constexpr int IDS_STATISTIC_DAY_TIP = 21745;
-constexpr int IDS_DAY_AND_ONE_OTHER = 21746;
-constexpr int IDS_DAY_AND_OTHERS = 21747;
-constexpr int IDS_NOT_KNOWN = 21871;
-constexpr int IDS_TRACKED_PERCENT_TITLE = 21873;
-constexpr int IDS_TRACKED_PERCENT_HEADER = 21880;
-
 int ValueColumnOf(int column)
 {
     return column - CSummaryTableModel::FIRST_FIGURE_COLUMN;
@@ -66,7 +56,7 @@ void CSummaryTableModel::AddTrackedColumns(const TrackedNutrientSummary& tracked
     {
         const TrackedNutrient nutrient = info.nutrient;
         const QString name = QString::fromStdString(GetTrackedNutrientName(nutrient));
-        const QString amountTitle = LoadQString(IDS_TRACKED_AMOUNT_TITLE)
+        const QString amountTitle = LoadQString(IDS_NAME_WITH_UNIT)
                                         .arg(name, QString::fromStdString(GetTrackedNutrientUnit(nutrient)));
         auto amountOf = [nutrient](const SummaryDay& day) { return day.trackedNutrients->Get(nutrient); };
         m_columns.push_back(

@@ -7,6 +7,7 @@
 #include "gui/qt/Colours.h"
 #include "gui/qt/FileDialog.h"
 #include "gui/qt/MessageBox.h"
+#include "strings/StringIds.h"
 #include "summary/SummaryCsv.h"
 #include "summary/SummaryNutrientColumns.h"
 #include "summary/qt/CSummaryTableModel.h"
@@ -37,17 +38,6 @@
 
 namespace
 {
-constexpr int IDS_ALL_FILES_FILTER = 61442;
-constexpr int IDS_SUMMARY_OF_DAYS = 21700;
-constexpr int IDS_SUMMARY_OF_ONE_DAY = 21701;
-constexpr int IDS_EXPORT_CSV = 21708;
-constexpr int IDS_EXPORT_CSV_TITLE = 21709;
-constexpr int IDS_CSV_FILTER = 21710;
-constexpr int IDS_UNREADABLE_DAYS = 21711;
-constexpr int IDS_DAYS_ABOVE_RANGE = 21744;
-constexpr int IDS_NUTRIENT_COLUMNS = 21881;
-constexpr int IDS_NUTRIENT_COLUMNS_TIP = 21882;
-
 // Columns are as wide as the widest of the rows in view and this many more: a year of days would
 // otherwise be measured cell by cell.
 constexpr int SIZED_ROWS = 40;
@@ -160,7 +150,7 @@ QWidget* CSummaryView::CreateRangeCounts()
         counts << QString("%1 %2")
                       .arg(QString::fromStdString(GetFigureHeader(NutrientFigure(nutrient))))
                       .arg(m_summary.daysAbovePreferredRange[static_cast<std::size_t>(nutrient)]);
-    auto* pLabel = new QLabel(LoadQString(IDS_DAYS_ABOVE_RANGE) + "  " + counts.join("   "));
+    auto* pLabel = new QLabel(LoadQString(IDS_DAYS_ABOVE_RANGE_LABEL) + "  " + counts.join("   "));
     pLabel->setObjectName("preferredRangeCounts");
     pLabel->setTextFormat(Qt::PlainText);
     pLabel->setWordWrap(true); // a tiled window may be narrower than the line

@@ -2,6 +2,7 @@
 
 #include "gui/qt/AppText.h"
 #include "gui/qt/Colours.h"
+#include "strings/StringIds.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -21,14 +22,6 @@
 
 namespace
 {
-constexpr int IDS_DAILY_ENERGY = 21712;
-constexpr int IDS_ENERGY_SHARES = 21713;
-constexpr int IDS_RECOMMENDED_INTAKE = 21714;
-constexpr int IDS_PREFERRED_RANGE = 21715;
-constexpr int IDS_SHARE_AXIS = 21718;
-constexpr int IDS_RECOMMENDED_SHORT = 21642;
-constexpr int IDS_PREFERRED_SHORT = 21643;
-
 constexpr std::size_t MOST_OUTLINED_DAYS = 31;
 constexpr int LABEL_GAP = 4;
 constexpr int UPRIGHT = -90;
@@ -164,7 +157,7 @@ QChart* CreateDailyEnergyChart(const DaySummary& summary)
     QChart* pChart = CreateChart(IDS_DAILY_ENERGY);
     const int nEnergyFigure = NutrientFigure(NUTRIENT_ENERGY);
     auto* pBars = new QBarSeries;
-    pBars->append(CreateBarSet(NUTRIENT_NAME_ID + NUTRIENT_ENERGY, ENERGY_COLOUR, summary, nEnergyFigure));
+    pBars->append(CreateBarSet(IDS_NUTRIENT_NAME + NUTRIENT_ENERGY, ENERGY_COLOUR, summary, nEnergyFigure));
     pChart->addSeries(pBars);
 
     const int nDays = static_cast<int>(summary.days.size());
@@ -224,14 +217,15 @@ QChart* CreateEnergySharesChart(const DaySummary& summary)
         {NUTRIENT_TOTAL_FAT, FAT_COLOUR, FIGURE_FAT_SHARE},
     };
     for (const auto& share : shares)
-        pBars->append(CreateBarSet(NUTRIENT_NAME_ID + share.nNutrient, share.colour, summary, share.nFigure));
+        pBars->append(
+            CreateBarSet(IDS_NUTRIENT_NAME + share.nNutrient, share.colour, summary, share.nFigure));
     pChart->addSeries(pBars);
     // In brief, the shares go by the nutrients' short names, as the table's columns do.
     std::vector<LegendNames> legend;
     for (const auto& share : shares)
     {
         QLegendMarker* pMarker = pChart->legend()->markers(pBars).at(static_cast<int>(legend.size()));
-        legend.push_back({pMarker, pMarker->label(), LoadQString(NUTRIENT_SHORT_NAME_ID + share.nNutrient)});
+        legend.push_back({pMarker, pMarker->label(), LoadQString(IDS_NUTRIENT_SHORT_NAME + share.nNutrient)});
     }
     KeepLegendReadable(pChart, std::move(legend));
 

@@ -1,8 +1,8 @@
 #include "view/qt/CFoodItemDelegate.h"
 
 #include "gui/qt/Colours.h"
-#include "view/qt/CFoodListModel.h"
 #include "view/FoodListText.h"
+#include "view/qt/CFoodListModel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

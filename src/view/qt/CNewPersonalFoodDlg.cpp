@@ -2,6 +2,7 @@
 
 #include "fooddb/FoodId.h"
 #include "gui/qt/AppText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QComboBox>
@@ -16,14 +17,6 @@
 
 namespace
 {
-constexpr int IDS_ENTER_INTEGER = 61712;
-constexpr int IDS_TITLE = 21613;
-constexpr int IDS_NAME_EXAMPLE = 21614;
-constexpr int IDS_SERVING_LABEL = 21615;
-constexpr int IDS_SERVING_EXAMPLE = 21616;
-constexpr int IDS_SERVING_TIP = 21617;
-constexpr int IDS_SERVING_WEIGHT_LABEL = 21618;
-constexpr int IDS_NUTRIENT_OF_SERVING_LABEL = 21619;
 constexpr int VALUE_FIELD_CHARACTERS = 7;
 
 QString Trimmed(const QLineEdit* pField)
@@ -43,10 +36,10 @@ std::optional<std::int32_t> ReadInteger(const QLineEdit* pField)
 } // namespace
 
 CNewPersonalFoodDlg::CNewPersonalFoodDlg(QWidget* pParent)
-    : CPersonalFoodDlg(pParent, LoadQString(IDS_TITLE)), m_pNameField(CreateNameField()),
+    : CPersonalFoodDlg(pParent, LoadQString(IDS_NEW_PERSONAL_FOOD_TITLE)), m_pNameField(CreateNameField()),
       m_pServingField(new QLineEdit(this))
 {
-    m_pNameField->setPlaceholderText(LoadQString(IDS_NAME_EXAMPLE));
+    m_pNameField->setPlaceholderText(LoadQString(IDS_PERSONAL_FOOD_NAME_EXAMPLE));
     m_pServingField->setObjectName("foodServing");
     m_pServingField->setPlaceholderText(LoadQString(IDS_SERVING_EXAMPLE));
     m_pServingField->setToolTip(LoadQString(IDS_SERVING_TIP));
@@ -63,12 +56,13 @@ CNewPersonalFoodDlg::CNewPersonalFoodDlg(QWidget* pParent)
         pField->setFixedWidth(pField->fontMetrics().horizontalAdvance(QString(VALUE_FIELD_CHARACTERS, '0')));
         auto* pRow = new QHBoxLayout;
         pRow->addWidget(pField);
-        pRow->addWidget(new QLabel(LoadQString(NUTRIENT_UNIT_SYMBOL_ID + i), this));
+        pRow->addWidget(new QLabel(LoadQString(IDS_NUTRIENT_UNIT_SYMBOL + i), this));
         pRow->addStretch();
-        pForm->addRow(i == NUTRIENT_WEIGHT
-                          ? LoadQString(IDS_SERVING_WEIGHT_LABEL)
-                          : LoadQString(IDS_NUTRIENT_OF_SERVING_LABEL).arg(LoadQString(NUTRIENT_NAME_ID + i)),
-                      pRow);
+        pForm->addRow(
+            i == NUTRIENT_WEIGHT
+                ? LoadQString(IDS_SERVING_WEIGHT_LABEL)
+                : LoadQString(IDS_NUTRIENT_OF_SERVING_LABEL).arg(LoadQString(IDS_NUTRIENT_NAME + i)),
+            pRow);
     }
     pForm->addRow(LoadQString(IDS_PYRAMID_GROUP_LABEL), CreatePyramidGroupList());
     GetLayout()->addLayout(pForm);

@@ -2,6 +2,7 @@
 
 #include "gui/qt/AppText.h"
 #include "gui/qt/MessageBox.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "view/qt/PersonalFoodAdding.h"
 
@@ -13,8 +14,6 @@
 
 namespace
 {
-constexpr int IDS_PYRAMID_GROUP_NAME = 900;
-constexpr int IDS_NO_PYRAMID_GROUP = 21609;
 constexpr int NAME_FIELD_CHARACTERS = 48;
 } // namespace
 

@@ -26,11 +26,6 @@ public:
     void accept() override;
 
 protected:
-    // Labels the dialogs share.
-    static constexpr int IDS_NAME_LABEL = 21610;
-    static constexpr int IDS_PYRAMID_GROUP_LABEL = 21611;
-    static constexpr int IDS_ONE_SERVING_LABEL = 21612;
-
     CPersonalFoodDlg(QWidget* pParent, const QString& title);
 
     // The food the fields describe, or nothing after telling the user what is wrong.

@@ -4,6 +4,7 @@
 #include "fooddb/RecipeFood.h"
 #include "gui/qt/AppText.h"
 #include "nutrients/FoodIngredients.h"
+#include "strings/StringIds.h"
 #include "view/qt/CServingPreview.h"
 
 #include <QComboBox>
@@ -16,18 +17,10 @@
 namespace
 {
 constexpr int LARGEST_SERVING_COUNT = 1000;
-constexpr int IDS_TITLE = 21620;
-constexpr int IDS_MEAL_SUMMARY = 21621;
-constexpr int IDS_ONE_FOOD = 21622;
-constexpr int IDS_FOOD_COUNT = 21623;
-constexpr int IDS_NAME_EXAMPLE = 21624;
-constexpr int IDS_SERVING_COUNT_LABEL = 21625;
-constexpr int IDS_ONE_SERVING_SUFFIX = 21626;
-constexpr int IDS_SERVING_COUNT_SUFFIX = 21627;
 } // namespace
 
 CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QString& mealName)
-    : CPersonalFoodDlg(pParent, LoadQString(IDS_TITLE)), m_totals(ComputeMealNutrients(meal)),
+    : CPersonalFoodDlg(pParent, LoadQString(IDS_RECIPE_FOOD_TITLE)), m_totals(ComputeMealNutrients(meal)),
       m_ingredients(FindMealIngredients(meal, GetPersonalFoodSources())), m_pNameField(CreateNameField()),
       m_pServingsBox(new QSpinBox(this)), m_pPreview(new CServingPreview(this))
 {
@@ -38,7 +31,7 @@ CRecipeFoodDlg::CRecipeFoodDlg(QWidget* pParent, const CMeal& meal, const QStrin
             .arg(m_totals[NUTRIENT_ENERGY]),
         this);
     pSummary->setObjectName("mealSummary");
-    m_pNameField->setPlaceholderText(LoadQString(IDS_NAME_EXAMPLE));
+    m_pNameField->setPlaceholderText(LoadQString(IDS_RECIPE_NAME_EXAMPLE));
     m_pServingsBox->setObjectName("recipeServings");
     m_pServingsBox->setRange(1, LARGEST_SERVING_COUNT);
     m_pServingsBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

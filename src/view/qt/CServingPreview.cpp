@@ -2,6 +2,7 @@
 
 #include "fooddb/FoodId.h"
 #include "gui/qt/AppText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QGridLayout>
@@ -20,7 +21,7 @@ CServingPreview::CServingPreview(QWidget* pParent) : QWidget(pParent)
     {
         const int row = i / PREVIEW_COLUMNS;
         const int column = 2 * (i % PREVIEW_COLUMNS);
-        pLayout->addWidget(new QLabel(LoadQString(NUTRIENT_NAME_ID + i) + ":", this), row, column);
+        pLayout->addWidget(new QLabel(LoadQString(IDS_NUTRIENT_NAME + i) + ":", this), row, column);
         QLabel*& pValue = m_values[static_cast<std::size_t>(i)];
         pValue = new QLabel(this);
         pValue->setObjectName(QStringLiteral("servingValue%1").arg(i));
@@ -35,7 +36,7 @@ void CServingPreview::ShowServing(const std::optional<NutrientVector>& serving)
 {
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
     {
-        const QString unit = LoadQString(NUTRIENT_UNIT_SYMBOL_ID + i);
+        const QString unit = LoadQString(IDS_NUTRIENT_UNIT_SYMBOL + i);
         QString text = QStringLiteral("-");
         if (serving)
             text = (*serving)[i] < 0 ? QStringLiteral("NA") : QString::number((*serving)[i]) + " " + unit;

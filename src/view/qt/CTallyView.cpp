@@ -1,18 +1,19 @@
 #include "view/qt/CTallyView.h"
 
 #include "analysis/qt/PaneDrawing.h"
-#include "calculators/qt/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
+#include "calculators/qt/CalculatorCommands.h"
 #include "document/CTallyDoc.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "gui/qt/AppText.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "view/ButtonImages.h"
+#include "view/QuickAmounts.h"
+#include "view/ViewState.h"
 #include "view/qt/CFoodListBox.h"
 #include "view/qt/CPictureButton.h"
-#include "view/QuickAmounts.h"
 #include "view/qt/ScreenColor.h"
-#include "view/ViewState.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
@@ -32,18 +33,6 @@
 
 namespace
 {
-constexpr int IDS_EAT = 20204;
-constexpr int IDS_DELETE = 20205;
-constexpr int IDS_AMOUNT_OK = 20206;
-constexpr int IDS_SORT_ASCENDING_TIP = 21000;
-constexpr int IDS_SORT_DESCENDING_TIP = 21001;
-constexpr int IDS_NORMAL_ORDER_TIP = 21002;
-constexpr int IDS_REVERSE_ORDER_TIP = 21003;
-constexpr int IDS_GLOBAL_SEARCH_TIP = 21004;
-constexpr int IDS_LOCAL_SEARCH_TIP = 21005;
-constexpr int IDS_SEARCH_FIELD_TIP = 21010;
-constexpr int IDS_AMOUNT_FIELD_TIP = 21011;
-
 void PlaceWidget(QWidget* pWidget, const PixelRect& rect)
 {
     pWidget->setGeometry(ToQRect(rect));

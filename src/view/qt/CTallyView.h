@@ -1,11 +1,11 @@
 #pragma once
 
 #include "analysis/AnalysisLayout.h"
+#include "document/CDayEditor.h"
 #include "fooddb/PersonalFoodWriter.h"
 #include "gui/ICommandTarget.h"
-#include "pyramid/FoodPyramid.h"
-#include "document/CDayEditor.h"
 #include "menugen/IMealEditor.h"
+#include "pyramid/FoodPyramid.h"
 #include "view/NutrientRanking.h"
 #include "view/ViewGeometry.h"
 #include "view/qt/undo/CDayEditHistory.h"

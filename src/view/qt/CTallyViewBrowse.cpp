@@ -1,3 +1,4 @@
+#include "strings/StringIds.h"
 #include "view/qt/CTallyView.h"
 
 #include "fooddb/FoodTable.h"
@@ -7,9 +8,9 @@
 #include "gui/qt/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/ButtonImages.h"
+#include "view/ViewState.h"
 #include "view/qt/CFoodListBox.h"
 #include "view/qt/CPictureButton.h"
-#include "view/ViewState.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,8 +20,6 @@
 
 namespace
 {
-constexpr int IDS_NO_PERSONAL_DATABASE = 20056;
-
 // Fills a drop-down list with the texts of the ids and selects the first, repainting once.
 void FillDropDown(QComboBox* pList, const std::vector<int>& ids)
 {
@@ -45,7 +44,7 @@ void CTallyView::FillMealList()
 {
     std::vector<int> ids;
     for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
-        ids.push_back(MEAL_NAME_ID + nMeal);
+        ids.push_back(IDS_MEAL_NAME + nMeal);
     FillDropDown(m_pMealList, ids);
 }
 

@@ -1,12 +1,12 @@
+#include "strings/StringIds.h"
 #include "view/qt/CTallyView.h"
 
 #include "document/CTallyDoc.h"
 #include "gui/qt/AppText.h"
 #include "gui/qt/MessageBox.h"
 #include "strings/StringTable.h"
-#include "view/qt/CFoodListBox.h"
 #include "view/MealClipboard.h"
-#include "view/undo/EditStepNames.h"
+#include "view/qt/CFoodListBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,9 +14,6 @@
 
 namespace
 {
-constexpr int IDS_MEAL_EMPTY = 20058;
-constexpr int IDS_CLIPBOARD_EMPTY = 20059;
-constexpr int IDS_MEAL_FULL = 21253;
 // A meal counts its entries in a signed 16-bit number, as its day file does.
 constexpr int MAX_MEAL_ENTRIES = 32767;
 } // namespace

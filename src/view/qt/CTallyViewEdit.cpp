@@ -1,3 +1,4 @@
+#include "strings/StringIds.h"
 #include "view/qt/CTallyView.h"
 
 #include "calculators/CaloricEquivalence.h"
@@ -9,9 +10,8 @@
 #include "gui/qt/MessageBox.h"
 #include "strings/StringTable.h"
 #include "view/AmountInput.h"
-#include "view/qt/CFoodListBox.h"
 #include "view/QuickAmounts.h"
-#include "view/undo/EditStepNames.h"
+#include "view/qt/CFoodListBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,8 +20,6 @@
 
 namespace
 {
-constexpr int IDS_ONE_UNIT = 20050;
-constexpr int IDS_AMOUNT_TOO_LARGE = 21500;
 FoodListLine GetEntryLine(const CFood& entry)
 {
     return {entry.GetId(), entry.GetAmount()};

@@ -2,8 +2,8 @@
 
 #include "analysis/qt/AnalysisPainter.h"
 #include "analysis/qt/PaneDrawing.h"
-#include "calculators/qt/CalculatorCommands.h"
 #include "calculators/IntakeState.h"
+#include "calculators/qt/CalculatorCommands.h"
 
 #include <QPainter>
 

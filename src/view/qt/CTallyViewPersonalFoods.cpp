@@ -1,3 +1,4 @@
+#include "strings/StringIds.h"
 #include "view/qt/CTallyView.h"
 
 #include "document/CTallyDoc.h"
@@ -13,12 +14,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-
-namespace
-{
-constexpr int IDS_MEAL_EMPTY = 20058;
-constexpr int IDS_ADDED_FOOD_REPLACED = 21644;
-} // namespace
 
 void CTallyView::ShowNewPersonalFoodDialog()
 {

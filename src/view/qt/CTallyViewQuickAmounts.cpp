@@ -1,10 +1,10 @@
+#include "strings/StringIds.h"
 #include "view/qt/CTallyView.h"
 
 #include "calculators/IntakeState.h"
 #include "gui/qt/AppText.h"
-#include "view/qt/CFoodListBox.h"
 #include "view/QuickAmounts.h"
-#include "view/undo/EditStepNames.h"
+#include "view/qt/CFoodListBox.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr int IDS_QUICK_AMOUNT_TIP = 21012;
 constexpr int LEFT_BUTTON = 0;
 constexpr int RIGHT_BUTTON = 1;
 // The amount field's drop-down button is two characters wide, inside the field's frame.

@@ -1,12 +1,13 @@
+#include "strings/StringIds.h"
 #include "view/qt/CTallyView.h"
 
 #include "fooddb/FoodId.h"
 #include "gui/qt/AppText.h"
 #include "gui/qt/CWaitCursor.h"
 #include "gui/qt/MessageBox.h"
-#include "view/qt/CFoodListBox.h"
 #include "view/NutrientRanking.h"
 #include "view/ViewState.h"
+#include "view/qt/CFoodListBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,14 +18,6 @@
 
 namespace
 {
-constexpr int IDS_PER_100_G = 20047;
-constexpr int IDS_NO_FOOD_IN_DAY = 20057;
-constexpr int IDS_SORT_ASCENDING = 20208;
-constexpr int IDS_SORT_DESCENDING = 20209;
-constexpr int IDS_FIND_HIGHEST = 20210;
-constexpr int IDS_FIND_LOWEST = 20211;
-constexpr int IDS_NOT_ENOUGH_MEMORY_TO_SORT = 21200;
-
 // A line of a popup that sends no command and cannot be chosen: a title in bold, or a plain line.
 void AddTextItem(QMenu& menu, const QString& text, bool bTitle)
 {
@@ -48,7 +41,7 @@ void AddTextItem(QMenu& menu, const QString& text, bool bTitle)
 void AddNutrientItems(QMenu& menu, int nBaseCommand)
 {
     for (int nNutrient = FIRST_RANKED_NUTRIENT; nNutrient < NUTRIENT_COUNT; ++nNutrient)
-        menu.addAction(LoadQString(NUTRIENT_NAME_ID + nNutrient))->setData(nBaseCommand + nNutrient);
+        menu.addAction(LoadQString(IDS_NUTRIENT_NAME + nNutrient))->setData(nBaseCommand + nNutrient);
 }
 
 // Shows the popup with its top left corner at the point and returns the command chosen, 0 for none.
@@ -122,7 +115,7 @@ void CTallyView::ShowSortedValue()
     auto* pMenu = new QMenu(this);
     pMenu->setObjectName("sortedValueMenu");
     pMenu->setAttribute(Qt::WA_DeleteOnClose);
-    AddTextItem(*pMenu, LoadQString(NUTRIENT_NAME_ID + g_nSortNutrient) + ":", true);
+    AddTextItem(*pMenu, LoadQString(IDS_NUTRIENT_NAME + g_nSortNutrient) + ":", true);
     AddTextItem(*pMenu, QString::fromStdString(FormatRankedValue(nValue, g_nSortNutrient)), false);
     // Its right edge at the food list's left edge.
     const QPoint anchor = GetLeftMiddle(m_pFoodList);

@@ -1,3 +1,4 @@
+#include "strings/StringIds.h"
 #include "view/qt/CTallyView.h"
 
 #include "fooddb/CFoodNameIndex.h"
@@ -18,10 +19,6 @@
 
 namespace
 {
-constexpr int IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY = 20044;
-constexpr int IDS_NO_ENTRY_FOUND = 20055;
-constexpr int IDS_SEARCH_PROMPT = 20207;
-
 std::optional<FoodSearchPattern> ReadSearchPattern(const QLineEdit& field)
 {
     return MakeFoodSearchPattern(field.text().toStdString());

@@ -1,16 +1,16 @@
+#include "strings/StringIds.h"
 #include "view/qt/CTallyView.h"
 
 #include "analysis/qt/PaneDrawing.h"
 #include "document/CTallyDoc.h"
-#include "gui/qt/CWaitCursor.h"
 #include "gui/CommandIds.h"
+#include "gui/qt/CWaitCursor.h"
 #include "gui/qt/ICommandSink.h"
-#include "menugen/qt/CCalorieLevelDlg.h"
 #include "menugen/CMenuGenerator.h"
-#include "pyramid/qt/PyramidPainter.h"
+#include "menugen/qt/CCalorieLevelDlg.h"
 #include "pyramid/PyramidTip.h"
+#include "pyramid/qt/PyramidPainter.h"
 #include "view/ViewState.h"
-#include "view/undo/EditStepNames.h"
 
 #include <QComboBox>
 #include <QHelpEvent>

@@ -2,6 +2,7 @@
 
 #include "gui/qt/AppText.h"
 #include "nutrients/PersonalFoodRecording.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "view/qt/CServingPreview.h"
 #include "view/qt/CUsdaFoodModel.h"
@@ -24,12 +25,6 @@
 
 namespace
 {
-constexpr int IDS_CHOOSE_FOOD = 21608;
-constexpr int IDS_TITLE = 21628;
-constexpr int IDS_SEARCH_HINT = 21629;
-constexpr int IDS_TIMES = 21630;
-constexpr int IDS_SEARCH_LABEL = 21631;
-constexpr int IDS_AMOUNT_LABEL = 21632;
 constexpr double LARGEST_COUNT = 1000;
 constexpr int COUNT_DECIMALS = 2;
 constexpr int ROW_PADDING = 4;
@@ -44,7 +39,7 @@ bool IsListKey(int key)
 } // namespace
 
 CUsdaFoodDlg::CUsdaFoodDlg(QWidget* pParent)
-    : CPersonalFoodDlg(pParent, LoadQString(IDS_TITLE)), m_table(GetUsdaFoodTable()),
+    : CPersonalFoodDlg(pParent, LoadQString(IDS_USDA_FOOD_TITLE)), m_table(GetUsdaFoodTable()),
       m_pModel(new CUsdaFoodModel(m_table, this)), m_pSearchField(new QLineEdit(this)),
       m_pFoodTable(new QTableView(this)), m_pMeasureList(new QComboBox(this)),
       m_pCountBox(new QDoubleSpinBox(this)), m_pPreview(new CServingPreview(this)),

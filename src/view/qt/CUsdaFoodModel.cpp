@@ -1,13 +1,7 @@
 #include "view/qt/CUsdaFoodModel.h"
 
 #include "gui/qt/AppText.h"
-
-namespace
-{
-// The columns' headers, then the value columns' tips: string ids from the first one on.
-constexpr int IDS_FIRST_COLUMN_HEADER = 21633;
-constexpr int IDS_FIRST_VALUE_TIP = 21638;
-} // namespace
+#include "strings/StringIds.h"
 
 CUsdaFoodModel::CUsdaFoodModel(const CUsdaFoodTable& table, QObject* pParent)
     : QAbstractTableModel(pParent), m_table(table), m_rows(table.Filter({}))

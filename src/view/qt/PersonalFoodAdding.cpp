@@ -3,14 +3,13 @@
 #include "fooddb/PersonalFoodDatabase.h"
 #include "gui/qt/MessageBox.h"
 #include "nutrients/PersonalFoodRecording.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <filesystem>
 
 namespace
 {
-constexpr int IDS_CREATE_DATABASE = 21606;
-
 bool ConfirmCreatingDatabase(QWidget* pParent, const std::string& path)
 {
     const std::string folder = std::filesystem::path(path).parent_path().string();

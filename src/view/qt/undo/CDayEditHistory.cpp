@@ -1,15 +1,13 @@
 #include "view/qt/undo/CDayEditHistory.h"
 
-#include "gui/qt/AppText.h"
-#include "strings/StringTable.h"
 #include "document/CDayEditor.h"
+#include "gui/qt/AppText.h"
+#include "strings/StringIds.h"
+#include "strings/StringTable.h"
 #include "view/qt/undo/EditSteps.h"
 
 namespace
 {
-constexpr int IDS_UNDO_MENU_TEXT = 21251;
-constexpr int IDS_REDO_MENU_TEXT = 21252;
-
 std::string FormatMenuText(int nFormat, const QString& stepName)
 {
     return FormatString(nFormat, {stepName.toStdString()});

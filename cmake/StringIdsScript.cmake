@@ -1,0 +1,37 @@
+# Writes OUT, a header with "inline constexpr int IDS_NAME = id;" for each line of the string table
+# IN that has a name. Fails on a name that is no IDS_ identifier or that names two ids.
+cmake_minimum_required(VERSION 3.25)
+
+file(READ ${IN} table)
+# Lines become list items; the texts' own semicolons and brackets are kept out of the list syntax.
+string(REPLACE ";" "@SEMICOLON@" table "${table}")
+string(REPLACE "[" "@OPEN@" table "${table}")
+string(REPLACE "]" "@CLOSE@" table "${table}")
+string(REPLACE "\n" ";" lines "${table}")
+
+set(names)
+set(header "// Generated from ${IN}; do not edit.\n#pragma once\n\n")
+set(nLine 0)
+foreach(line IN LISTS lines)
+    math(EXPR nLine "${nLine} + 1")
+    if(NOT line MATCHES "^([0-9]+)\t([^\t]*)\t")
+        continue()
+    endif()
+    set(id "${CMAKE_MATCH_1}")
+    set(name "${CMAKE_MATCH_2}")
+    if(name STREQUAL "")
+        continue()
+    endif()
+    if(NOT name MATCHES "^IDS_[A-Z0-9_]+$")
+        message(FATAL_ERROR "${IN}:${nLine}: the name \"${name}\" is not IDS_ followed by capitals, digits and underscores")
+    endif()
+    if(name IN_LIST names)
+        message(FATAL_ERROR "${IN}:${nLine}: ${name} names an earlier id already")
+    endif()
+    list(APPEND names "${name}")
+    string(APPEND header "inline constexpr int ${name} = ${id};\n")
+endforeach()
+file(WRITE ${OUT}.new "${header}")
+# Rewritten only when a name or id changes, so editing a text recompiles nothing.
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.new)
