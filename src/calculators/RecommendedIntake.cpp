@@ -1,10 +1,10 @@
 #include "calculators/RecommendedIntake.h"
 
+#include "fooddb/NutrientDescriptors.h"
+
 namespace
 {
 constexpr std::int32_t PREGNANCY_ENERGY_SUPPLEMENT = 300;
-constexpr std::int32_t CHOLESTEROL_MAXIMUM = 300;
-constexpr std::int32_t SODIUM_MAXIMUM = 2400;
 
 // 12 kcal per pound when sedentary up to 20 when strenuous, less 10 kcal per year of age above 25;
 // evaluated in ninths so that the whole expression is truncated only once.
@@ -30,6 +30,24 @@ std::int32_t ComputeProtein(const PersonFacts& facts)
         return static_cast<std::int32_t>(std::int64_t{facts.nIdealWeight} * 3628736 / 10000000);
     }
 }
+
+// The nutrient's intake by its rule, with the energy the facts call for as a 16-bit value.
+std::int32_t ApplyIntakeRule(const RecommendedIntakeRule& rule, std::uint16_t nEnergy,
+                             const PersonFacts& facts)
+{
+    switch (rule.rule)
+    {
+    case IntakeRule::Fixed:
+        return rule.nValue;
+    case IntakeRule::Energy:
+        return nEnergy;
+    case IntakeRule::Protein:
+        return ComputeProtein(facts);
+    case IntakeRule::EnergyDivided:
+        return static_cast<std::int32_t>(nEnergy / static_cast<std::uint32_t>(rule.nValue));
+    }
+    return 0;
+}
 } // namespace
 
 NutrientVector ComputeRecommendedIntake(const PersonFacts& facts)
@@ -40,14 +58,8 @@ NutrientVector ComputeRecommendedIntake(const PersonFacts& facts)
     const auto energy16 = static_cast<std::uint16_t>(energy);
 
     NutrientVector intake;
-    intake[NUTRIENT_WEIGHT] = 1;
-    intake[NUTRIENT_ENERGY] = energy16;
-    intake[NUTRIENT_PROTEIN] = ComputeProtein(facts);
-    intake[NUTRIENT_CARBOHYDRATE] = energy16 / 8u;
-    intake[NUTRIENT_TOTAL_FAT] = energy16 / 30u;
-    intake[NUTRIENT_SATURATED_FAT] = energy16 / 100u;
-    intake[NUTRIENT_CHOLESTEROL] = CHOLESTEROL_MAXIMUM;
-    intake[NUTRIENT_SODIUM] = SODIUM_MAXIMUM;
+    for (const NutrientDescriptor& descriptor : g_nutrientDescriptors)
+        intake[descriptor.nutrient] = ApplyIntakeRule(descriptor.recommended, energy16, facts);
     return intake;
 }
 

@@ -33,9 +33,6 @@ struct BuiltinFood
     FoodPortionRecord portions{};
 };
 
-// Divisor from a stored nutrient word to its display unit (word 0 is never divided).
-inline constexpr std::array<std::int32_t, NUTRIENT_COUNT> g_nutrientDivisors = {1, 10, 100, 100, 100, 100, 10, 1};
-
 // The 30 groups as contiguous runs of built-in ids covering 0..642.
 std::span<const FoodGroupRange, FOOD_GROUP_COUNT> GetFoodGroupRanges();
 FoodGroupRange GetFoodGroupRange(int group);

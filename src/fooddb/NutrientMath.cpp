@@ -1,6 +1,7 @@
 #include "fooddb/NutrientMath.h"
 
 #include "fooddb/FoodTable.h"
+#include "fooddb/NutrientDescriptors.h"
 #include "fooddb/PersonalFoodDatabase.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ NutrientVector ComputeBuiltinNutrients(FoodId id, std::uint16_t amount)
     for (int i = NUTRIENT_ENERGY; i < NUTRIENT_COUNT; ++i)
     {
         const auto word = static_cast<std::int32_t>(record[static_cast<std::size_t>(i)]);
-        result[i] = word * weight / (100 * g_nutrientDivisors[static_cast<std::size_t>(i)]);
+        result[i] = word * weight / (100 * g_nutrientDescriptors[static_cast<std::size_t>(i)].nDivisor);
     }
     return result;
 }

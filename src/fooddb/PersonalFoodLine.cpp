@@ -2,10 +2,11 @@
 
 #include "common/TextFormat.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr char kQuote = '"';
-constexpr std::size_t kValueCount = NUTRIENT_COUNT + 1;
 
 // Offset of the name within the line, and its length.
 std::pair<std::size_t, std::size_t> LocateName(std::string_view line)
@@ -37,9 +38,9 @@ PersonalFoodRecord ParsePersonalFoodValues(std::string_view line)
         return {};
     std::string_view rest = line.substr(start + length + 1);
 
-    std::array<std::int32_t, kValueCount> values{};
+    std::array<std::int32_t, PERSONAL_FOOD_FIELD_COUNT> values{};
     std::size_t count = 0;
-    while (count < kValueCount)
+    while (count < values.size())
     {
         const auto first = rest.find_first_not_of(',');
         if (first == std::string_view::npos)
@@ -51,11 +52,10 @@ PersonalFoodRecord ParsePersonalFoodValues(std::string_view line)
     }
 
     PersonalFoodRecord record;
-    for (std::size_t i = 0; i < NUTRIENT_COUNT; ++i)
-        record.values[i] = values[i];
+    std::copy_n(values.begin(), record.values.size(), record.values.begin());
     if (record.values[NUTRIENT_WEIGHT] == 0)
         record.values[NUTRIENT_WEIGHT] = DEFAULT_PERSONAL_SERVING_WEIGHT;
-    const std::int32_t group = values[NUTRIENT_COUNT];
+    const std::int32_t group = values[PERSONAL_FOOD_GROUP_FIELD];
     if (group >= 1 && group <= PYRAMID_GROUP_COUNT)
         record.nPyramidGroup = group - 1;
     return record;

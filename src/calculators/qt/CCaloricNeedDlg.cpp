@@ -37,6 +37,8 @@ constexpr IntakeRow INTAKE_ROWS[] = {
     {"Cholesterol (Max):", "cholesterolIntake", "mg", 174, 256, 47},
     {"Sodium (Max):", "sodiumIntake", "mg", 174, 256, 67},
 };
+static_assert(std::size(INTAKE_ROWS) == INTAKE_NUTRIENT_COUNT,
+              "the template has a row for each nutrient with an intake");
 constexpr int UNIT_OFFSET = 24; // from a value's left edge to its unit
 
 QString FormatIntakeValue(std::int32_t value)
@@ -179,7 +181,7 @@ void CCaloricNeedDlg::ShowIntake()
 {
     const NutrientVector intake = ComputeRecommendedIntake(m_facts);
     for (std::size_t i = 0; i < m_intakeTexts.size(); ++i)
-        m_intakeTexts[i]->setText(FormatIntakeValue(intake[static_cast<int>(i) + NUTRIENT_ENERGY]));
+        m_intakeTexts[i]->setText(FormatIntakeValue(intake[static_cast<int>(i) + FIRST_INTAKE_NUTRIENT]));
 }
 
 void CCaloricNeedDlg::OnOk()

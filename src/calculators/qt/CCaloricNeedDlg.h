@@ -2,6 +2,7 @@
 
 #include "calculators/PersonFacts.h"
 #include "calculators/qt/CTemplateDialog.h"
+#include "fooddb/NutrientDescriptors.h"
 
 #include <array>
 #include <cstdint>
@@ -48,5 +49,5 @@ private:
     QLineEdit* m_pWeightField;
     CSpinButton* m_pWeightSpin = nullptr;
     QLabel* m_pKilogramsText;
-    std::array<QLabel*, 7> m_intakeTexts{};
+    std::array<QLabel*, INTAKE_NUTRIENT_COUNT> m_intakeTexts{};
 };

@@ -29,6 +29,8 @@ constexpr PreferenceRow PREFERENCE_ROWS[] = {
     {"energy", "kcal"},     {"protein", "g"},      {"carbohydrate", "g"}, {"total fat", "g"},
     {"saturated fat", "g"}, {"cholesterol", "mg"}, {"sodium", "mg"},
 };
+static_assert(std::size(PREFERENCE_ROWS) == INTAKE_NUTRIENT_COUNT,
+              "the template has a row for each nutrient with an intake");
 
 IntakeRange ComputeRecommendedRange(QWidget* pParent)
 {
@@ -41,9 +43,9 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* pParent)
       m_range(LoadIntakePreferenceFields(ComputeRecommendedRange(pParent)))
 {
     AddLabel("My preferred daily intake of ", 12, 10);
-    for (std::size_t i = 0; i < ROW_COUNT; ++i)
+    for (std::size_t i = 0; i < m_lowEdits.size(); ++i)
     {
-        const int nNutrient = static_cast<int>(i) + NUTRIENT_ENERGY;
+        const int nNutrient = static_cast<int>(i) + FIRST_INTAKE_NUTRIENT;
         const QString number = QString::number(nNutrient);
         const int y = FIRST_ROW_Y + ROW_SPACING * static_cast<int>(i);
         AddLabel(PREFERENCE_ROWS[i].szNutrient, 12, y + LABEL_DROP);
@@ -73,9 +75,9 @@ void CIntakePreferenceDlg::UseRecommendedIntake(int nNutrient)
 
 void CIntakePreferenceDlg::ShowFields()
 {
-    for (std::size_t i = 0; i < ROW_COUNT; ++i)
+    for (std::size_t i = 0; i < m_lowEdits.size(); ++i)
     {
-        const int nNutrient = static_cast<int>(i) + NUTRIENT_ENERGY;
+        const int nNutrient = static_cast<int>(i) + FIRST_INTAKE_NUTRIENT;
         m_lowEdits[i]->setText(QString::number(m_range.low[nNutrient]));
         m_highEdits[i]->setText(QString::number(m_range.high[nNutrient]));
     }
@@ -85,12 +87,12 @@ std::optional<IntakeRange> CIntakePreferenceDlg::TakeFields()
 {
     IntakeRange range;
     for (auto [pEdits, pBounds] : {std::pair{&m_lowEdits, &range.low}, std::pair{&m_highEdits, &range.high}})
-        for (std::size_t i = 0; i < ROW_COUNT; ++i)
+        for (std::size_t i = 0; i < pEdits->size(); ++i)
         {
             const std::optional<int> value = TakeIntegerField((*pEdits)[i], MIN_BOUND, MAX_BOUND);
             if (!value)
                 return std::nullopt;
-            (*pBounds)[static_cast<int>(i) + NUTRIENT_ENERGY] = static_cast<std::int16_t>(*value);
+            (*pBounds)[static_cast<int>(i) + FIRST_INTAKE_NUTRIENT] = static_cast<std::int16_t>(*value);
         }
     return range;
 }

@@ -2,6 +2,7 @@
 
 #include "calculators/IntakeRange.h"
 #include "calculators/qt/CTemplateDialog.h"
+#include "fooddb/NutrientDescriptors.h"
 
 #include <array>
 #include <optional>
@@ -22,14 +23,12 @@ protected:
     void OnOk() override;
 
 private:
-    static constexpr std::size_t ROW_COUNT = 7;
-
     void UseRecommendedIntake(int nNutrient);
     void ShowFields();
     // Each field's number, or empty after the message about the first field that holds none.
     std::optional<IntakeRange> TakeFields();
 
     IntakeRange m_range;
-    std::array<QLineEdit*, ROW_COUNT> m_lowEdits{};
-    std::array<QLineEdit*, ROW_COUNT> m_highEdits{};
+    std::array<QLineEdit*, INTAKE_NUTRIENT_COUNT> m_lowEdits{};
+    std::array<QLineEdit*, INTAKE_NUTRIENT_COUNT> m_highEdits{};
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 #include <QString>
