@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/CTallyDoc.h"
+#include "document/DayEdit.h"
+#include "document/IDayObserver.h"
 #include "fooddb/NutrientVector.h"
 
 #include <array>
@@ -11,7 +13,8 @@
 // The edits of one day and the running nutrient totals kept with them: the selected (or last
 // added) entry, each meal and the day. The totals change by the entry vectors added and
 // subtracted, so each meal's total stays the sum of its entries' nutrients and the day's the sum
-// of the meals'. Every edit marks the day modified.
+// of the meals'. Every edit marks the day modified, returns its inverse and tells the observers
+// what it changed.
 class CDayEditor
 {
 public:
@@ -23,26 +26,37 @@ public:
     int GetCurrentMeal() const { return m_nMeal; }
     void SetCurrentMeal(int nMeal) { m_nMeal = nMeal; }
 
+    // The observer learns of every edit from now on, until it is removed.
+    void AddObserver(IDayObserver& observer);
+    void RemoveObserver(IDayObserver& observer);
+
+    // Applies the edit and returns its inverse; the meal edits that change nothing are left out of
+    // the inverse and of what the observers are told.
+    DayEdit Apply(const DayEdit& edit);
+
     // Appends an entry to the current meal; an amount of 0 stores the serving weight. The entry's
     // nutrients become the entry nutrients.
-    void AddFood(FoodId id, std::uint16_t nAmount);
+    DayEdit AddFood(FoodId id, std::uint16_t nAmount);
 
     // Makes entry i of the current meal the entry whose nutrients are shown.
     void SelectEntry(int nEntry);
 
     // Removes entry i of the current meal; its nutrients become the entry nutrients.
-    void DeleteEntry(int nEntry);
+    DayEdit DeleteEntry(int nEntry);
 
-    // Gives entry i of the current meal a new amount; it must be the selected entry, whose
-    // nutrients as selected are taken out of the totals before the new ones go in.
-    void ChangeAmount(int nEntry, std::uint16_t nAmount);
+    // Gives entry i of the current meal a new amount; its new nutrients become the entry nutrients.
+    DayEdit ChangeAmount(int nEntry, std::uint16_t nAmount);
 
-    // Removes every entry of the six meals and zeroes the totals.
-    void ClearDay();
+    // Removes every entry of the meal, or of the six meals.
+    DayEdit ClearMeal(int nMeal);
+    DayEdit ClearDay();
+
+    // Gives each meal copies of the entries of that meal of the other day.
+    DayEdit ReplaceDay(const CTallyDoc& replacement);
 
     // Inserts copies of the entries into the meal as one block before entry nPosition (the meal's
     // count appends them), adding each entry's nutrients to the totals.
-    void InsertEntries(int nMeal, int nPosition, std::span<const CFood> entries);
+    DayEdit InsertEntries(int nMeal, int nPosition, std::span<const CFood> entries);
     // Removes nCount entries of the meal from entry nPosition on, taking each entry's nutrients out
     // of the totals, and returns them. The entry nutrients stay as they were.
     std::vector<CFood> RemoveEntries(int nMeal, int nPosition, int nCount);
@@ -63,6 +77,10 @@ public:
     const CTallyDoc& GetDay() const { return m_day; }
 
 private:
+    // Puts the meal edit's entries in place of the ones it removes and returns the meal edit that
+    // puts those back.
+    MealEdit ReplaceEntries(const MealEdit& edit);
+    bool ChangesEntries(const MealEdit& edit) const;
     void MarkModified();
     void AddToTotals(int nMeal, const NutrientVector& nutrients);
     void SubtractFromTotals(int nMeal, const NutrientVector& nutrients);
@@ -73,4 +91,5 @@ private:
     std::array<NutrientVector, MEAL_COUNT> m_mealNutrients{};
     NutrientVector m_dayNutrients;
     bool m_bEditedUnmodifiedDay = false;
+    std::vector<IDayObserver*> m_observers;
 };
