@@ -67,7 +67,7 @@ void FillFoodListWithLargestGroup(benchmark::State& state)
     QImage image(pFoods->size(), QImage::Format_RGB32);
     for (auto _ : state)
     {
-        open.view.ShowGroupFoods();
+        open.view.GetFoodBrowser().ShowGroupFoods();
         pFoods->doItemsLayout();
         pFoods->render(&image);
     }
@@ -105,16 +105,16 @@ void EatIntoBigMeal(benchmark::State& state)
     OpenDay open;
     for (int i = 0; i < kBigMeal; ++i)
         open.day.GetMeal(0).Append(static_cast<FoodId>(i % BUILTIN_FOOD_COUNT), 100);
-    open.view.ShowMealEntries();
+    open.view.GetMealPanel().ShowMealEntries();
     auto* pEntries = open.view.findChild<CFoodListBox*>("mealEntryList");
     PaintNow(open.view);
     MeasureAllLines(*pEntries);
     for (auto _ : state)
     {
-        open.view.AddSelectedFoodToMeal();
+        open.view.GetFoodBrowser().AddSelectedFoodToMeal();
         PaintNow(open.view);
         state.PauseTiming();
-        open.view.DeleteMealEntry();
+        open.view.GetMealPanel().DeleteMealEntry();
         PaintNow(open.view);
         state.ResumeTiming();
     }
@@ -206,7 +206,7 @@ void RepaintAnalysisPane(benchmark::State& state)
     OpenDay open;
     for (auto _ : state)
     {
-        open.view.PaintAnalysisPane();
+        open.view.GetAnalysisPane().PaintAnalysisPane();
         open.view.repaint();
     }
 }
@@ -227,7 +227,7 @@ void SearchAllFoodsOnTheView(benchmark::State& state)
     for (auto _ : state)
     {
         GetPersonalFoodDatabase().BeginCommand();
-        open.view.SearchFoods();
+        open.view.GetFoodBrowser().SearchFoods();
         PaintNow(open.view);
     }
     state.SetLabel(pszText);
@@ -247,7 +247,7 @@ void SortLargestGroup(benchmark::State& state)
     for (auto _ : state)
     {
         g_bSortAscending = !g_bSortAscending;
-        open.view.SortFoodList(NUTRIENT_ENERGY);
+        open.view.GetFoodBrowser().SortFoodList(NUTRIENT_ENERGY);
         pFoods->doItemsLayout();
         pFoods->render(&image);
     }
@@ -260,7 +260,7 @@ void OpenBigMeal(OpenDay& open)
 {
     for (int i = 0; i < kBigMeal; ++i)
         open.day.GetMeal(0).Append(static_cast<FoodId>(i % BUILTIN_FOOD_COUNT), 100);
-    open.view.ShowMealEntries();
+    open.view.GetMealPanel().ShowMealEntries();
     PaintNow(open.view);
     MeasureAllLines(*open.view.findChild<CFoodListBox*>("mealEntryList"));
 }
@@ -282,7 +282,7 @@ void UndoEatIntoBigMeal(benchmark::State& state)
 {
     OpenDay open;
     OpenBigMeal(open);
-    open.view.AddSelectedFoodToMeal();
+    open.view.GetFoodBrowser().AddSelectedFoodToMeal();
     UndoAndRedo(state, open);
 }
 BENCHMARK(UndoEatIntoBigMeal)->Unit(benchmark::kMillisecond);

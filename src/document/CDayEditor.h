@@ -47,7 +47,8 @@ public:
     // Gives entry i of the current meal a new amount; its new nutrients become the entry nutrients.
     DayEdit ChangeAmount(int nEntry, std::uint16_t nAmount);
 
-    // Removes every entry of the meal, or of the six meals.
+    // Removes every entry of the meal, or of the six meals. Each entry's nutrients come out of the
+    // totals, which so stay exact even where a meal's own total has passed the 32-bit range.
     DayEdit ClearMeal(int nMeal);
     DayEdit ClearDay();
 

@@ -4,6 +4,7 @@
 #include "fooddb/NutrientMath.h"
 #include "gui/CommandIds.h"
 #include "menugen/MenuRandom.h"
+#include "support/RecordingDayObserver.h"
 
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,14 @@ namespace
 constexpr int BREAKFAST = 0;
 constexpr int LUNCH = 2;
 constexpr int DINNER = 4;
+
+// The number of random edits of the undo test: LIPOTRAK_UNDO_TEST_EDITS for a longer run by hand,
+// else 400.
+int GetRandomEditCount()
+{
+    const QByteArray count = qgetenv("LIPOTRAK_UNDO_TEST_EDITS");
+    return count.isEmpty() ? 400 : count.toInt();
+}
 
 class TallyViewUndo : public MealEditViewTest
 {
@@ -62,7 +71,8 @@ TEST_F(TallyViewUndo, UndoingEveryEditRestoresTheOpenedDayAndRedoingGivesTheEdit
     };
 
     RandomPick pick(11);
-    for (int step = 0; step < 400; ++step)
+    const int nEdits = GetRandomEditCount();
+    for (int step = 0; step < nEdits; ++step)
     {
         SCOPED_TRACE(step);
         switch (pick(13))
@@ -203,4 +213,44 @@ TEST_F(TallyViewUndo, AGeneratedMenuIsOneStep)
     EXPECT_EQ(StoreDay(m_day), generated);
     EXPECT_EQ(MealList()->currentIndex(), nMenuMeal);
     ExpectViewFollowsDay(view, m_day);
+}
+
+TEST_F(TallyViewUndo, AnObserverOfTheDayHearsOfEachEditOnceWithWhatItChanged)
+{
+    m_day.GetMeal(LUNCH).Append(0, 100);
+    CTallyView& view = OpenView();
+    CRecordingDayObserver observer;
+    view.GetEditor().AddObserver(observer);
+    // The meal, first entry, entries removed and entries put in of each change told.
+    const auto told = [&observer]
+    {
+        std::vector<std::array<int, 4>> ranges;
+        for (const MealChange& meal : observer.changes.back().meals)
+            ranges.push_back({meal.nMeal, meal.nPosition, meal.nRemoved, meal.nInserted});
+        return ranges;
+    };
+    using Ranges = std::vector<std::array<int, 4>>;
+
+    FoodList()->SelectIndex(0);
+    Click("eatButton");
+    EXPECT_EQ(told(), (Ranges{{BREAKFAST, 0, 0, 1}}));
+    TypeAmount("50");
+    EXPECT_EQ(told(), (Ranges{{BREAKFAST, 0, 1, 1}}));
+    // The same amount again changes nothing and is told to nobody.
+    TypeAmount("50");
+    Undo();
+    EXPECT_EQ(observer.changes.size(), 3U);
+    Redo();
+    EXPECT_EQ(told(), (Ranges{{BREAKFAST, 0, 1, 1}}));
+    MealList()->setCurrentIndex(LUNCH);
+    view.HandleCommand(ID_EDIT_CUT_MEAL);
+    EXPECT_EQ(told(), (Ranges{{LUNCH, 0, 1, 0}}));
+
+    // A generated menu is one edit of several meals, with the day's totals after it.
+    SeedMenuRandom(12);
+    view.HandleCommand(ID_PREPARE_MENU);
+    EXPECT_EQ(observer.changes.size(), 6U);
+    EXPECT_GE(told().size(), 3U);
+    EXPECT_EQ(observer.changes.back().dayNutrients, ComputeDayNutrients(m_day));
+    view.GetEditor().RemoveObserver(observer);
 }

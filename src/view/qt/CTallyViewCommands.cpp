@@ -3,6 +3,7 @@
 #include "calculators/qt/CalculatorCommands.h"
 #include "document/CTallyDoc.h"
 #include "gui/CommandIds.h"
+#include "menugen/qt/CCalorieLevelDlg.h"
 #include "view/MealClipboard.h"
 #include "view/QuickAmounts.h"
 #include "view/ViewState.h"
@@ -18,29 +19,30 @@ const CTallyView::ViewCommand* CTallyView::FindViewCommand(int nCommand)
 
     static const ViewCommand commands[] = {
         // The meal clipboard and the history of meal edits.
-        {ID_EDIT_COPY_MEAL, [](CTallyView& view) { view.CopyMeal(); }, hasMealFood},
-        {ID_EDIT_CUT_MEAL, [](CTallyView& view) { view.CutMeal(); }, hasMealFood},
-        {ID_EDIT_CLEAR_MEAL, [](CTallyView& view) { view.ClearMeal(); }, hasMealFood},
-        {ID_EDIT_PASTE_MEAL, [](CTallyView& view) { view.PasteMeal(); },
+        {ID_EDIT_COPY_MEAL, [](CTallyView& view) { view.m_mealPanel.CopyMeal(); }, hasMealFood},
+        {ID_EDIT_CUT_MEAL, [](CTallyView& view) { view.m_mealPanel.CutMeal(); }, hasMealFood},
+        {ID_EDIT_CLEAR_MEAL, [](CTallyView& view) { view.m_mealPanel.ClearMeal(); }, hasMealFood},
+        {ID_EDIT_PASTE_MEAL, [](CTallyView& view) { view.m_mealPanel.PasteMeal(); },
          [](const CTallyView&) { return g_mealClipboard.Count() > 0; }},
-        {ID_EDIT_UNDO, [](CTallyView& view) { view.UndoEdit(); },
+        {ID_EDIT_UNDO, [](CTallyView& view) { view.m_history.Undo(); },
          [](const CTallyView& view) { return view.m_history.CanUndo(); }},
-        {ID_EDIT_REDO, [](CTallyView& view) { view.RedoEdit(); },
+        {ID_EDIT_REDO, [](CTallyView& view) { view.m_history.Redo(); },
          [](const CTallyView& view) { return view.m_history.CanRedo(); }},
         // Moving the focus between the areas of the view.
         {ID_NEXT_PANE, [](CTallyView& view) { view.FocusNextArea(true); }},
         {ID_PREV_PANE, [](CTallyView& view) { view.FocusNextArea(false); }},
         // Browsing, searching and ranking the foods.
-        {ID_SEARCH_FOOD, [](CTallyView& view) { view.ShowSearchMode(); }},
-        {ID_GO_TO_SEARCH_FIELD, [](CTallyView& view) { view.GoToSearchField(); }},
-        {ID_SHOW_FOOD_GROUPS, [](CTallyView& view) { view.ShowFoodGroups(); }},
-        {ID_PERSONAL_FOODS, [](CTallyView& view) { view.ShowPersonalFoods(); }},
-        {ID_REVERSE_GROUPS, [](CTallyView& view) { view.SetNormalGroupOrder(!g_bNormalGroupOrder); }},
-        {ID_FIND_LOWEST, [](CTallyView& view) { view.ShowFindMenu(false); }, hasDayFood},
-        {ID_FIND_HIGHEST, [](CTallyView& view) { view.ShowFindMenu(true); }, hasDayFood},
+        {ID_SEARCH_FOOD, [](CTallyView& view) { view.m_foodBrowser.ShowSearchMode(); }},
+        {ID_GO_TO_SEARCH_FIELD, [](CTallyView& view) { view.m_foodBrowser.GoToSearchField(); }},
+        {ID_SHOW_FOOD_GROUPS, [](CTallyView& view) { view.m_foodBrowser.ShowFoodGroups(); }},
+        {ID_PERSONAL_FOODS, [](CTallyView& view) { view.m_foodBrowser.ShowPersonalFoods(); }},
+        {ID_REVERSE_GROUPS,
+         [](CTallyView& view) { view.m_foodBrowser.SetNormalGroupOrder(!g_bNormalGroupOrder); }},
+        {ID_FIND_LOWEST, [](CTallyView& view) { view.m_mealPanel.ShowFindMenu(false); }, hasDayFood},
+        {ID_FIND_HIGHEST, [](CTallyView& view) { view.m_mealPanel.ShowFindMenu(true); }, hasDayFood},
         // Making personal foods.
-        {ID_NEW_PERSONAL_FOOD, [](CTallyView& view) { view.ShowNewPersonalFoodDialog(); }},
-        {ID_ADD_USDA_FOOD, [](CTallyView& view) { view.ShowUsdaFoodDialog(); }},
+        {ID_NEW_PERSONAL_FOOD, [](CTallyView& view) { view.m_foodBrowser.ShowNewPersonalFoodDialog(); }},
+        {ID_ADD_USDA_FOOD, [](CTallyView& view) { view.m_foodBrowser.ShowUsdaFoodDialog(); }},
         {ID_SAVE_MEAL_AS_FOOD, [](CTallyView& view) { view.SaveMealAsPersonalFood(); }},
         // Calculators and options, whose changes the % RDA column follows.
         {ID_SCREEN_COLOR, [](CTallyView& view) { view.ChooseScreenColor(); }},
@@ -52,7 +54,7 @@ const CTallyView::ViewCommand* CTallyView::FindViewCommand(int nCommand)
         // The pyramid and the menu generator.
         {ID_FOOD_PYRAMID, [](CTallyView& view) { view.ShowFoodPyramid(); }, hasDayFood},
         {ID_PREPARE_MENU, [](CTallyView& view) { view.PrepareMenu(); }},
-        {ID_MENU_OPTIONS, [](CTallyView& view) { view.EditCalorieLevel(); }},
+        {ID_MENU_OPTIONS, [](CTallyView& view) { EditCalorieLevel(&view); }},
     };
     const auto found = std::ranges::find(commands, nCommand, &ViewCommand::nCommand);
     return found == std::end(commands) ? nullptr : found;
@@ -62,7 +64,7 @@ bool CTallyView::HandleCommand(int nCommand)
 {
     if (IsQuickAmountCommand(nCommand))
     {
-        ApplyQuickAmount(nCommand);
+        m_mealPanel.ApplyQuickAmount(nCommand);
         return true;
     }
     const ViewCommand* pCommand = FindViewCommand(nCommand);
@@ -91,4 +93,17 @@ std::string CTallyView::GetCommandText(int nCommand) const
     default:
         return {};
     }
+}
+
+bool CTallyView::HandlePopupCommand(int nCommand)
+{
+    if (IsQuickAmountCommand(nCommand))
+        m_mealPanel.ApplyQuickAmount(nCommand);
+    else if (const std::optional<int> nSortNutrient = GetSortNutrient(nCommand))
+        m_foodBrowser.SortFoodList(*nSortNutrient);
+    else if (const std::optional<int> nFindNutrient = GetFindNutrient(nCommand))
+        m_mealPanel.FindExtremeFood(*nFindNutrient);
+    else
+        return false;
+    return true;
 }

@@ -4,7 +4,6 @@
 #include "gui/qt/AppText.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
-#include "view/qt/undo/EditSteps.h"
 
 namespace
 {
@@ -14,49 +13,32 @@ std::string FormatMenuText(int nFormat, const QString& stepName)
 }
 } // namespace
 
-CDayEditHistory::CDayEditHistory(CDayEditor& editor, IDayEntryEditor& entryEditor)
-    : m_editor(editor), m_entryEditor(entryEditor)
+CDayEditHistory::CDayEditHistory(CDayEditor& editor, IReplayedEditDisplay& display)
+    : m_editor(editor), m_display(display)
 {
 }
 
-void CDayEditHistory::RecordMealEdit(int nStepName, int nMeal, int nPosition, std::vector<CFood> removed,
-                                     std::vector<CFood> inserted)
+void CDayEditHistory::EditMeal(int nStepName, const Operation& operation)
 {
-    // Inside an edit of the day its step covers this one; an edit that changed nothing is no step.
-    if (m_nDayEditDepth > 0 || removed == inserted)
-        return;
-    auto* pStep = new CEditStep(m_entryEditor, LoadQString(nStepName), std::nullopt);
-    new CEntryBlockCommand(m_entryEditor, nMeal, nPosition, std::move(removed), std::move(inserted), pStep);
-    PushStep(pStep);
+    RunStep(nStepName, operation, std::nullopt);
 }
 
-void CDayEditHistory::BeginDayEdit()
+void CDayEditHistory::EditDay(int nStepName, const Operation& operation, int nMealAfter)
 {
-    if (m_nDayEditDepth++ > 0)
-        return;
-    m_dayBefore = CopyDayEntries();
-    m_nMealBefore = m_editor.GetCurrentMeal();
+    RunStep(nStepName, operation, CDayEditCommand::ShownMeals{m_editor.GetCurrentMeal(), nMealAfter});
 }
 
-void CDayEditHistory::EndDayEdit(int nStepName)
+void CDayEditHistory::RunStep(int nStepName, const Operation& operation,
+                              std::optional<CDayEditCommand::ShownMeals> shownMeals)
 {
-    if (--m_nDayEditDepth > 0)
+    DayEdit undoEdit = operation(m_editor);
+    if (undoEdit.IsEmpty())
         return;
-    DayEntries dayAfter = CopyDayEntries();
-    auto* pStep = new CEditStep(m_entryEditor, LoadQString(nStepName),
-                                CEditStep::ShownMeals{m_nMealBefore, m_editor.GetCurrentMeal()});
-    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
-    {
-        auto& before = m_dayBefore[static_cast<std::size_t>(nMeal)];
-        auto& after = dayAfter[static_cast<std::size_t>(nMeal)];
-        if (before != after)
-            new CEntryBlockCommand(m_entryEditor, nMeal, 0, std::move(before), std::move(after), pStep);
-    }
-    m_dayBefore = {};
-    if (pStep->childCount() == 0)
-        delete pStep; // nothing changed: no step to take back
-    else
-        PushStep(pStep);
+    // The day as it was before this step is the one opened or saved.
+    if (m_editor.TakeEditedUnmodifiedDay())
+        m_stack.setClean();
+    m_stack.push(
+        new CDayEditCommand(m_editor, m_display, LoadQString(nStepName), std::move(undoEdit), shownMeals));
 }
 
 std::string CDayEditHistory::GetUndoMenuText() const
@@ -79,22 +61,6 @@ void CDayEditHistory::Redo()
 {
     if (CanRedo())
         ReplayStep(&QUndoStack::redo);
-}
-
-CDayEditHistory::DayEntries CDayEditHistory::CopyDayEntries() const
-{
-    DayEntries entries;
-    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
-        entries[static_cast<std::size_t>(nMeal)] = CopyMealEntries(m_editor.GetDay().GetMeal(nMeal));
-    return entries;
-}
-
-void CDayEditHistory::PushStep(QUndoCommand* pStep)
-{
-    // The day as it was before this step is the one opened or saved.
-    if (m_editor.TakeEditedUnmodifiedDay())
-        m_stack.setClean();
-    m_stack.push(pStep);
 }
 
 void CDayEditHistory::ReplayStep(void (QUndoStack::*replay)())

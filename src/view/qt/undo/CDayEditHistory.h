@@ -1,33 +1,34 @@
 #pragma once
 
-#include "document/CTallyDoc.h"
+#include "document/DayEdit.h"
+#include "view/qt/undo/CDayEditCommand.h"
 
 #include <QUndoStack>
 
-#include <array>
+#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 class CDayEditor;
-class IDayEntryEditor;
+class IReplayedEditDisplay;
 
-// The undo history of one day's edits. The view makes each edit as the user asks for it and then
-// records it here as a step; undo and redo replay the steps through the view's own entry editing.
-// Undoing or redoing back to the day as it was opened or last saved leaves it unmodified.
+// The undo history of one day's edits. Each edit is an operation of the day's editor that returns
+// its inverse; the history runs it and keeps the inverse as one step, which undo applies and redo
+// applies again inverted. Undoing or redoing back to the day as it was opened or last saved leaves
+// it unmodified.
 class CDayEditHistory
 {
 public:
-    CDayEditHistory(CDayEditor& editor, IDayEntryEditor& entryEditor);
+    using Operation = std::function<DayEdit(CDayEditor&)>;
 
-    // Records an edit of one meal, made already: the removed entries, from entry nPosition on, were
-    // replaced by the inserted ones. nStepName is the string id of the step's name.
-    void RecordMealEdit(int nStepName, int nMeal, int nPosition, std::vector<CFood> removed,
-                        std::vector<CFood> inserted);
+    CDayEditHistory(CDayEditor& editor, IReplayedEditDisplay& display);
 
-    // The edits made between the two calls, of any meals, become one step; meal edits recorded in
-    // between are part of it, and a pair opened inside another folds into the outer one.
-    void BeginDayEdit();
-    void EndDayEdit(int nStepName);
+    // Runs the operation, an edit of the current meal, as a step named by the string id nStepName.
+    // An edit that changed nothing is no step.
+    void EditMeal(int nStepName, const Operation& operation);
+    // The same for an edit of several meals, which undone shows the meal current before it and
+    // redone the meal nMealAfter.
+    void EditDay(int nStepName, const Operation& operation, int nMealAfter);
 
     bool CanUndo() const { return m_stack.canUndo(); }
     bool CanRedo() const { return m_stack.canRedo(); }
@@ -39,18 +40,12 @@ public:
     void Redo();
 
 private:
-    using DayEntries = std::array<std::vector<CFood>, MEAL_COUNT>;
-
-    DayEntries CopyDayEntries() const;
-    // Takes the step, whose edits are done, into the history after the current one.
-    void PushStep(QUndoCommand* pStep);
+    void RunStep(int nStepName, const Operation& operation,
+                 std::optional<CDayEditCommand::ShownMeals> shownMeals);
     // Undoes or redoes one step; the day is unmodified when the history is back at its saved step.
     void ReplayStep(void (QUndoStack::*replay)());
 
     CDayEditor& m_editor;
-    IDayEntryEditor& m_entryEditor;
+    IReplayedEditDisplay& m_display;
     QUndoStack m_stack;
-    int m_nDayEditDepth = 0;
-    DayEntries m_dayBefore;
-    int m_nMealBefore = 0;
 };

@@ -1,65 +1,63 @@
-#include "strings/StringIds.h"
-#include "view/qt/CTallyView.h"
+#include "view/qt/CFoodBrowser.h"
 
-#include "document/CTallyDoc.h"
+#include "document/CMeal.h"
 #include "gui/qt/AppText.h"
 #include "gui/qt/MessageBox.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "view/qt/CFoodListBox.h"
 #include "view/qt/CNewPersonalFoodDlg.h"
 #include "view/qt/CRecipeFoodDlg.h"
 #include "view/qt/CUsdaFoodDlg.h"
 
-#include <QComboBox>
 #include <QPushButton>
 
 #include <algorithm>
 
-void CTallyView::ShowNewPersonalFoodDialog()
+void CFoodBrowser::ShowNewPersonalFoodDialog()
 {
-    CNewPersonalFoodDlg dialog(this);
+    CNewPersonalFoodDlg dialog(&m_window);
     RunPersonalFoodDialog(dialog);
 }
 
-void CTallyView::ShowUsdaFoodDialog()
+void CFoodBrowser::ShowUsdaFoodDialog()
 {
-    CUsdaFoodDlg dialog(this);
+    CUsdaFoodDlg dialog(&m_window);
     RunPersonalFoodDialog(dialog);
 }
 
-void CTallyView::SaveMealAsPersonalFood()
+void CFoodBrowser::SaveMealAsPersonalFood(const CMeal& meal, const QString& mealName)
 {
-    const CMeal& meal = m_pDay->GetMeal(m_editor.GetCurrentMeal());
     if (meal.Count() == 0)
     {
-        MessageBox::ShowMessage(this, LoadQString(IDS_MEAL_EMPTY));
+        MessageBox::ShowMessage(&m_window, LoadQString(IDS_MEAL_EMPTY));
         return;
     }
-    CRecipeFoodDlg dialog(this, meal, m_pMealList->currentText());
+    CRecipeFoodDlg dialog(&m_window, meal, mealName);
     RunPersonalFoodDialog(dialog);
 }
 
-void CTallyView::RunPersonalFoodDialog(CPersonalFoodDlg& dialog)
+void CFoodBrowser::RunPersonalFoodDialog(CPersonalFoodDlg& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || !dialog.GetAddedFood())
         return;
     m_addedPersonalFood = dialog.GetAddedFood();
     // The personal food list, with the new food selected for "I Eat".
     ShowPersonalFoods();
-    const std::vector<FoodListLine>& lines = m_pFoodList->GetLines();
+    const std::vector<FoodListLine>& lines = m_controls.pFoodList->GetLines();
     const auto added = std::ranges::find(lines, m_addedPersonalFood->id, &FoodListLine::id);
     if (added != lines.end())
-        m_pFoodList->SelectIndex(static_cast<int>(added - lines.begin()));
-    m_pEatButton->setFocus();
+        m_controls.pFoodList->SelectIndex(static_cast<int>(added - lines.begin()));
+    m_controls.pEatButton->setFocus();
 }
 
-bool CTallyView::CheckAddedFoodInPlace(FoodId id)
+bool CFoodBrowser::CheckAddedFoodInPlace(FoodId id)
 {
     if (!m_addedPersonalFood || m_addedPersonalFood->id != id || IsStillInPlace(*m_addedPersonalFood))
         return true;
     const std::string name = m_addedPersonalFood->food.name;
     // Told once: the list shows what the line holds now, and the user may choose it knowingly.
     m_addedPersonalFood.reset();
-    MessageBox::ShowMessage(this, QString::fromStdString(FormatString(IDS_ADDED_FOOD_REPLACED, {name})));
+    MessageBox::ShowMessage(&m_window, QString::fromStdString(FormatString(IDS_ADDED_FOOD_REPLACED, {name})));
     return false;
 }

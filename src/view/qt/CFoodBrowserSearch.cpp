@@ -1,5 +1,4 @@
-#include "strings/StringIds.h"
-#include "view/qt/CTallyView.h"
+#include "view/qt/CFoodBrowser.h"
 
 #include "fooddb/CFoodNameIndex.h"
 #include "fooddb/FoodSearch.h"
@@ -7,14 +6,13 @@
 #include "gui/qt/AppText.h"
 #include "gui/qt/CWaitCursor.h"
 #include "gui/qt/MessageBox.h"
-#include "strings/StringTable.h"
+#include "strings/StringIds.h"
 #include "view/qt/CFoodListBox.h"
 #include "view/qt/CPictureButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <functional>
 #include <new>
 
 namespace
@@ -40,19 +38,20 @@ bool CollectWhileMemoryLasts(const std::function<void()>& collect)
 }
 } // namespace
 
-void CTallyView::ShowSearchMode()
+void CFoodBrowser::ShowSearchMode()
 {
-    m_pGroupList->hide();
-    m_pNormalOrderButton->hide();
-    m_pReverseOrderButton->hide();
-    m_pSearchField->show();
-    m_pGlobalSearchButton->show();
-    m_pLocalSearchButton->show();
-    m_pSearchField->setText(LoadQString(IDS_SEARCH_PROMPT));
+    const Controls& c = m_controls;
+    c.pGroupList->hide();
+    c.pNormalOrderButton->hide();
+    c.pReverseOrderButton->hide();
+    c.pSearchField->show();
+    c.pGlobalSearchButton->show();
+    c.pLocalSearchButton->show();
+    c.pSearchField->setText(LoadQString(IDS_SEARCH_PROMPT));
     FocusSearchField();
 }
 
-void CTallyView::GoToSearchField()
+void CFoodBrowser::GoToSearchField()
 {
     if (IsInSearchMode())
         FocusSearchField();
@@ -60,20 +59,20 @@ void CTallyView::GoToSearchField()
         ShowSearchMode();
 }
 
-bool CTallyView::IsInSearchMode() const
+bool CFoodBrowser::IsInSearchMode() const
 {
-    return !m_pSearchField->isHidden();
+    return !m_controls.pSearchField->isHidden();
 }
 
-void CTallyView::FocusSearchField()
+void CFoodBrowser::FocusSearchField()
 {
-    m_pSearchField->selectAll();
-    m_pSearchField->setFocus();
+    m_controls.pSearchField->selectAll();
+    m_controls.pSearchField->setFocus();
 }
 
-void CTallyView::SearchFoods()
+void CFoodBrowser::SearchFoods()
 {
-    const std::optional<FoodSearchPattern> pattern = ReadSearchPattern(*m_pSearchField);
+    const std::optional<FoodSearchPattern> pattern = ReadSearchPattern(*m_controls.pSearchField);
     if (!pattern)
         return;
     ListSearchResult(
@@ -83,17 +82,17 @@ void CTallyView::SearchFoods()
             GetFoodNameIndex().Search(*pattern, addHit);
         },
         // The hits gathered before memory ran out are listed too.
-        [this](std::vector<FoodListLine> lines, bool) { m_pFoodList->SetLines(std::move(lines)); },
+        [this](std::vector<FoodListLine> lines, bool) { m_controls.pFoodList->SetLines(std::move(lines)); },
         IDS_NO_ENTRY_FOUND);
     SetSortIndicator(false);
 }
 
-void CTallyView::FilterFoodList()
+void CFoodBrowser::FilterFoodList()
 {
-    const std::vector<FoodListLine>& shown = m_pFoodList->GetLines();
+    const std::vector<FoodListLine>& shown = m_controls.pFoodList->GetLines();
     if (shown.empty())
         return;
-    const std::optional<FoodSearchPattern> pattern = ReadSearchPattern(*m_pSearchField);
+    const std::optional<FoodSearchPattern> pattern = ReadSearchPattern(*m_controls.pSearchField);
     if (!pattern)
         return;
     ListSearchResult(
@@ -109,14 +108,14 @@ void CTallyView::FilterFoodList()
         [this, &shown](std::vector<FoodListLine> kept, bool bComplete)
         {
             if (bComplete && kept.size() != shown.size())
-                m_pFoodList->SetLines(std::move(kept));
+                m_controls.pFoodList->SetLines(std::move(kept));
         },
         std::nullopt);
 }
 
-void CTallyView::ListSearchResult(const std::function<void(std::vector<FoodListLine>&)>& collect,
-                                  const std::function<void(std::vector<FoodListLine>, bool)>& show,
-                                  std::optional<int> nEmptyListMessage)
+void CFoodBrowser::ListSearchResult(const std::function<void(std::vector<FoodListLine>&)>& collect,
+                                    const std::function<void(std::vector<FoodListLine>, bool)>& show,
+                                    std::optional<int> nEmptyListMessage)
 {
     bool bComplete = false;
     {
@@ -126,9 +125,9 @@ void CTallyView::ListSearchResult(const std::function<void(std::vector<FoodListL
         show(std::move(lines), bComplete);
     }
     if (!bComplete)
-        MessageBox::ShowMessage(this, LoadQString(IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY));
-    else if (nEmptyListMessage && m_pFoodList->count() == 0)
-        MessageBox::ShowMessage(this, LoadQString(*nEmptyListMessage));
-    m_pFoodList->SelectIndex(0);
+        MessageBox::ShowMessage(&m_window, LoadQString(IDS_NOT_ENOUGH_MEMORY_TO_DISPLAY));
+    else if (nEmptyListMessage && m_controls.pFoodList->count() == 0)
+        MessageBox::ShowMessage(&m_window, LoadQString(*nEmptyListMessage));
+    m_controls.pFoodList->SelectIndex(0);
     FocusSearchField();
 }
