@@ -57,6 +57,7 @@ constexpr MenuItemSpec OPTIONS_MENU[] = {
     {ID_MENU_OPTIONS, "Dietora &Options ..."},
     {ID_PREPARE_MENU, "Culino, Prepare &Menu!"},
     {ID_FOOD_PYRAMID, "&Food Pyramid Analysis..."},
+    {ID_RICHEST_FOODS, "Foods &Richest in..."},
     SEPARATOR,
     {ID_SEARCH_FOOD, "&Search Food by Name"},
     {ID_SHOW_FOOD_GROUPS, "Show Food &Groups"},

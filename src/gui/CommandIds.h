@@ -63,6 +63,9 @@ inline constexpr int ID_NEW_PERSONAL_FOOD = 33300;
 inline constexpr int ID_ADD_USDA_FOOD = 33301;
 inline constexpr int ID_SAVE_MEAL_AS_FOOD = 33302;
 
+// The tracked nutrients beside the days
+inline constexpr int ID_RICHEST_FOODS = 33341;
+
 // Keys of the day window
 inline constexpr int ID_GO_TO_SEARCH_FIELD = 33310;
 

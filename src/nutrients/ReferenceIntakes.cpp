@@ -1,6 +1,7 @@
 #include "nutrients/ReferenceIntakes.h"
 
 #include "calculators/PersonFacts.h"
+#include "calculators/PersonFactsStore.h"
 #include "common/DecimalText.h"
 #include "common/TextLines.h"
 #include "strings/StringIds.h"
@@ -149,6 +150,12 @@ ReferenceIntakes GetReferenceIntakes(int nAge, int nPersonGroup)
             break;
     }
     return pChosen ? *pChosen : ReferenceIntakes{};
+}
+
+ReferenceIntakes ReadStoredReferenceIntakes()
+{
+    const PersonFacts person = ReadStoredPersonFacts();
+    return GetReferenceIntakes(person.nAge, person.nGroup);
 }
 
 std::string DescribeLifeStage(const LifeStage& stage)

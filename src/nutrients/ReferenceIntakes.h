@@ -60,6 +60,8 @@ std::optional<std::vector<ReferenceIntakes>> ParseReferenceIntakes(std::string_v
 // male, as in the caloric need). Men and women up to 8 are children; ages outside the group's
 // stages take its nearest one (a pregnancy at 13 that of 14-18), an age below 1 that of 1-3.
 ReferenceIntakes GetReferenceIntakes(int nAge, int nPersonGroup);
+// Those of the person of the stored caloric-need settings.
+ReferenceIntakes ReadStoredReferenceIntakes();
 
 // "Males, 19-30 years", "Pregnancy, 31-50 years", "Females, 71 years and over".
 std::string DescribeLifeStage(const LifeStage& stage);

@@ -81,13 +81,26 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     EXPECT_EQ(MenuItems("&Edit"),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
                            "&Paste Meal\tCtrl+V", "C&lear Meal", "Save Meal as Personal &Food..."}));
-    EXPECT_EQ(MenuItems("&Options"),
-              (QStringList{"Dietora &Options ...", "Culino, Prepare &Menu!", "&Food Pyramid Analysis...", "-",
-                           "&Search Food by Name", "Show Food &Groups", "&Personal Food Database",
-                           "New Personal Foo&d...", "Add &USDA Food...", "-", "Re&verse Food Group List", "-",
-                           "Choose Printer &Font ...", "Choose Screen &Color ...", "-",
-                           "Set Fat &Warning Level ...", "Set &Nutrient Intake Preference ...", "-",
-                           "Set &Mouse Button Input ..."}));
+    EXPECT_EQ(MenuItems("&Options"), (QStringList{"Dietora &Options ...",
+                                                  "Culino, Prepare &Menu!",
+                                                  "&Food Pyramid Analysis...",
+                                                  "Foods &Richest in...",
+                                                  "-",
+                                                  "&Search Food by Name",
+                                                  "Show Food &Groups",
+                                                  "&Personal Food Database",
+                                                  "New Personal Foo&d...",
+                                                  "Add &USDA Food...",
+                                                  "-",
+                                                  "Re&verse Food Group List",
+                                                  "-",
+                                                  "Choose Printer &Font ...",
+                                                  "Choose Screen &Color ...",
+                                                  "-",
+                                                  "Set Fat &Warning Level ...",
+                                                  "Set &Nutrient Intake Preference ...",
+                                                  "-",
+                                                  "Set &Mouse Button Input ..."}));
     const QStringList windowCommands{
         "&Cascade", "&Tile", "&Arrange Icons", "-", "Ne&xt Day\tCtrl+Tab", "Pre&vious Day\tCtrl+Shift+Tab"};
     EXPECT_EQ(MenuItems("&Window"), windowCommands);
@@ -111,7 +124,7 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     EXPECT_TRUE(m_pFrame->GetMdiArea()->subWindowList().isEmpty());
 }
 
-TEST_F(FrameTest, PersonalFoodCommandsTakeLettersOfTheirOwn)
+TEST_F(FrameTest, AddedCommandsTakeLettersOfTheirOwn)
 {
     Days().NewDay();
     const struct
@@ -125,6 +138,10 @@ TEST_F(FrameTest, PersonalFoodCommandsTakeLettersOfTheirOwn)
         {"&Options", ID_ADD_USDA_FOOD,
          "Add a food of the USDA table, in one of its household measures, to your personal food database"},
         {"&Edit", ID_SAVE_MEAL_AS_FOOD, "Save the current meal as one food of your personal food database"},
+        {"&Options", ID_RICHEST_FOODS,
+         "List the foods richest in a nutrient, per 100 g or per 100 kcal, to eat one or add it from the "
+         "USDA "
+         "table"},
     };
     auto mnemonic = [](const QString& text) { return text.at(text.indexOf('&') + 1).toUpper(); };
     for (const auto& c : cases)

@@ -1,10 +1,6 @@
-#include "ViewTestSupport.h"
+#include "DayInFrameTestSupport.h"
 
-#include "app/CRecentFileList.h"
-#include "app/qt/CDayWindow.h"
 #include "app/qt/CFrameStatusBar.h"
-#include "app/qt/CMainFrame.h"
-#include "app/qt/DayViewFactory.h"
 #include "calculators/CaloricEquivalence.h"
 #include "document/DayFile.h"
 #include "fooddb/NutrientMath.h"
@@ -46,33 +42,10 @@ private:
     std::function<void(const QLabel&)> m_painted;
 };
 
-// A real main frame with a real day view in it, as the program shows a day.
-class ViewInFrame : public testing::Test
+// The day in its frame, with the controls and keys the tests use.
+class ViewInFrame : public DayInFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        g_bNormalGroupOrder = true;
-        g_mealClipboard.Clear();
-        MessageBox::ResetRecord();
-        MessageBox::SetAutoAnswer(true, QMessageBox::No);
-        SetDayViewFactory({});
-        m_pFrame = std::make_unique<CMainFrame>(m_recentFiles);
-        m_pFrame->show();
-        m_pFrame->GetDocuments().NewDay();
-        QApplication::setActiveWindow(m_pFrame.get());
-        m_pView = qobject_cast<CTallyView*>(m_pFrame->GetDocuments().GetActiveWindow()->GetView());
-        ASSERT_NE(m_pView, nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_pFrame.reset();
-        g_mealClipboard.Clear();
-        MessageBox::ResetRecord();
-        MessageBox::SetAutoAnswer(false);
-    }
-
     template <class Widget> Widget* Find(const char* name) const
     {
         auto* pWidget = m_pView->findChild<Widget*>(name);
@@ -91,11 +64,6 @@ protected:
         auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         return pMenu ? pMenu->title() : QString();
     }
-
-    ScopedSettingsFile m_settings{kConfirmedUserSettings};
-    CRecentFileList m_recentFiles;
-    std::unique_ptr<CMainFrame> m_pFrame;
-    CTallyView* m_pView = nullptr;
 };
 } // namespace
 

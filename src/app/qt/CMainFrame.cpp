@@ -18,8 +18,10 @@
 #include "gui/ICommandTarget.h"
 #include "gui/qt/AppImages.h"
 #include "gui/qt/AppText.h"
+#include "gui/qt/CWaitCursor.h"
 #include "gui/qt/MessageBox.h"
 #include "menugen/MenuGenerationText.h"
+#include "nutrients/qt/CRichestFoodsDlg.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
@@ -189,6 +191,7 @@ void CMainFrame::RegisterHandlers()
              if (const IPrintModule* pPrinting = GetPrintModule(this))
                  pPrinting->ChoosePrinterFont(this);
          }},
+        {ID_RICHEST_FOODS, [this] { ShowRichestFoods(); }},
     };
 }
 
@@ -558,4 +561,23 @@ void CMainFrame::ShowAbout()
 {
     CAboutDlg dialog(this);
     dialog.exec();
+}
+
+INutrientDayWindow* CMainFrame::GetActiveNutrientDay() const
+{
+    const CDayWindow* pWindow = m_documents.GetActiveWindow();
+    return pWindow != nullptr ? dynamic_cast<INutrientDayWindow*>(pWindow->GetView()) : nullptr;
+}
+
+void CMainFrame::ShowRichestFoods()
+{
+    if (m_pRichestFoods == nullptr)
+    {
+        const CWaitCursor wait; // the first list reads the USDA tables
+        m_pRichestFoods = new CRichestFoodsDlg([this] { return GetActiveNutrientDay(); }, this);
+    }
+    m_pRichestFoods->StartWithLeastReachedNutrient();
+    m_pRichestFoods->show();
+    m_pRichestFoods->raise();
+    m_pRichestFoods->activateWindow();
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 class CFrameStatusBar;
+class CRichestFoodsDlg;
+class INutrientDayWindow;
 class CHelpWindow;
 class CRecentFileList;
 class QAction;
@@ -79,6 +81,9 @@ private:
     void LaunchHelp(const QString& section);
     void ShowPrintSetup();
     void ShowAbout();
+    // The active day's view as the nutrient windows follow it, or null.
+    INutrientDayWindow* GetActiveNutrientDay() const;
+    void ShowRichestFoods();
 
     CRecentFileList& m_recentFiles;
     QMdiArea* m_pMdiArea;
@@ -101,5 +106,6 @@ private:
     bool m_bIdleUpdatePending = false;
     bool m_bMenuUndoTold = false;
     QString m_caption;
-    CHelpWindow* m_pHelpWindow = nullptr; // made on first use, a child of the frame
+    CHelpWindow* m_pHelpWindow = nullptr;        // made on first use, a child of the frame
+    CRichestFoodsDlg* m_pRichestFoods = nullptr; // made on first use, it reads the nutrient tables
 };

@@ -242,15 +242,21 @@ void CFoodBrowser::ShowFoodContextMenu(const QPoint& point)
         EatSelectedFood(*chosen);
 }
 
+bool CFoodBrowser::EatFood(FoodId id, int nQuickAmountCommand)
+{
+    if (!CheckAddedFoodInPlace(id))
+        return false;
+    emit FoodEaten(id, nQuickAmountCommand);
+    return true;
+}
+
 void CFoodBrowser::EatSelectedFood(int nQuickAmountCommand)
 {
     const int nSelected = m_controls.pFoodList->GetSelectedIndex();
     if (nSelected < 0)
         return;
-    const FoodId id = m_controls.pFoodList->GetLine(nSelected).id;
-    if (!CheckAddedFoodInPlace(id))
+    if (!EatFood(m_controls.pFoodList->GetLine(nSelected).id, nQuickAmountCommand))
         return;
-    emit FoodEaten(id, nQuickAmountCommand);
     // Ready for the next search.
     if (IsInSearchMode())
         FocusSearchField();

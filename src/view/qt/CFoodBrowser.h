@@ -61,9 +61,10 @@ public:
     void ShowPersonalFoods();
     void SetSortIndicator(bool bSorted);
 
-    // Making personal foods: typed in, from the USDA table, or from a meal.
+    // Making personal foods: typed in, from the USDA table (with a food of it chosen first, when
+    // given), or from a meal.
     void ShowNewPersonalFoodDialog();
-    void ShowUsdaFoodDialog();
+    void ShowUsdaFoodDialog(std::optional<int> nNdb = std::nullopt);
     void SaveMealAsPersonalFood(const CMeal& meal, const QString& mealName);
 
     // Searching the foods by a part of their names.
@@ -80,6 +81,9 @@ public:
 
     // "I Eat": one serving of the selected food.
     void AddSelectedFoodToMeal();
+    // Offers the food to the meal as "I Eat" does, with the quick amount of the command when it is
+    // not 0; false when it is refused (CheckAddedFoodInPlace).
+    bool EatFood(FoodId id, int nQuickAmountCommand);
     void ShowFoodContextMenu(const QPoint& point);
 
     // The personal food file changed: the lines of personal foods show what it holds now.

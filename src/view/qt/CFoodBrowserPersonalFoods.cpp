@@ -20,9 +20,11 @@ void CFoodBrowser::ShowNewPersonalFoodDialog()
     RunPersonalFoodDialog(dialog);
 }
 
-void CFoodBrowser::ShowUsdaFoodDialog()
+void CFoodBrowser::ShowUsdaFoodDialog(std::optional<int> nNdb)
 {
     CUsdaFoodDlg dialog(&m_window);
+    if (nNdb)
+        dialog.SelectFood(*nNdb);
     RunPersonalFoodDialog(dialog);
 }
 

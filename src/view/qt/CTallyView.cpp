@@ -248,3 +248,9 @@ PyramidServings CTallyView::GetDayPyramidServings() const
 {
     return ComputeDayPyramidServings(*m_pDay);
 }
+
+std::optional<int> CTallyView::GetSelectedEntry() const
+{
+    const int nEntry = m_mealPanel.GetControls().pMealEntryList->GetSelectedIndex();
+    return nEntry >= 0 ? std::optional(nEntry) : std::nullopt;
+}

@@ -3,6 +3,7 @@
 #include "document/CDayEditor.h"
 #include "gui/ICommandTarget.h"
 #include "menugen/IMealEditor.h"
+#include "nutrients/INutrientDayWindow.h"
 #include "view/ViewGeometry.h"
 #include "view/qt/CAnalysisPane.h"
 #include "view/qt/CFoodBrowser.h"
@@ -22,7 +23,7 @@ class QKeyEvent;
 // The window of one day: the meal panel on the left, the food browser on the right and the
 // analysis pane below them. The window places the panels, wires them to the day's editor and
 // history, routes the commands of the menus to them and moves the keyboard focus between them.
-class CTallyView : public QWidget, public ICommandTarget, public IMealEditor
+class CTallyView : public QWidget, public ICommandTarget, public IMealEditor, public INutrientDayWindow
 {
     Q_OBJECT
 
@@ -51,6 +52,13 @@ public:
     std::int32_t GetCurrentMealEnergy() const override;
     std::int32_t GetDayTotalFat() const override;
     PyramidServings GetDayPyramidServings() const override;
+
+    // The day as the nutrient windows see it.
+    const CTallyDoc& GetDay() const override { return *m_pDay; }
+    int GetCurrentMeal() const override { return m_editor.GetCurrentMeal(); }
+    std::optional<int> GetSelectedEntry() const override;
+    void EatFood(FoodId id) override { m_foodBrowser.EatFood(id, 0); }
+    void AddUsdaFood(int nNdb) override { m_foodBrowser.ShowUsdaFoodDialog(nNdb); }
 
     CMealPanel& GetMealPanel() { return m_mealPanel; }
     CFoodBrowser& GetFoodBrowser() { return m_foodBrowser; }

@@ -1,6 +1,8 @@
 #include "view/qt/CUsdaFoodDlg.h"
 
 #include "gui/qt/AppText.h"
+#include "gui/qt/PickList.h"
+#include "nutrients/NutrientTable.h"
 #include "nutrients/PersonalFoodRecording.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
@@ -73,15 +75,8 @@ void CUsdaFoodDlg::SetUpFoodTable()
 {
     m_pFoodTable->setObjectName("usdaTable");
     m_pFoodTable->setModel(m_pModel);
-    m_pFoodTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pFoodTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pFoodTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pFoodTable->setAlternatingRowColors(true);
-    m_pFoodTable->setWordWrap(false);
-    m_pFoodTable->verticalHeader()->hide();
-    // Fixed row heights and column widths, so that no row is measured when the list changes.
-    m_pFoodTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_pFoodTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + ROW_PADDING);
+    SetUpPickList(*m_pFoodTable, ROW_PADDING);
+    // Fixed column widths too, so that no row is measured when the list changes.
     QHeaderView* pHeader = m_pFoodTable->horizontalHeader();
     pHeader->setSectionResizeMode(QHeaderView::Fixed);
     pHeader->setSectionResizeMode(CUsdaFoodModel::COLUMN_FOOD, QHeaderView::Stretch);
@@ -128,6 +123,19 @@ void CUsdaFoodDlg::FilterFoods(const QString& query)
         m_pFoodTable->setCurrentIndex(m_pModel->index(0, CUsdaFoodModel::COLUMN_FOOD));
     else
         ShowFood(-1);
+}
+
+void CUsdaFoodDlg::SelectFood(int nNdb)
+{
+    m_pSearchField->clear();
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        if (ParseNdb(m_table.At(m_pModel->GetFoodIndex(row)).ndb) == nNdb)
+        {
+            const QModelIndex food = m_pModel->index(row, CUsdaFoodModel::COLUMN_FOOD);
+            m_pFoodTable->setCurrentIndex(food);
+            m_pFoodTable->scrollTo(food, QAbstractItemView::PositionAtCenter);
+            return;
+        }
 }
 
 const UsdaFood* CUsdaFoodDlg::GetCurrentFood() const

@@ -26,6 +26,9 @@ class CUsdaFoodDlg : public CPersonalFoodDlg
 public:
     explicit CUsdaFoodDlg(QWidget* pParent);
 
+    // Lists every food with the one of the NDB number chosen, when the table has it.
+    void SelectFood(int nNdb);
+
 protected:
     std::optional<PersonalFood> CollectFood() override;
     std::optional<PersonalFoodSource> CollectSource() const override;
