@@ -8,8 +8,8 @@ std::string FormatMessage(std::string_view pattern, std::initializer_list<std::s
     std::string result;
     for (std::size_t i = 0; i < pattern.size(); ++i)
     {
-        const bool bPlaceholder = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-                                  pattern[i + 1] <= '9';
+        const bool bPlaceholder =
+            pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
         const std::size_t index = bPlaceholder ? static_cast<std::size_t>(pattern[i + 1] - '1') : 0;
         if (bPlaceholder && index < values.size())
         {

@@ -69,9 +69,9 @@ void CArchive::ReadObject(CObject& object)
     else
     {
         const std::uint32_t classIndex = tag & ~CLASS_REFERENCE_TAG;
-        const bool bKnownClass = std::ranges::any_of(m_classIndices, [&](const auto& entry) {
-            return entry.first == object.GetClassName() && entry.second == classIndex;
-        });
+        const bool bKnownClass = std::ranges::any_of(
+            m_classIndices, [&](const auto& entry)
+            { return entry.first == object.GetClassName() && entry.second == classIndex; });
         if ((tag & CLASS_REFERENCE_TAG) == 0 || !bKnownClass)
             throw ArchiveFormatError("bad object tag");
     }

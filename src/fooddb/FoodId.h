@@ -12,7 +12,10 @@ inline constexpr int NUTRIENT_COUNT = 8;
 inline constexpr int PYRAMID_GROUP_COUNT = 6;
 inline constexpr int MENU_LEVEL_COUNT = 3;
 
-inline constexpr bool IsBuiltinFood(FoodId id) { return id < BUILTIN_FOOD_COUNT; }
+inline constexpr bool IsBuiltinFood(FoodId id)
+{
+    return id < BUILTIN_FOOD_COUNT;
+}
 
 // Nutrient order shared by every table, vector, dialog and report.
 enum Nutrient

@@ -29,7 +29,10 @@ const FoodNutrientRecord kNoNutrients{};
 const FoodPortionRecord kNoPortions{};
 } // namespace
 
-std::span<const FoodGroupRange, FOOD_GROUP_COUNT> GetFoodGroupRanges() { return kGroupRanges; }
+std::span<const FoodGroupRange, FOOD_GROUP_COUNT> GetFoodGroupRanges()
+{
+    return kGroupRanges;
+}
 
 FoodGroupRange GetFoodGroupRange(int group)
 {

@@ -48,11 +48,11 @@ inline constexpr std::array<NutrientDescriptor, NUTRIENT_COUNT> g_nutrientDescri
     {NUTRIENT_WEIGHT, 1, {IntakeRule::Fixed, 1}, {}, {}},
     {NUTRIENT_ENERGY, 10, {IntakeRule::Energy}, {9, 0}, {11, 0}},
     {NUTRIENT_PROTEIN, 100, {IntakeRule::Protein}, {9, 0}, {12, 0}},
-    {NUTRIENT_CARBOHYDRATE, 100, {IntakeRule::EnergyDivided, 8}, {10, 0}, {15, 0}}, // a minimum
-    {NUTRIENT_TOTAL_FAT, 100, {IntakeRule::EnergyDivided, 30}, {5, 0}, {10, 0}},     // a maximum
+    {NUTRIENT_CARBOHYDRATE, 100, {IntakeRule::EnergyDivided, 8}, {10, 0}, {15, 0}},   // a minimum
+    {NUTRIENT_TOTAL_FAT, 100, {IntakeRule::EnergyDivided, 30}, {5, 0}, {10, 0}},      // a maximum
     {NUTRIENT_SATURATED_FAT, 100, {IntakeRule::EnergyDivided, 100}, {5, 0}, {10, 0}}, // a maximum
-    {NUTRIENT_CHOLESTEROL, 10, {IntakeRule::Fixed, 300}, {0, 0}, {10, 0}},             // a maximum
-    {NUTRIENT_SODIUM, 1, {IntakeRule::Fixed, 2400}, {0, 500}, {0, 2400}},              // a maximum
+    {NUTRIENT_CHOLESTEROL, 10, {IntakeRule::Fixed, 300}, {0, 0}, {10, 0}},            // a maximum
+    {NUTRIENT_SODIUM, 1, {IntakeRule::Fixed, 2400}, {0, 500}, {0, 2400}},             // a maximum
 }};
 
 constexpr bool AreInNutrientOrder(const std::array<NutrientDescriptor, NUTRIENT_COUNT>& descriptors)

@@ -17,8 +17,9 @@ inline constexpr std::size_t PERSONAL_FOOD_GROUP_FIELD = PERSONAL_FOOD_AMOUNT_FI
 inline constexpr std::size_t PERSONAL_FOOD_FIELD_COUNT = PERSONAL_FOOD_GROUP_FIELD + 1;
 // The amounts are read as the nutrient vector of a serving. The format stays as it is when the
 // analysis tracks more: a new nutrient of personal foods is kept beside the file, as the sources are.
-static_assert(PERSONAL_FOOD_AMOUNT_FIELD_COUNT == NUTRIENT_COUNT,
-              "a personal food line holds the serving weight and seven nutrients, whatever the analysis shows");
+static_assert(
+    PERSONAL_FOOD_AMOUNT_FIELD_COUNT == NUTRIENT_COUNT,
+    "a personal food line holds the serving weight and seven nutrients, whatever the analysis shows");
 
 // The values of one personal food line: the serving weight in grams, the seven nutrients of one
 // serving in display units, and the pyramid group 0..5 (or NO_PYRAMID_GROUP).

@@ -20,7 +20,10 @@ std::string LoadString(int id)
     return found == GetStrings().end() ? std::string() : found->second;
 }
 
-bool HasString(int id) { return GetStrings().contains(id); }
+bool HasString(int id)
+{
+    return GetStrings().contains(id);
+}
 
 std::string FormatString(int id, std::initializer_list<std::string_view> arguments)
 {

@@ -21,9 +21,15 @@ std::string Unescape(std::string_view text, int lineNumber)
         const char next = i + 1 < text.size() ? text[++i] : '\0';
         switch (next)
         {
-        case 'n': result += '\n'; break;
-        case 't': result += '\t'; break;
-        case '\\': result += '\\'; break;
+        case 'n':
+            result += '\n';
+            break;
+        case 't':
+            result += '\t';
+            break;
+        case '\\':
+            result += '\\';
+            break;
         default:
             throw StringTableError("string table line " + std::to_string(lineNumber) + ": bad escape");
         }

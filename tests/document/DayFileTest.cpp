@@ -14,7 +14,9 @@ namespace
 using namespace std::string_literals;
 
 // 244 g of food 0 and 100 g of personal food 643 at breakfast, 184 g of food 173 at dinner.
-const std::string kThreeEntries = "\x02\x00\xFF\xFF\x00\x00\x05\x00" "CFood" "\x00\x00\xF4\x00\x01\x80\x83\x02\x64\x00"
+const std::string kThreeEntries = "\x02\x00\xFF\xFF\x00\x00\x05\x00"
+                                  "CFood"
+                                  "\x00\x00\xF4\x00\x01\x80\x83\x02\x64\x00"
                                   "\x00\x00\x00\x00\x00\x00\x01\x00\x01\x80\xAD\x00\xB8\x00\x00\x00"s;
 
 CTallyDoc MakeThreeEntryDay()
@@ -47,7 +49,9 @@ TEST(DayFile, StoresTheDocumentedBytes)
     CTallyDoc dinnerOnly;
     dinnerOnly.GetMeal(4).Append(643, 250);
     dinnerOnly.GetMeal(4).Append(1, 2);
-    EXPECT_EQ(StoreDay(dinnerOnly), "\0\0\0\0\0\0\0\0\x02\x00\xFF\xFF\x00\x00\x05\x00" "CFood" "\x83\x02\xFA\x00"
+    EXPECT_EQ(StoreDay(dinnerOnly), "\0\0\0\0\0\0\0\0\x02\x00\xFF\xFF\x00\x00\x05\x00"
+                                    "CFood"
+                                    "\x83\x02\xFA\x00"
                                     "\x01\x80\x01\x00\x02\x00\x00\x00"s);
 }
 
@@ -72,7 +76,8 @@ TEST(DayFile, RefusesMalformedStreams)
     wrongSchema[4] = 1;
     std::string objectReference = kThreeEntries; // tag 0x8002 names the first object, not the class
     objectReference[17] = 2;
-    const std::string longName = "\x01\x00\xFF\xFF\x00\x00\x40\x00"s + std::string(64, 'C') + std::string(14, '\0');
+    const std::string longName =
+        "\x01\x00\xFF\xFF\x00\x00\x40\x00"s + std::string(64, 'C') + std::string(14, '\0');
     const struct
     {
         const char* what;
@@ -102,7 +107,8 @@ TEST(DayFile, ReadFailuresGiveTheUserMessages)
     EXPECT_EQ(ReadDayFile(day, folder.Write("short.dmy", std::string(11, '\0'))), "Unexpected file format.");
     const std::string missing = folder.PathOf("missing.dmy");
     EXPECT_EQ(ReadDayFile(day, missing),
-              missing + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+              missing +
+                  "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
     EXPECT_EQ(ReadDayFile(day, folder.Write("ok.dmy", kThreeEntries)), "");
 }
 
@@ -192,7 +198,8 @@ TEST(DayFile, AFailedSaveLeavesTheOldFileIntact)
     CTallyDoc loaded;
     EXPECT_EQ(ReadDayFile(loaded, path), "");
     EXPECT_EQ(loaded.CountEntries(), 32764);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.PathOf("")), {}), 1) << "no temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.PathOf("")), {}), 1)
+        << "no temporary file left";
 }
 
 TEST(DayFile, AReadOnlyFileIsNotReplaced)
@@ -201,12 +208,14 @@ TEST(DayFile, AReadOnlyFileIsNotReplaced)
     const std::string path = folder.Write("locked.dmy", kThreeEntries);
     ::chmod(path.c_str(), 0444);
     CTallyDoc empty;
-    EXPECT_EQ(WriteDayFile(empty, path), "Unable to write to " + path + ", it is read-only or opened by someone else.");
+    EXPECT_EQ(WriteDayFile(empty, path),
+              "Unable to write to " + path + ", it is read-only or opened by someone else.");
     EXPECT_EQ(ReadFileBytes(path), kThreeEntries);
 
     const std::string badFolder = folder.PathOf("no-such-folder/day.dmy");
     EXPECT_EQ(WriteDayFile(empty, badFolder),
-              badFolder + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+              badFolder +
+                  "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
 }
 
 TEST(DayFile, AFileInAReadOnlyFolderIsNotReplaced)
@@ -272,7 +281,8 @@ TEST(DayFile, EveryKindOfFileErrorHasItsMessage)
         bool bWriting;
         std::string message;
     } cases[] = {
-        {ENOENT, false, path + "\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+        {ENOENT, false,
+         path + "\nCannot find this file.\nPlease verify that the correct path and file name are given."},
         {EACCES, false, "Unable to read from " + path + ", it is opened by someone else."},
         {EROFS, true, "Unable to write to " + path + ", it is read-only or opened by someone else."},
         {ENOSPC, true, "Destination disk drive is full."},

@@ -58,7 +58,8 @@ TEST(FoodTable, GroupsAreContiguousAndCoverEveryFood)
 TEST(FoodAssetParser, ReadsARow)
 {
     const BuiltinFoodTable table =
-        ParseFoodAsset("# comment\n0\t0\tMilk\t1 cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244\n");
+        ParseFoodAsset("# comment\n0\t0\tMilk\t1 "
+                       "cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244\n");
     EXPECT_EQ(table[0].name, "Milk");
     EXPECT_EQ(table[0].serving, "1 cup");
     EXPECT_EQ(table[0].nutrients, (FoodNutrientRecord{244, 614, 329, 466, 334, 208, 136, 49}));
@@ -68,7 +69,8 @@ TEST(FoodAssetParser, ReadsARow)
 
 TEST(FoodAssetParser, RefusesMalformedRows)
 {
-    const std::string good = "\t0\tMilk\t1 cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244";
+    const std::string good =
+        "\t0\tMilk\t1 cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244";
     const struct
     {
         const char* what;
@@ -77,12 +79,19 @@ TEST(FoodAssetParser, RefusesMalformedRows)
         {"too few columns", "0\t0\tMilk\t1 cup\t244"},
         {"id beyond the table", "643" + good},
         {"food outside its group", "19" + good},
-        {"value above 10000", "0\t0\tMilk\t1 cup\t244\t10001\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
-        {"zero serving weight", "0\t0\tMilk\t1 cup\t0\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
-        {"zero menu portion", "0\t0\tMilk\t1 cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t0\t195\t244"},
-        {"not a number", "0\t0\tMilk\t1 cup\t24x\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
-        {"empty name", "0\t0\t\t1 cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
-        {"text too long", "0\t0\t" + std::string(90, 'M') + "\t1 cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
+        {"value above 10000",
+         "0\t0\tMilk\t1 cup\t244\t10001\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
+        {"zero serving weight",
+         "0\t0\tMilk\t1 cup\t0\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
+        {"zero menu portion",
+         "0\t0\tMilk\t1 cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t0\t195\t244"},
+        {"not a number",
+         "0\t0\tMilk\t1 cup\t24x\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
+        {"empty name",
+         "0\t0\t\t1 cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
+        {"text too long",
+         "0\t0\t" + std::string(90, 'M') +
+             "\t1 cup\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244"},
         {"ids out of order", "1" + good + "\n0" + good},
     };
     for (const auto& c : cases)

@@ -8,7 +8,10 @@
 
 namespace
 {
-NutrientVector Vector(std::array<std::int32_t, NUTRIENT_COUNT> values) { return NutrientVector{values}; }
+NutrientVector Vector(std::array<std::int32_t, NUTRIENT_COUNT> values)
+{
+    return NutrientVector{values};
+}
 } // namespace
 
 TEST(NutrientMath, BuiltinFoodsTruncateEveryNutrient)
@@ -55,8 +58,8 @@ TEST(NutrientMath, PyramidServingsCountInEveryGroupOfTheFood)
 TEST(NutrientMath, PersonalFoodsScaleTheirServing)
 {
     TemporaryFolder folder;
-    OpenPersonalFoodDatabase(
-        folder.Write("userfood.txt", "\"Oatmeal cookie, homemade [1 cookie]\",18,80,1,12,3,1,5,60,6\n\"Plain\"\n"));
+    OpenPersonalFoodDatabase(folder.Write(
+        "userfood.txt", "\"Oatmeal cookie, homemade [1 cookie]\",18,80,1,12,3,1,5,60,6\n\"Plain\"\n"));
     EXPECT_EQ(ComputeEntryNutrients(643, 0), Vector({18, 80, 1, 12, 3, 1, 5, 60}));
     EXPECT_EQ(ComputeEntryNutrients(643, 36), Vector({36, 160, 2, 24, 6, 2, 10, 120}));
     EXPECT_EQ(ComputeEntryNutrients(643, 10), Vector({10, 44, 0, 6, 1, 0, 2, 33}));
@@ -100,8 +103,8 @@ TEST(NutrientMath, FormatServingCount)
         double value;
         const char* text;
     } cases[] = {
-        {0, "0.0"}, {0.04, ".0"}, {0.5, "0.5"}, {1.0, "1.0"}, {2.25, "2.3"},
-        {9.94, "9.9"}, {9.96, "9"}, {12.7, "12"}, {15.8, "15"}, {0.05, "0.1"},
+        {0, "0.0"},    {0.04, ".0"}, {0.5, "0.5"}, {1.0, "1.0"}, {2.25, "2.3"},
+        {9.94, "9.9"}, {9.96, "9"},  {12.7, "12"}, {15.8, "15"}, {0.05, "0.1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatServingCount(c.value), c.text) << c.value;

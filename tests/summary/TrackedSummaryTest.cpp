@@ -23,7 +23,6 @@ protected:
                                  intake, pTracked);
     }
 
-
     CPersonalFoodSources m_noRecords;
     CFoodNutrients m_foods{GetRepositoryNutrientTable(), m_noRecords};
 };

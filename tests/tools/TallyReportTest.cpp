@@ -46,8 +46,11 @@ TEST(TallyReport, JsonTotalsEqualTheSumOfTheEntries)
     TemporaryFolder folder;
     const RunResult result = RunTallyReport(folder, "--json '" + kExample + "'");
     ASSERT_EQ(result.exitCode, 0);
-    EXPECT_NE(result.out.find("{\"id\":0,\"food\":\"Milk [1 cup]\",\"amount\":244,\"nutrients\":[244,149,8,11,8,5,33,119]}"),
-              std::string::npos) << result.out;
+    EXPECT_NE(
+        result.out.find(
+            "{\"id\":0,\"food\":\"Milk [1 cup]\",\"amount\":244,\"nutrients\":[244,149,8,11,8,5,33,119]}"),
+        std::string::npos)
+        << result.out;
     EXPECT_NE(result.out.find("\"total\":[245,149,8,11,8,5,33,119],\"fatShare\":49"), std::string::npos);
 }
 
@@ -71,16 +74,22 @@ TEST(TallyReport, JsonStaysValidForPersonalFoodsInAnyEncoding)
         std::string name;
         std::string json;
     } cases[] = {
-        {"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e"}, // UTF-8 stays
-        {"Cr\xE8me br\xFBl\xE9" "e", "Cr\\u00e8me br\\u00fbl\\u00e9e"},                 // Latin-1 bytes
-        {"Bad \xC3 end \xED\xA0\x80", "Bad \\u00c3 end \\u00ed\\u00a0\\u0080"},           // broken sequences
+        {"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "e",
+         "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "e"}, // UTF-8 stays
+        {"Cr\xE8me br\xFBl\xE9"
+         "e",
+         "Cr\\u00e8me br\\u00fbl\\u00e9e"},                                     // Latin-1 bytes
+        {"Bad \xC3 end \xED\xA0\x80", "Bad \\u00c3 end \\u00ed\\u00a0\\u0080"}, // broken sequences
     };
     for (const auto& c : cases)
     {
         TemporaryFolder folder;
         folder.Write("userfood.txt", "\"" + c.name + "\",100,300\n");
         const RunResult result = RunTallyReport(folder, "--json '" + kExample + "'");
-        EXPECT_NE(result.out.find("{\"id\":643,\"food\":\"" + c.json + "\","), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("{\"id\":643,\"food\":\"" + c.json + "\","), std::string::npos)
+            << result.out;
     }
 }
 

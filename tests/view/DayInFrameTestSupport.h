@@ -2,9 +2,9 @@
 
 #include "ViewTestSupport.h"
 
+#include "app/CRecentFileList.h"
 #include "app/qt/CDayWindow.h"
 #include "app/qt/CMainFrame.h"
-#include "app/CRecentFileList.h"
 #include "app/qt/DayViewFactory.h"
 #include "view/MealClipboard.h"
 

@@ -16,7 +16,7 @@
 namespace
 {
 constexpr FoodId MILK = 0;
-constexpr int ID_FIRST_SERVING_ITEM = ID_QUICK_SERVING_FIRST; // ".1"
+constexpr int ID_FIRST_SERVING_ITEM = ID_QUICK_SERVING_FIRST;     // ".1"
 constexpr int ID_THIRD_SERVING_ITEM = ID_QUICK_SERVING_FIRST + 3; // ".33"
 constexpr int ID_THIRD_OUNCE = ID_QUICK_OUNCE_FIRST + 2;
 constexpr int ID_EIGHTH_OUNCE = ID_QUICK_OUNCE_LAST;

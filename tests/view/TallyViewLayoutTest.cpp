@@ -21,7 +21,6 @@ namespace
 {
 using TallyViewLayout = TallyViewTest;
 
-
 QRgb ViewPixel(CTallyView& view, int x, int y)
 {
     return view.grab().toImage().pixel(x, y) & 0xFFFFFF;
