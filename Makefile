@@ -5,7 +5,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
 
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev python3 poppler-utils xvfb openbox \
+PACKAGES := cmake ninja-build g++ clang-format qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev python3 poppler-utils xvfb openbox \
 	coinor-libcbc-dev pkg-config \
 	scdoc dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db qt6-wayland weston
 FUZZ_PACKAGES := clang libclang-rt-14-dev
