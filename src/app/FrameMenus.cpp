@@ -45,6 +45,7 @@ constexpr MenuItemSpec EDIT_MENU[] = {
     {ID_EDIT_COPY_MEAL, "&Copy Meal"},
     {ID_EDIT_PASTE_MEAL, "&Paste Meal"},
     {ID_EDIT_CLEAR_MEAL, "C&lear Meal"},
+    {ID_EDIT_DUPLICATE_ENTRY, "Duplicate &Entry"},
     {ID_SAVE_MEAL_AS_FOOD, "Save Meal as Personal &Food..."},
 };
 
@@ -119,6 +120,7 @@ constexpr AcceleratorSpec ACCELERATORS[] = {
     {"Ctrl+Ins", ID_EDIT_COPY_MEAL},
     {"Ctrl+V", ID_EDIT_PASTE_MEAL},
     {"Shift+Ins", ID_EDIT_PASTE_MEAL},
+    {"Ctrl+D", ID_EDIT_DUPLICATE_ENTRY},
     {"F6", ID_NEXT_PANE},
     {"Shift+F6", ID_PREV_PANE},
     {"Shift+F1", ID_CONTEXT_HELP},

@@ -127,6 +127,13 @@ DayEdit CDayEditor::ChangeAmount(int nEntry, std::uint16_t nAmount)
     return inverse;
 }
 
+DayEdit CDayEditor::DuplicateEntry(int nEntry)
+{
+    const CFood copy = m_day.GetMeal(m_nMeal).At(nEntry);
+    m_entryNutrients = ComputeNutrients(copy);
+    return InsertEntries(m_nMeal, nEntry + 1, {&copy, 1});
+}
+
 DayEdit CDayEditor::ClearMeal(int nMeal)
 {
     return Apply({{ReplaceMeal(m_day, nMeal, {})}});

@@ -47,6 +47,10 @@ public:
     // Gives entry i of the current meal a new amount; its new nutrients become the entry nutrients.
     DayEdit ChangeAmount(int nEntry, std::uint16_t nAmount);
 
+    // Inserts a copy of entry i of the current meal just after it; the copy's nutrients become the
+    // entry nutrients.
+    DayEdit DuplicateEntry(int nEntry);
+
     // Removes every entry of the meal, or of the six meals. Each entry's nutrients come out of the
     // totals, which so stay exact even where a meal's own total has passed the 32-bit range.
     DayEdit ClearMeal(int nMeal);

@@ -7,6 +7,9 @@
 #include <span>
 #include <vector>
 
+// A meal counts its entries in a signed 16-bit number, as its day file does.
+inline constexpr int MAX_MEAL_ENTRIES = 32767;
+
 // One meal: its food entries in the order they were added. The meal owns its entries.
 class CMeal : public CObject
 {

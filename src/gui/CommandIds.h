@@ -23,6 +23,7 @@ inline constexpr int ID_EDIT_CUT_MEAL = 57635;
 inline constexpr int ID_EDIT_PASTE_MEAL = 57637;
 inline constexpr int ID_EDIT_UNDO = 57643;
 inline constexpr int ID_EDIT_REDO = 57644;
+inline constexpr int ID_EDIT_DUPLICATE_ENTRY = 33330;
 
 // Window menu and panes
 inline constexpr int ID_WINDOW_ARRANGE = 57649;

@@ -80,7 +80,8 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
                            "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("&Edit"),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
-                           "&Paste Meal\tCtrl+V", "C&lear Meal", "Save Meal as Personal &Food..."}));
+                           "&Paste Meal\tCtrl+V", "C&lear Meal", "Duplicate &Entry\tCtrl+D",
+                           "Save Meal as Personal &Food..."}));
     EXPECT_EQ(MenuItems("&Options"), (QStringList{"Dietora &Options ...",
                                                   "Culino, Prepare &Menu!",
                                                   "&Food Pyramid Analysis...",
@@ -195,6 +196,7 @@ TEST_F(FrameTest, AcceleratorsReachTheViewBeforeAnEditField)
         {Qt::Key_Insert, Qt::ControlModifier, ID_EDIT_COPY_MEAL},
         {Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE_MEAL},
         {Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE_MEAL},
+        {Qt::Key_D, Qt::ControlModifier, ID_EDIT_DUPLICATE_ENTRY},
         {Qt::Key_O, Qt::ControlModifier, ID_FILE_OPEN},
         {Qt::Key_S, Qt::ControlModifier, ID_FILE_SAVE},
         {Qt::Key_P, Qt::ControlModifier, ID_FILE_PRINT},

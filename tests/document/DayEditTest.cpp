@@ -53,6 +53,7 @@ TEST(DayEdit, EachEditsInverseGivesTheDayBackAndItsOwnInverseTheEditedDay)
         {"add a serving", [](CDayEditor& editor) { return editor.AddFood(MILK, 0); }},
         {"delete", [](CDayEditor& editor) { return editor.DeleteEntry(1); }},
         {"amount", [](CDayEditor& editor) { return editor.ChangeAmount(2, 333); }},
+        {"duplicate", [](CDayEditor& editor) { return editor.DuplicateEntry(1); }},
         {"insert", [&block](CDayEditor& editor) { return editor.InsertEntries(BREAKFAST, 1, block); }},
         {"clear meal", [](CDayEditor& editor) { return editor.ClearMeal(BREAKFAST); }},
         {"clear day", [](CDayEditor& editor) { return editor.ClearDay(); }},

@@ -254,3 +254,38 @@ TEST_F(TallyViewUndo, AnObserverOfTheDayHearsOfEachEditOnceWithWhatItChanged)
     EXPECT_EQ(observer.changes.back().dayNutrients, ComputeDayNutrients(m_day));
     view.GetEditor().RemoveObserver(observer);
 }
+
+TEST_F(TallyViewUndo, DuplicateEntryPutsACopyJustAfterTheSelectedEntryInOneStep)
+{
+    for (const std::uint16_t nAmount : {100, 120, 140})
+        m_day.GetMeal(LUNCH).Append(0, nAmount);
+    // The frame's menus ask before the view is first shown, when it has no entry list yet.
+    EXPECT_FALSE(CTallyView(&m_day, nullptr).IsCommandEnabled(ID_EDIT_DUPLICATE_ENTRY));
+    CTallyView& view = OpenView();
+    MealList()->setCurrentIndex(LUNCH);
+    EXPECT_FALSE(view.IsCommandEnabled(ID_EDIT_DUPLICATE_ENTRY));
+    SelectEntry(1);
+    ASSERT_TRUE(view.IsCommandEnabled(ID_EDIT_DUPLICATE_ENTRY));
+    const std::string before = StoreDay(m_day);
+
+    // The copy is selected and shown, and the totals count it.
+    ASSERT_TRUE(view.HandleCommand(ID_EDIT_DUPLICATE_ENTRY));
+    const std::string duplicated = StoreDay(m_day);
+    ASSERT_EQ(m_day.GetMeal(LUNCH).Count(), 4);
+    EXPECT_EQ(m_day.GetMeal(LUNCH).At(2), CFood(0, 120));
+    EXPECT_EQ(m_day.GetMeal(LUNCH).At(3), CFood(0, 140));
+    EXPECT_EQ(EntryList()->GetSelectedIndex(), 2);
+    EXPECT_EQ(AmountField()->text(), "120g");
+    EXPECT_EQ(view.GetEditor().GetEntryNutrients(), ComputeEntryNutrients(0, 120));
+    ExpectViewFollowsDay(view, m_day);
+    EXPECT_EQ(view.GetCommandText(ID_EDIT_UNDO), "&Undo Duplicate Entry");
+
+    Undo();
+    EXPECT_EQ(StoreDay(m_day), before);
+    EXPECT_EQ(EntryList()->GetSelectedIndex(), -1);
+    EXPECT_FALSE(view.IsCommandEnabled(ID_EDIT_DUPLICATE_ENTRY));
+    Redo();
+    EXPECT_EQ(StoreDay(m_day), duplicated);
+    EXPECT_EQ(EntryList()->GetSelectedIndex(), 2);
+    ExpectViewFollowsDay(view, m_day);
+}

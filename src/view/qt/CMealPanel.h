@@ -61,6 +61,9 @@ public:
     void EatFood(FoodId id, int nQuickAmountCommand);
     void SelectMealEntry();
     void DeleteMealEntry();
+    // A copy of the selected entry just after it, selected, while the meal has room for it.
+    bool CanDuplicateEntry() const;
+    void DuplicateMealEntry();
     void ApplyAmount();
     void ShowEntryAmount(std::uint16_t nGrams);
     // Shows the selected entry's stored amount again, or nothing without a selection.

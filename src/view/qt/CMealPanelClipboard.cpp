@@ -13,12 +13,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-namespace
-{
-// A meal counts its entries in a signed 16-bit number, as its day file does.
-constexpr int MAX_MEAL_ENTRIES = 32767;
-} // namespace
-
 void CMealPanel::CopyMeal()
 {
     CopyCurrentMeal();

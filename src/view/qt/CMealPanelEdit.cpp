@@ -99,6 +99,24 @@ void CMealPanel::DeleteMealEntry()
     m_controls.pDeleteButton->setFocus();
 }
 
+bool CMealPanel::CanDuplicateEntry() const
+{
+    // The frame's menus may ask before the controls are made.
+    const CFoodListBox* pList = m_controls.pMealEntryList;
+    return pList != nullptr && pList->GetSelectedIndex() >= 0 && pList->count() < MAX_MEAL_ENTRIES;
+}
+
+void CMealPanel::DuplicateMealEntry()
+{
+    if (!CanDuplicateEntry())
+        return;
+    const int nEntry = m_controls.pMealEntryList->GetSelectedIndex();
+    m_history.EditMeal(IDS_STEP_DUPLICATE_ENTRY,
+                       [nEntry](CDayEditor& editor) { return editor.DuplicateEntry(nEntry); });
+    m_controls.pMealEntryList->SelectIndex(nEntry + 1);
+    SelectMealEntry();
+}
+
 void CMealPanel::ApplyAmount()
 {
     const int nEntry = m_controls.pMealEntryList->GetSelectedIndex();

@@ -24,6 +24,8 @@ const CTallyView::ViewCommand* CTallyView::FindViewCommand(int nCommand)
         {ID_EDIT_CLEAR_MEAL, [](CTallyView& view) { view.m_mealPanel.ClearMeal(); }, hasMealFood},
         {ID_EDIT_PASTE_MEAL, [](CTallyView& view) { view.m_mealPanel.PasteMeal(); },
          [](const CTallyView&) { return g_mealClipboard.Count() > 0; }},
+        {ID_EDIT_DUPLICATE_ENTRY, [](CTallyView& view) { view.m_mealPanel.DuplicateMealEntry(); },
+         [](const CTallyView& view) { return view.m_mealPanel.CanDuplicateEntry(); }},
         {ID_EDIT_UNDO, [](CTallyView& view) { view.m_history.Undo(); },
          [](const CTallyView& view) { return view.m_history.CanUndo(); }},
         {ID_EDIT_REDO, [](CTallyView& view) { view.m_history.Redo(); },
