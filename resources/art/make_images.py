@@ -406,6 +406,23 @@ kkkkkkkkkkkkkkkk
 ................
 ................
 """,  # prepare menu
+    33: """
+................
+...kk....kk.....
+.kkkkkkkkkkkkkk.
+.kRRRRRRRRRRRRk.
+.kRRRRRRRRRRRRk.
+.kkkkkkkkkkkkkk.
+.kwwwwwwwwwwwwk.
+.kwgwgwgwgwgwwk.
+.kwwwwwwwwwwwwk.
+.kwgwgwRRRwgwwk.
+.kwwwwwRwRwwwwk.
+.kwgwgwRRRwgwwk.
+.kwwwwwwwwwwwwk.
+.kkkkkkkkkkkkkk.
+................
+""",  # today in the diary
 }
 
 

@@ -10,9 +10,12 @@ namespace
 {
 constexpr MenuItemSpec SEPARATOR{MENU_SEPARATOR, ""};
 
+constexpr MenuItemSpec TODAY{ID_FILE_TODAY, "&Today"};
+
 constexpr MenuItemSpec NO_DAY_FILE_MENU[] = {
     {ID_FILE_NEW, "&New"},
     {ID_FILE_OPEN, "&Open..."},
+    TODAY,
     {ID_DAY_SUMMARY, "Summary of &Days..."},
     SEPARATOR,
     {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
@@ -24,6 +27,7 @@ constexpr MenuItemSpec NO_DAY_FILE_MENU[] = {
 constexpr MenuItemSpec DAY_FILE_MENU[] = {
     {ID_FILE_NEW, "&New"},
     {ID_FILE_OPEN, "&Open..."},
+    TODAY,
     {ID_DAY_SUMMARY, "Summary of &Days..."},
     {ID_FILE_CLOSE, "&Close", MenuShortcut::Hidden},
     {ID_FILE_SAVE, "&Save"},
@@ -75,12 +79,15 @@ constexpr MenuItemSpec OPTIONS_MENU[] = {
     {ID_INTAKE_PREFERENCE, "Set &Nutrient Intake Preference ..."},
     SEPARATOR,
     {ID_MOUSE_OPTION, "Set &Mouse Button Input ..."},
+    SEPARATOR,
+    {ID_DIARY_FOLDER, "Diary Fo&lder..."},
 };
 
 constexpr MenuItemSpec WINDOW_MENU[] = {
     {ID_WINDOW_CASCADE, "&Cascade"},
     {ID_WINDOW_TILE, "&Tile"},
     {ID_WINDOW_ARRANGE, "&Arrange Icons"},
+    {ID_WINDOW_CALENDAR, "Ca&lendar..."},
     SEPARATOR,
     {ID_WINDOW_NEXT_DAY, "Ne&xt Day"},
     {ID_WINDOW_PREVIOUS_DAY, "Pre&vious Day"},
@@ -126,6 +133,7 @@ constexpr AcceleratorSpec ACCELERATORS[] = {
     {"Shift+F1", ID_CONTEXT_HELP},
     {"F1", ID_HELP},
     {"F4", ID_FILE_CLOSE},
+    {"Ctrl+T", ID_FILE_TODAY},
     {"Ctrl+F", ID_GO_TO_SEARCH_FIELD},
     // Between open days, as in other programs with several documents in one window.
     {"Ctrl+Tab", ID_WINDOW_NEXT_DAY},

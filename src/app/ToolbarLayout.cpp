@@ -67,6 +67,10 @@ constexpr Positions MakeLayoutB()
 }
 
 constexpr Positions LAYOUT_B = MakeLayoutB();
+
+constexpr ToolbarPosition ADDED_BUTTONS[] = {
+    {ID_FILE_TODAY, 33},
+};
 } // namespace
 
 ToolbarLayout ChooseToolbarLayout(int nScreenHeight)
@@ -79,4 +83,9 @@ ToolbarLayout ChooseToolbarLayout(int nScreenHeight)
         .nButtonWidth = bLargeButtons ? LARGE_BUTTON_WIDTH : BUTTON_WIDTH,
         .nButtonHeight = bLargeButtons ? LARGE_BUTTON_HEIGHT : BUTTON_HEIGHT,
     };
+}
+
+std::span<const ToolbarPosition> GetAddedToolbarButtons()
+{
+    return ADDED_BUTTONS;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 inline constexpr int TOOLBAR_POSITION_COUNT = 35;
 inline constexpr int TOOLBAR_IMAGE_COUNT = 34;
@@ -29,3 +30,6 @@ struct ToolbarLayout
 
 // The toolbar for a screen of that height: the order of its buttons and their size.
 ToolbarLayout ChooseToolbarLayout(int nScreenHeight);
+
+// The buttons of our own, after the positions of either layout and a separator of their own: Today.
+std::span<const ToolbarPosition> GetAddedToolbarButtons();

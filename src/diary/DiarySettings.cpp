@@ -2,6 +2,7 @@
 
 #include "common/FileAccess.h"
 #include "common/TextLines.h"
+#include "diary/CDiary.h"
 #include "settings/SettingsStore.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
@@ -41,6 +42,14 @@ std::string ReadUserDirValue(std::string_view value)
         folder.pop_back();
     return folder;
 }
+
+// Why the settings cannot hold the folder's path, or empty text when they can.
+std::string DescribeUnkeptFolder(const std::string& folder)
+{
+    if (folder.size() > MAX_SETTING_STRING_LENGTH || !IsWritableSettingText(folder))
+        return FormatString(IDS_FOLDER_NOT_KEPT, {folder, std::to_string(MAX_SETTING_STRING_LENGTH)});
+    return {};
+}
 } // namespace
 
 std::string GetDocumentsFolder()
@@ -71,10 +80,21 @@ std::string ReadDiaryFolder()
 
 std::string WriteDiaryFolder(const std::string& folder)
 {
-    if (folder.size() > MAX_SETTING_STRING_LENGTH || !IsWritableSettingText(folder))
-        return FormatString(IDS_FOLDER_NOT_KEPT, {folder, std::to_string(MAX_SETTING_STRING_LENGTH)});
+    if (std::string problem = DescribeUnkeptFolder(folder); !problem.empty())
+        return problem;
     WriteSettingString(DIARY_SECTION, DIARY_FOLDER_KEY, folder);
     return {};
+}
+
+std::string ChangeDiaryFolder(const std::string& folder)
+{
+    const std::string kept = folder == GetDefaultDiaryFolder() ? std::string() : folder;
+    if (std::string problem = DescribeUnkeptFolder(kept); !problem.empty())
+        return problem;
+    // Only the folder matters here, not which day is today.
+    if (std::string problem = CDiary(folder, {}).PrepareFolder(); !problem.empty())
+        return problem;
+    return WriteDiaryFolder(kept);
 }
 
 bool ReadDiarySavesAutomatically()

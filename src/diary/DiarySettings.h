@@ -22,6 +22,11 @@ std::string ReadDiaryFolder();
 // Keeps the folder in the settings (empty text: the default folder). Returns the message to show
 // the user when the settings cannot hold its path, or empty text.
 std::string WriteDiaryFolder(const std::string& folder);
+// Makes the folder the diary's, as the Diary Folder dialog does: the settings must be able to hold
+// its path, and it is made where missing and must take new files. The default folder is kept as
+// empty text, so that it follows the desktop's documents folder. Returns the message to show the
+// user, naming the folder, and then changes nothing (no setting, no folder); empty text when kept.
+std::string ChangeDiaryFolder(const std::string& folder);
 
 bool ReadDiarySavesAutomatically();
 void WriteDiarySavesAutomatically(bool bAutomatically);

@@ -16,6 +16,14 @@ inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 inline constexpr int ID_FILE_MRU_FIRST = 57616;
 inline constexpr int ID_APP_EXIT = 57665;
 
+// The diary of dated days: File, Options and Window menus
+inline constexpr int ID_FILE_TODAY = 33400;
+inline constexpr int ID_FILE_PREVIOUS_DATE = 33401;
+inline constexpr int ID_FILE_NEXT_DATE = 33402;
+inline constexpr int ID_DIARY_FOLDER = 33403;
+inline constexpr int ID_DIARY_SAVES_AUTOMATICALLY = 33404;
+inline constexpr int ID_WINDOW_CALENDAR = 33405;
+
 // Edit menu: the meal clipboard
 inline constexpr int ID_EDIT_CLEAR_MEAL = 57633;
 inline constexpr int ID_EDIT_COPY_MEAL = 57634;

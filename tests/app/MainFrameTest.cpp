@@ -38,7 +38,8 @@
 namespace
 {
 const QStringList kNoDayFileMenu = {
-    "&New\tCtrl+N", "&Open...\tCtrl+O", "Summary of &Days...", "-", "P&rint Setup...", "-", "E&xit"};
+    "&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Summary of &Days...", "-", "P&rint Setup...", "-",
+    "E&xit"};
 const QStringList kDayMenuTitles = {"&File", "&Edit", "&Tools", "&Options", "&Window", "&Help"};
 
 // A day view that calls back when it is first shown, the moment a real view runs its first-run
@@ -75,9 +76,9 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     CTallyDoc* pSecond = Days().NewDay();
     EXPECT_EQ(MenuTitles(), kDayMenuTitles);
     EXPECT_EQ(MenuItems("&File"),
-              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Summary of &Days...", "&Close",
-                           "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view",
-                           "P&rint Setup...", "-", "E&xit"}));
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Summary of &Days...",
+                           "&Close", "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P",
+                           "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("&Edit"),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
                            "&Paste Meal\tCtrl+V", "C&lear Meal", "Duplicate &Entry\tCtrl+D",
@@ -101,16 +102,23 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
                                                   "Set Fat &Warning Level ...",
                                                   "Set &Nutrient Intake Preference ...",
                                                   "-",
-                                                  "Set &Mouse Button Input ..."}));
-    const QStringList windowCommands{
-        "&Cascade", "&Tile", "&Arrange Icons", "-", "Ne&xt Day\tCtrl+Tab", "Pre&vious Day\tCtrl+Shift+Tab"};
+                                                  "Set &Mouse Button Input ...",
+                                                  "-",
+                                                  "Diary Fo&lder..."}));
+    const QStringList windowCommands{"&Cascade",
+                                     "&Tile",
+                                     "&Arrange Icons",
+                                     "Ca&lendar...",
+                                     "-",
+                                     "Ne&xt Day\tCtrl+Tab",
+                                     "Pre&vious Day\tCtrl+Shift+Tab"};
     EXPECT_EQ(MenuItems("&Window"), windowCommands);
 
     // Opening the Window menu lists the day windows, the active one checked.
     emit Menu("&Window")->aboutToShow();
     EXPECT_EQ(MenuItems("&Window"), windowCommands + QStringList({"-", "&1 DW1", "&2 DW2"}));
     EXPECT_TRUE(Menu("&Window")->actions().back()->isChecked());
-    Menu("&Window")->actions()[7]->trigger();
+    Menu("&Window")->actions()[8]->trigger();
     EXPECT_EQ(Caption(), "Lipotrak Counter - DW1");
 
     // Each action sends its command and shows the prompt with the command's number.
@@ -267,7 +275,8 @@ TEST_F(FrameTest, ToolbarFollowsTheScreenHeight)
     ASSERT_GE(nScreenHeight, 600);
     QToolBar* pToolBar = m_pFrame->GetToolBar();
     EXPECT_EQ(pToolBar->property("layoutName").toString(), "B");
-    EXPECT_EQ(pToolBar->actions().size(), 35);
+    // The layout's 35 positions, a separator and Today.
+    EXPECT_EQ(pToolBar->actions().size(), 37);
     QWidget* pNewButton = pToolBar->widgetForAction(m_pFrame->GetAction(ID_FILE_NEW));
     EXPECT_EQ(pNewButton->size(), nScreenHeight > 600 ? QSize(27, 26) : QSize(24, 22));
     EXPECT_EQ(pToolBar->iconSize(), QSize(16, 15));
@@ -279,6 +288,9 @@ TEST_F(FrameTest, ToolbarFollowsTheScreenHeight)
     EXPECT_TRUE(actions[28]->isSeparator());
     EXPECT_EQ(actions[29]->data().toInt(), ID_APP_ABOUT);
     EXPECT_EQ(actions[30]->data().toInt(), ID_CONTEXT_HELP);
+    // After them, apart, the diary's Today.
+    EXPECT_TRUE(actions[35]->isSeparator());
+    EXPECT_EQ(actions[36]->data().toInt(), ID_FILE_TODAY);
 }
 
 TEST(FrameToolbar, ButtonSizeAndOrderByScreenHeight)
@@ -301,7 +313,7 @@ TEST(FrameToolbar, ButtonSizeAndOrderByScreenHeight)
                         pAction->setData(nCommand);
                         return actions[nCommand] = pAction;
                     });
-        ASSERT_EQ(toolBar.actions().size(), 35);
+        ASSERT_EQ(toolBar.actions().size(), 37);
         EXPECT_EQ(toolBar.widgetForAction(actions.at(ID_FILE_NEW))->size(), c.buttonSize) << c.nScreenHeight;
         EXPECT_EQ(toolBar.actions()[25]->data().toInt(), c.nCommandAt25) << c.nScreenHeight;
         // Each button shows its own 16 x 15 picture of the strip.
@@ -321,7 +333,7 @@ TEST(FrameToolbar, EveryButtonHasAPictureOfItsOwn)
                     auto* pAction = new QAction(&toolBar);
                     return actions[nCommand] = pAction;
                 });
-    ASSERT_EQ(actions.size(), 22u);
+    ASSERT_EQ(actions.size(), 23u);
     std::map<int, QImage> pictures;
     for (const auto& [nCommand, pAction] : actions)
     {
@@ -380,6 +392,7 @@ TEST_F(FrameTest, ToolbarButtonsTipTheShortNamesOfTheirCommands)
         {ID_FILE_NEW, "New (Ctrl+N)"},           {ID_FIND_LOWEST, "Find Lowest"},
         {ID_EDIT_CUT_MEAL, "Cut Meal (Ctrl+X)"}, {ID_INTAKE_PREFERENCE, "Nutrient Intake Preference"},
         {ID_CONTEXT_HELP, "Help (Shift+F1)"},    {ID_APP_ABOUT, "About"},
+        {ID_FILE_TODAY, "Today (Ctrl+T)"},
     };
     int nButtons = 0;
     for (QAction* pAction : m_pFrame->GetToolBar()->actions())
@@ -467,7 +480,7 @@ TEST_F(FrameTest, SaveAsAddsTheExtensionAndRenamesTheDay)
     EXPECT_EQ(pDay->GetPath(), path);
     EXPECT_EQ(Caption(), "Lipotrak Counter - monday.dmy");
     EXPECT_EQ(m_recentFiles.GetPaths(), std::vector<std::string>{path});
-    EXPECT_EQ(MenuItems("&File").at(11), "&1 " + QString::fromStdString(path));
+    EXPECT_EQ(MenuItems("&File").at(12), "&1 " + QString::fromStdString(path));
 
     // Saving again writes to the same file without asking.
     pDay->GetMeal(0).Append(0, 244);
@@ -543,7 +556,7 @@ TEST_F(FrameTest, RecentFileThatFailsLeavesTheList)
     m_recentFiles.Add(kept);
     Days().NewDay();
     Days().CloseDay(Days().GetActiveDay());
-    EXPECT_EQ(MenuItems("&File").mid(6, 2),
+    EXPECT_EQ(MenuItems("&File").mid(7, 2),
               (QStringList{"&1 " + QString::fromStdString(kept),
                            "&2 " + QString::fromStdString(m_folder.PathOf("gone.dmy"))}));
 

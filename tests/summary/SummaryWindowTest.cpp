@@ -2,11 +2,13 @@
 
 #include "app/FrameTestSupport.h"
 #include "app/qt/CViewWindow.h"
+#include "calculators/DialogScript.h"
 #include "gui/CommandIds.h"
 #include "summary/qt/CSummaryView.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -18,6 +20,12 @@ constexpr char kConfirmedSettings[] =
     "[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\nSex=0\n"
     "[NIP]\nF1=1800\nT1=2400\nF2=40\nT2=80\nF3=200\nT3=400\nF4=40\nT4=70\n"
     "F5=10\nT5=25\nF6=100\nT6=300\nF7=1000\nT7=2400\n";
+
+// The user's answer to the Summary of Days dialog: pick day files.
+void ChooseFiles(QDialog& dialog)
+{
+    dialog.findChild<QPushButton*>("chooseFilesButton")->click();
+}
 } // namespace
 
 // The summary window among the days of a real frame, whose settings hold confirmed personal facts
@@ -35,6 +43,7 @@ protected:
 
     QMdiSubWindow* OpenSummary()
     {
+        const CDialogScript script({ChooseFiles});
         FileDialog::SetNextFileNames(m_days);
         m_pFrame->ExecuteCommand(ID_DAY_SUMMARY);
         return m_pFrame->GetMdiArea()->currentSubWindow();
@@ -56,8 +65,12 @@ TEST_F(SummaryWindowTest, FileMenuItemAsksForDaysAndOpensTheirSummary)
     EXPECT_EQ(pAction->statusTip(), "Show several days side by side, with averages, charts and a CSV file");
     EXPECT_TRUE(pAction->isEnabled());
 
-    FileDialog::SetNextFileNames({});
-    m_pFrame->ExecuteCommand(ID_DAY_SUMMARY);
+    {
+        const CDialogScript cancelled({ChooseFiles});
+        FileDialog::SetNextFileNames({});
+        m_pFrame->ExecuteCommand(ID_DAY_SUMMARY);
+        EXPECT_EQ(cancelled.Shown(), std::vector<std::string>{"CDaySummaryDlg"});
+    }
     EXPECT_EQ(FileDialog::LastTitle(), "Summary of Days");
     EXPECT_EQ(FileDialog::LastFilters().front(), "Dietora (*.dmy)");
     EXPECT_TRUE(m_pFrame->GetMdiArea()->subWindowList().isEmpty());

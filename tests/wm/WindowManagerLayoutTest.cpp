@@ -2,6 +2,7 @@
 #include "app/qt/CDayWindow.h"
 #include "app/qt/CMainFrame.h"
 #include "app/qt/CTallyApp.h"
+#include "calculators/DialogScript.h"
 #include "gui/CommandIds.h"
 #include "gui/qt/FileDialog.h"
 #include "gui/qt/MessageBox.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -211,6 +213,8 @@ TEST_F(WindowManagerLayout, TiledAndCascadedDays)
 TEST_F(WindowManagerLayout, TiledSummaryAmongDaysKeepsTheFrameOnTheScreen)
 {
     OpenDays(5);
+    const CDialogScript chooseFiles(
+        {[](QDialog& dialog) { dialog.findChild<QPushButton*>("chooseFilesButton")->click(); }});
     FileDialog::SetNextFileNames(
         {LIPOTRAK_TEST_DATA "/three-entries.dmy", LIPOTRAK_TEST_DATA "/ten-foods.dmy"});
     m_pFrame->ExecuteCommand(ID_DAY_SUMMARY);

@@ -15,6 +15,7 @@
 #include <QMdiArea>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -138,9 +139,8 @@ CTallyDoc* CDayDocuments::OpenDay(const QString& path)
     return OpenDay(ToFileName(path));
 }
 
-CTallyDoc* CDayDocuments::OpenDay(const std::string& path)
+CTallyDoc* CDayDocuments::ActivateOpenDay(const std::string& fullPath)
 {
-    const std::string fullPath = MakeFullPath(path);
     for (const DayEntry& entry : m_days)
     {
         if (IsSameDayPath(entry.pDay->GetPath(), fullPath))
@@ -149,6 +149,14 @@ CTallyDoc* CDayDocuments::OpenDay(const std::string& path)
             return entry.pDay.get();
         }
     }
+    return nullptr;
+}
+
+CTallyDoc* CDayDocuments::OpenDay(const std::string& path)
+{
+    const std::string fullPath = MakeFullPath(path);
+    if (CTallyDoc* pOpenDay = ActivateOpenDay(fullPath))
+        return pOpenDay;
 
     auto pDay = std::make_unique<CTallyDoc>();
     const std::string message = ReadDayFile(*pDay, fullPath);
@@ -164,13 +172,35 @@ CTallyDoc* CDayDocuments::OpenDay(const std::string& path)
     return AddDay(std::move(pDay));
 }
 
+CTallyDoc* CDayDocuments::OpenOrStartDay(const std::string& path)
+{
+    const std::string fullPath = MakeFullPath(path);
+    if (CTallyDoc* pOpenDay = ActivateOpenDay(fullPath))
+        return pOpenDay;
+    std::error_code error;
+    if (std::filesystem::symlink_status(fullPath, error).type() != std::filesystem::file_type::not_found)
+        return OpenDay(fullPath);
+    auto pDay = std::make_unique<CTallyDoc>();
+    pDay->SetPath(fullPath);
+    pDay->SetTitle(MakeDayTitleFromPath(fullPath));
+    return AddDay(std::move(pDay));
+}
+
 bool CDayDocuments::SaveDay(CTallyDoc* pDay)
 {
-    // A file that may not be replaced, for its own or its folder's permissions, goes through the
-    // save dialog.
-    if (pDay->GetPath().empty() || IsReadOnlyFile(pDay->GetPath()))
+    const std::string& path = pDay->GetPath();
+    if (path.empty())
         return SaveDayAs(pDay);
-    return WriteDay(pDay, pDay->GetPath());
+    // A folder that cannot take the day, or a file that may not be replaced for its own or its
+    // folder's permissions, leaves the save dialog to choose another place.
+    if (const std::string problem = m_prepareFolder ? m_prepareFolder(path) : std::string(); !problem.empty())
+    {
+        MessageBox::ShowMessage(m_pDialogParent, ToQString(problem));
+        return SaveDayAs(pDay);
+    }
+    if (IsReadOnlyFile(path))
+        return SaveDayAs(pDay);
+    return WriteDay(pDay, path);
 }
 
 bool CDayDocuments::SaveDayAs(CTallyDoc* pDay)

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CDayWindow;
@@ -39,6 +41,9 @@ public:
     // encoded as a file name first.
     CTallyDoc* OpenDay(const std::string& path);
     CTallyDoc* OpenDay(const QString& path);
+    // Opens the day file as OpenDay does, or where there is no file at the path yet, starts an empty
+    // day that Save writes there without asking for a name.
+    CTallyDoc* OpenOrStartDay(const std::string& path);
     // One more window on the day.
     CDayWindow* OpenWindow(CTallyDoc* pDay);
 
@@ -48,6 +53,11 @@ public:
     bool CloseDay(CTallyDoc* pDay);
     // Closes every day, each with the save question; false when the user cancelled one.
     bool CloseAllDays();
+
+    // Before a day is saved, prepares the folder its path names (the diary's folder is made when
+    // its first day is saved) and returns the message to show when the folder cannot take it.
+    using FolderPreparer = std::function<std::string(const std::string& path)>;
+    void SetFolderPreparer(FolderPreparer prepareFolder) { m_prepareFolder = std::move(prepareFolder); }
 
     // Called by a day's window before it closes: the save question when it is the day's last.
     bool ApproveWindowClose(CDayWindow* pWindow);
@@ -68,6 +78,8 @@ private:
     DayEntry* FindEntry(const CTallyDoc* pDay);
     const DayEntry* FindEntry(const CTallyDoc* pDay) const;
     CTallyDoc* AddDay(std::unique_ptr<CTallyDoc> pDay);
+    // Activates the window of the open day with that full path; null when none is open.
+    CTallyDoc* ActivateOpenDay(const std::string& fullPath);
     bool QuerySaveModified(CTallyDoc* pDay);
     bool WriteDay(CTallyDoc* pDay, const std::string& path);
     void UpdateWindowTitles(const CTallyDoc* pDay);
@@ -75,6 +87,7 @@ private:
     QMdiArea* m_pArea;
     CRecentFileList& m_recentFiles;
     QWidget* m_pDialogParent;
+    FolderPreparer m_prepareFolder;
     CDayTitleCounter m_titleCounter;
     std::vector<DayEntry> m_days;
 };

@@ -19,7 +19,7 @@ void ShowIndicator(QLabel* pIndicator, bool bOn)
 } // namespace
 
 CFrameStatusBar::CFrameStatusBar(QWidget* pParent)
-    : QStatusBar(pParent), m_pMessage(new QLabel(this)),
+    : QStatusBar(pParent), m_pMessage(new QLabel(this)), m_pDayDate(new QLabel(this)),
       m_pCapsLock(AddIndicator(IDS_INDICATOR_CAPS, "capsIndicator")),
       m_pNumLock(AddIndicator(IDS_INDICATOR_NUM, "numIndicator")),
       m_pScrollLock(AddIndicator(IDS_INDICATOR_SCROLL, "scrollIndicator"))
@@ -27,6 +27,10 @@ CFrameStatusBar::CFrameStatusBar(QWidget* pParent)
     setObjectName("statusBar");
     m_pMessage->setObjectName("messagePane");
     addWidget(m_pMessage, 1);
+    m_pDayDate->setObjectName("dayDatePane");
+    m_pDayDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pDayDate->hide();
+    addPermanentWidget(m_pDayDate);
     for (QLabel* pIndicator : {m_pCapsLock, m_pNumLock, m_pScrollLock})
         addPermanentWidget(pIndicator);
     ShowPrompt({});
@@ -80,4 +84,15 @@ void CFrameStatusBar::ShowLockKeys(const LockKeys& keys)
     ShowIndicator(m_pCapsLock, keys.bCapsLock);
     ShowIndicator(m_pNumLock, keys.bNumLock);
     ShowIndicator(m_pScrollLock, keys.bScrollLock);
+}
+
+void CFrameStatusBar::ShowDayDate(const QString& date)
+{
+    m_pDayDate->setText(date);
+    m_pDayDate->setVisible(!date.isEmpty());
+}
+
+QString CFrameStatusBar::GetDayDateText() const
+{
+    return m_pDayDate->text();
 }

@@ -14,6 +14,8 @@
 #include "app/qt/SummaryCommand.h"
 #include "calculators/CaloricEquivalence.h"
 #include "calculators/qt/CalculatorCommands.h"
+#include "diary/qt/CDiaryCalendar.h"
+#include "diary/qt/DiaryQtDate.h"
 #include "gui/CommandIds.h"
 #include "gui/ICommandTarget.h"
 #include "gui/qt/AppImages.h"
@@ -30,8 +32,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +45,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <filesystem>
@@ -105,7 +110,8 @@ ICommandTarget* GetCommandTarget(const QMdiSubWindow* pWindow)
 CMainFrame::CMainFrame(CRecentFileList& recentFiles, QWidget* pParent)
     : QMainWindow(pParent), m_recentFiles(recentFiles), m_pMdiArea(new QMdiArea(this)),
       m_pStatusBar(new CFrameStatusBar(this)), m_pToolBar(new QToolBar(this)),
-      m_documents(m_pMdiArea, recentFiles, this), m_pRecentFileSeparator(new QAction(this))
+      m_documents(m_pMdiArea, recentFiles, this), m_diary(m_documents, this),
+      m_pRecentFileSeparator(new QAction(this))
 {
     setObjectName("mainFrame");
     setWindowIcon(QIcon(LoadAppImage(PROGRAM_ICON_PATH)));
@@ -151,13 +157,16 @@ void CMainFrame::RegisterHandlers()
     m_frameHandlers = {
         {ID_FILE_NEW, [this] { m_documents.NewDay(); }},
         {ID_FILE_OPEN, [this] { m_documents.OpenDayWithDialog(); }},
-        {ID_DAY_SUMMARY, [this] { ShowDaySummary(m_pMdiArea, m_documents, this); }},
+        {ID_FILE_TODAY, [this] { m_diary.OpenToday(); }},
+        {ID_DAY_SUMMARY, [this] { ShowDaySummary(m_pMdiArea, m_documents, m_diary.GetDiary(), this); }},
         {ID_FILE_PRINT_SETUP, [this] { ShowPrintSetup(); }},
         {ID_APP_EXIT, [this] { close(); }},
         {ID_APP_ABOUT, [this] { ShowAbout(); }},
         {ID_DESIRABLE_WEIGHT, [this] { ShowDesirableWeightDialog(this); }},
         {ID_CALORIC_NEED, [this] { ShowCaloricNeedDialog(this); }},
         {ID_MOUSE_OPTION, [this] { ShowMouseOptionDialog(this); }},
+        {ID_DIARY_FOLDER, [this] { ChooseDiaryFolder(); }},
+        {ID_WINDOW_CALENDAR, [this] { ShowCalendar(); }},
         {ID_HELP_INDEX, [this] { LaunchHelp({}); }},
         {ID_HELP_USING, [this] { LaunchHelp(HELP_USING_SECTION); }},
         {ID_CONTEXT_HELP, [this] { LaunchHelp({}); }},
@@ -417,6 +426,9 @@ void CMainFrame::OnDaysChanged()
     ShowMenusFor(m_documents.CountDays() > 0);
     UpdateRecentFileActions();
     UpdateCaption();
+    // A day saved may be a new one of the diary.
+    if (m_pCalendar != nullptr)
+        m_pCalendar->Refresh();
     OnIdle();
 }
 
@@ -442,6 +454,15 @@ void CMainFrame::UpdateCaption()
     m_caption =
         QString::fromStdString(FormatFrameCaption(LoadString(IDS_PROGRAM_TITLE), windowTitle.toStdString()));
     setWindowTitle(m_caption);
+    ShowActiveDayDate();
+}
+
+void CMainFrame::ShowActiveDayDate()
+{
+    const std::optional<DiaryDate> date = m_diary.GetDateOf(m_documents.GetActiveDay());
+    m_pStatusBar->ShowDayDate(date ? QLocale().toString(ToQDate(*date), QLocale::LongFormat) : QString());
+    if (date && m_pCalendar != nullptr)
+        m_pCalendar->ShowDate(*date);
 }
 
 void CMainFrame::UpdateRecentFileActions()
@@ -580,4 +601,39 @@ void CMainFrame::ShowRichestFoods()
     m_pRichestFoods->show();
     m_pRichestFoods->raise();
     m_pRichestFoods->activateWindow();
+}
+
+void CMainFrame::ChooseDiaryFolder()
+{
+    if (!m_diary.ChooseFolder())
+        return;
+    // The open days stay open; those of the old folder are no diary days from now on.
+    ShowActiveDayDate();
+    if (m_pCalendar != nullptr)
+        m_pCalendar->Refresh();
+}
+
+void CMainFrame::ShowCalendar()
+{
+    if (m_pCalendarDock == nullptr)
+    {
+        m_pCalendar = new CDiaryCalendar([this]() -> const CDiary& { return m_diary.GetDiary(); });
+        connect(m_pCalendar, &CDiaryCalendar::DateChosen, this,
+                [this](const QDate& date) { m_diary.OpenDate(ToDiaryDate(date)); });
+        m_pCalendarDock = new QDockWidget(LoadQString(IDS_CALENDAR_TITLE), this);
+        m_pCalendarDock->setObjectName("calendarDock");
+        m_pCalendarDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+        // The month keeps its own height at the top of a dock as tall as the frame.
+        auto* pPanel = new QWidget;
+        auto* pLayout = new QVBoxLayout(pPanel);
+        pLayout->addWidget(m_pCalendar);
+        pLayout->addStretch();
+        m_pCalendarDock->setWidget(pPanel);
+        // Beside the days, which the Window menu then tiles and cascades in the room left.
+        addDockWidget(Qt::RightDockWidgetArea, m_pCalendarDock);
+        ShowActiveDayDate();
+    }
+    m_pCalendarDock->show();
+    m_pCalendarDock->raise();
+    m_pCalendar->setFocus();
 }

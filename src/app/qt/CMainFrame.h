@@ -2,6 +2,7 @@
 
 #include "app/FrameMenus.h"
 #include "app/qt/CDayDocuments.h"
+#include "app/qt/CDiaryDays.h"
 #include "app/qt/LockKeyState.h"
 #include "gui/qt/ICommandSink.h"
 
@@ -12,12 +13,14 @@
 #include <map>
 #include <vector>
 
+class CDiaryCalendar;
 class CFrameStatusBar;
 class CRichestFoodsDlg;
 class INutrientDayWindow;
 class CHelpWindow;
 class CRecentFileList;
 class QAction;
+class QDockWidget;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -40,6 +43,9 @@ public:
     CHelpWindow* GetHelpWindow() const { return m_pHelpWindow; }
     QToolBar* GetToolBar() const { return m_pToolBar; }
     CDayDocuments& GetDocuments() { return m_documents; }
+    CDiaryDays& GetDiaryDays() { return m_diary; }
+    // The diary's calendar once Window > Calendar has shown it, else null.
+    CDiaryCalendar* GetCalendar() const { return m_pCalendar; }
     // The action of a menu item or toolbar button, null for a command that has none.
     QAction* GetAction(int nCommand) const;
 
@@ -71,6 +77,8 @@ private:
     void OnDaysChanged();
     void ShowMenusFor(bool bDayOpen);
     void UpdateCaption();
+    // The status bar's date, and the calendar's, follow the active diary day.
+    void ShowActiveDayDate();
     void UpdateRecentFileActions();
     void UpdateWindowList();
 
@@ -84,12 +92,16 @@ private:
     // The active day's view as the nutrient windows follow it, or null.
     INutrientDayWindow* GetActiveNutrientDay() const;
     void ShowRichestFoods();
+    void ChooseDiaryFolder();
+    // Window > Calendar: the diary's calendar docked beside the days, made on first use.
+    void ShowCalendar();
 
     CRecentFileList& m_recentFiles;
     QMdiArea* m_pMdiArea;
     CFrameStatusBar* m_pStatusBar;
     QToolBar* m_pToolBar;
     CDayDocuments m_documents;
+    CDiaryDays m_diary;
     CLockKeyState m_lockKeys;
 
     std::map<int, QAction*> m_actions;
@@ -108,4 +120,6 @@ private:
     QString m_caption;
     CHelpWindow* m_pHelpWindow = nullptr;        // made on first use, a child of the frame
     CRichestFoodsDlg* m_pRichestFoods = nullptr; // made on first use, it reads the nutrient tables
+    QDockWidget* m_pCalendarDock = nullptr;
+    CDiaryCalendar* m_pCalendar = nullptr;
 };

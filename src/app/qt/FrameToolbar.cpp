@@ -19,18 +19,23 @@ void FillToolbar(QToolBar* pToolbar, int nScreenHeight,
     // A separator is a blank gap between button groups, as on the classic toolbar.
     pToolbar->setStyleSheet(QString("QToolBar::separator { width: %1px; background: transparent; }")
                                 .arg(TOOLBAR_SEPARATOR_WIDTH));
-    for (const ToolbarPosition& position : *layout.pPositions)
+    const auto addButton = [&](const ToolbarPosition& position)
     {
-        if (position.IsSeparator())
-        {
-            pToolbar->addSeparator();
-            continue;
-        }
         QAction* pAction = actionFor(position.nCommand);
         pAction->setIcon(QIcon(
             strip.copy(position.nImage * TOOLBAR_IMAGE_WIDTH, 0, TOOLBAR_IMAGE_WIDTH, TOOLBAR_IMAGE_HEIGHT)));
         pAction->setIconVisibleInMenu(false);
         pToolbar->addAction(pAction);
         pToolbar->widgetForAction(pAction)->setFixedSize(layout.nButtonWidth, layout.nButtonHeight);
+    };
+    for (const ToolbarPosition& position : *layout.pPositions)
+    {
+        if (position.IsSeparator())
+            pToolbar->addSeparator();
+        else
+            addButton(position);
     }
+    pToolbar->addSeparator();
+    for (const ToolbarPosition& position : GetAddedToolbarButtons())
+        addButton(position);
 }

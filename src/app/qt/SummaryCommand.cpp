@@ -1,11 +1,13 @@
 #include "app/qt/SummaryCommand.h"
 
 #include "app/qt/CDayDocuments.h"
+#include "app/qt/CDaySummaryDlg.h"
 #include "app/qt/CViewWindow.h"
 #include "app/qt/ProgramModules.h"
 #include "calculators/IntakeState.h"
 #include "calculators/PersonFactsStore.h"
 #include "calculators/qt/CalculatorCommands.h"
+#include "diary/DiarySummary.h"
 #include "document/DocumentType.h"
 #include "gui/qt/AppText.h"
 #include "gui/qt/CWaitCursor.h"
@@ -17,6 +19,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <functional>
+
 namespace
 {
 SummaryIntake GetSummaryIntake(QWidget* pDialogParent)
@@ -25,19 +29,12 @@ SummaryIntake GetSummaryIntake(QWidget* pDialogParent)
     const NutrientVector recommended = GetRecommendedIntake(pDialogParent);
     return {recommended, {g_intakeLow, g_intakeHigh}, ReadStoredPersonFacts()};
 }
-} // namespace
 
-QMdiSubWindow* ShowDaySummary(QMdiArea* pArea, CDayDocuments& documents, QWidget* pDialogParent)
-{
-    const QStringList filters = {QString::fromStdString(GetDocumentTypeField(DocumentTypeField::FilterName)),
-                                 LoadQString(IDS_ALL_FILES_FILTER)};
-    const QStringList paths =
-        FileDialog::GetOpenFileNames(pDialogParent, LoadQString(IDS_SUMMARY_DIALOG_TITLE), filters);
-    return paths.isEmpty() ? nullptr : OpenDaySummary(pArea, documents, paths, pDialogParent);
-}
-
-QMdiSubWindow* OpenDaySummary(QMdiArea* pArea, CDayDocuments& documents, const QStringList& paths,
-                              QWidget* pDialogParent)
+// The summary window of what summarise gives, the days measured against the user's intake and with
+// the foods' tracked nutrients.
+QMdiSubWindow*
+OpenSummaryWindow(QMdiArea* pArea, CDayDocuments& documents, QWidget* pDialogParent,
+                  const std::function<DaySummary(const SummaryIntake&, const CFoodNutrients&)>& summarise)
 {
     const ISummaryModule* pSummaries = GetSummaryModule(pDialogParent);
     if (pSummaries == nullptr)
@@ -46,11 +43,8 @@ QMdiSubWindow* OpenDaySummary(QMdiArea* pArea, CDayDocuments& documents, const Q
     QWidget* pView = nullptr;
     {
         const CWaitCursor wait; // reading a year of days takes a moment
-        std::vector<std::string> files;
-        for (const QString& path : paths)
-            files.push_back(path.toStdString());
         const CFoodNutrients trackedNutrients = GetFoodNutrients();
-        pView = pSummaries->CreateSummaryView(SummariseDayFiles(files, intake, &trackedNutrients), &documents,
+        pView = pSummaries->CreateSummaryView(summarise(intake, trackedNutrients), &documents,
                                               [&documents](const QString& path) { documents.OpenDay(path); });
     }
 
@@ -63,4 +57,41 @@ QMdiSubWindow* OpenDaySummary(QMdiArea* pArea, CDayDocuments& documents, const Q
     pWindow->ShowMaximized();
     pArea->setActiveSubWindow(pWindow);
     return pWindow;
+}
+} // namespace
+
+QMdiSubWindow* ShowDaySummary(QMdiArea* pArea, CDayDocuments& documents, const CDiary& diary,
+                              QWidget* pDialogParent)
+{
+    CDaySummaryDlg dialog(diary.GetToday(), pDialogParent);
+    const int nResult = dialog.exec();
+    if (nResult == QDialog::Accepted)
+        return OpenDiarySummary(pArea, documents, diary, dialog.GetRange(), pDialogParent);
+    if (nResult != CDaySummaryDlg::FILES_CHOSEN)
+        return nullptr;
+    const QStringList filters = {QString::fromStdString(GetDocumentTypeField(DocumentTypeField::FilterName)),
+                                 LoadQString(IDS_ALL_FILES_FILTER)};
+    const QStringList paths =
+        FileDialog::GetOpenFileNames(pDialogParent, LoadQString(IDS_SUMMARY_DIALOG_TITLE), filters);
+    return paths.isEmpty() ? nullptr : OpenDaySummary(pArea, documents, paths, pDialogParent);
+}
+
+QMdiSubWindow* OpenDaySummary(QMdiArea* pArea, CDayDocuments& documents, const QStringList& paths,
+                              QWidget* pDialogParent)
+{
+    std::vector<std::string> files;
+    for (const QString& path : paths)
+        files.push_back(path.toStdString());
+    return OpenSummaryWindow(pArea, documents, pDialogParent,
+                             [&files](const SummaryIntake& intake, const CFoodNutrients& trackedNutrients)
+                             { return SummariseDayFiles(files, intake, &trackedNutrients); });
+}
+
+QMdiSubWindow* OpenDiarySummary(QMdiArea* pArea, CDayDocuments& documents, const CDiary& diary,
+                                const DateRange& range, QWidget* pDialogParent)
+{
+    return OpenSummaryWindow(
+        pArea, documents, pDialogParent,
+        [&](const SummaryIntake& intake, const CFoodNutrients& trackedNutrients)
+        { return SummariseDiaryDates(diary, ListDates(range), intake, &trackedNutrients); });
 }

@@ -76,6 +76,14 @@ QString GetSaveFileName(QWidget* pParent, const QString& title, const QStringLis
     return QFileDialog::getSaveFileName(pParent, title, proposedName, filters.join(";;"));
 }
 
+QString GetExistingFolder(QWidget* pParent, const QString& title, const QString& proposedFolder)
+{
+    QString name;
+    if (TakeQueuedName(title, {}, proposedFolder, name))
+        return name;
+    return QFileDialog::getExistingDirectory(pParent, title, proposedFolder);
+}
+
 void SetNextFileName(const QString& name)
 {
     GetRecord().bHasNextName = true;

@@ -15,8 +15,10 @@ QString GetOpenFileName(QWidget* pParent, const QString& title, const QStringLis
 QStringList GetOpenFileNames(QWidget* pParent, const QString& title, const QStringList& filters);
 QString GetSaveFileName(QWidget* pParent, const QString& title, const QStringList& filters,
                         const QString& proposedName);
+// The chosen folder's path, or empty text when cancelled.
+QString GetExistingFolder(QWidget* pParent, const QString& title, const QString& proposedFolder);
 
-// Test seam: the next dialog returns this name at once instead of opening.
+// Test seam: the next dialog returns this name (of a file or a folder) at once instead of opening.
 void SetNextFileName(const QString& name);
 // The next dialog that takes several files returns these (none: the user cancels).
 void SetNextFileNames(const QStringList& names);

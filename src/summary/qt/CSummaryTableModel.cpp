@@ -83,9 +83,10 @@ std::vector<int> CSummaryTableModel::GetTrackedColumns(TrackedNutrient nutrient)
 
 int CSummaryTableModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || m_order.empty())
+    if (parent.isValid())
         return 0;
-    return CountDays() + SUMMARY_STATISTIC_COUNT;
+    // Statistics of no day at all would be zeros that no day has.
+    return CountDays() + CountNotLogged() + (m_order.empty() ? 0 : SUMMARY_STATISTIC_COUNT);
 }
 
 int CSummaryTableModel::columnCount(const QModelIndex& parent) const
@@ -108,10 +109,18 @@ const SummaryDay* CSummaryTableModel::GetDay(int row) const
     return &m_summary.days[static_cast<std::size_t>(m_order[static_cast<std::size_t>(row)])];
 }
 
+const std::string* CSummaryTableModel::GetNotLoggedDate(int row) const
+{
+    const int nDate = row - CountDays();
+    if (nDate < 0 || nDate >= CountNotLogged())
+        return nullptr;
+    return &m_summary.notLogged[static_cast<std::size_t>(nDate)];
+}
+
 const SummaryStatistic* CSummaryTableModel::GetStatistic(int row) const
 {
-    const int nStatistic = row - CountDays();
-    if (nStatistic < 0 || nStatistic >= SUMMARY_STATISTIC_COUNT)
+    const int nStatistic = row - CountDays() - CountNotLogged();
+    if (m_order.empty() || nStatistic < 0 || nStatistic >= SUMMARY_STATISTIC_COUNT)
         return nullptr;
     return &SUMMARY_STATISTICS[nStatistic];
 }
@@ -125,6 +134,8 @@ QVariant CSummaryTableModel::data(const QModelIndex& index, int role) const
                                                                 : Qt::AlignRight | Qt::AlignVCenter);
     if (const SummaryStatistic* pStatistic = GetStatistic(index.row()))
         return StatisticData(*pStatistic, index.column(), role);
+    if (const std::string* pDate = GetNotLoggedDate(index.row()))
+        return NotLoggedData(*pDate, index.column(), role);
     return DayData(m_order[static_cast<std::size_t>(index.row())], index.column(), role);
 }
 
@@ -150,6 +161,27 @@ QVariant CSummaryTableModel::DayData(int nDay, int column, int role) const
     {
         const std::optional<double> key = SortKey(nDay, column);
         return key ? QVariant(*key) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant CSummaryTableModel::NotLoggedData(const std::string& date, int column, int role) const
+{
+    switch (role)
+    {
+    case Qt::DisplayRole:
+        if (column == DAY_COLUMN)
+            return QString::fromStdString(date);
+        return column == MODIFIED_COLUMN ? QVariant(LoadQString(IDS_NOT_LOGGED_MARK)) : QVariant();
+    case Qt::ToolTipRole:
+        return QString::fromStdString(FormatString(IDS_NOT_LOGGED, {date}));
+    case Qt::FontRole:
+    {
+        QFont font;
+        font.setItalic(true);
+        return font;
     }
     default:
         return {};
@@ -236,7 +268,7 @@ void CSummaryTableModel::sort(int column, Qt::SortOrder order)
     const QModelIndexList before = persistentIndexList();
     std::vector<int> daysBefore;
     for (const QModelIndex& index : before)
-        daysBefore.push_back(GetStatistic(index.row()) ? -1 : m_order[static_cast<std::size_t>(index.row())]);
+        daysBefore.push_back(GetDay(index.row()) ? m_order[static_cast<std::size_t>(index.row())] : -1);
 
     std::ranges::stable_sort(m_order,
                              [&](int a, int b)

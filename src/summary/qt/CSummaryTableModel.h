@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-// The summary as a table: one row per day, then rows of the average, the minimum and the maximum;
-// columns for the file name, its modification time and every figure, then, when the summary has
-// them, each tracked nutrient's amount and its percent of the reference intake (where one is set),
-// "NA" where a day does not know it. A minimum's or maximum's tooltip names the day it comes from.
-// Sorting by any column reorders the days and keeps the statistics last.
+// The summary as a table: one row per day, then one per date of the diary that was not logged, then
+// rows of the average, the minimum and the maximum; columns for the file name, its modification time
+// and every figure, then, when the summary has them, each tracked nutrient's amount and its percent
+// of the reference intake (where one is set), "NA" where a day does not know it. A minimum's or
+// maximum's tooltip names the day it comes from. Sorting by any column reorders the days and keeps
+// the other rows after them.
 class CSummaryTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -59,9 +60,13 @@ private:
     void AddTrackedColumns(const TrackedNutrientSummary& tracked);
     int CountDays() const { return static_cast<int>(m_order.size()); }
     const ValueColumn* GetValueColumn(int column) const;
+    int CountNotLogged() const { return static_cast<int>(m_summary.notLogged.size()); }
+    // The date shown in the row when it is one that was not logged, else null.
+    const std::string* GetNotLoggedDate(int row) const;
     // The statistic shown in the row, or null for a day's row.
     const SummaryStatistic* GetStatistic(int row) const;
     QVariant DayData(int nDay, int column, int role) const;
+    QVariant NotLoggedData(const std::string& date, int column, int role) const;
     QVariant StatisticData(const SummaryStatistic& statistic, int column, int role) const;
     QString FormatValue(const ValueColumn& column, std::optional<double> value) const;
     QString DescribeStatistic(const SummaryStatistic& statistic, const ValueColumn& column) const;

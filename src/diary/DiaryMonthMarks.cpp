@@ -1,0 +1,37 @@
+#include "diary/DiaryMonthMarks.h"
+
+#include "diary/DiarySummary.h"
+#include "strings/StringIds.h"
+#include "strings/StringTable.h"
+
+#include <map>
+
+std::vector<DiaryDayMark> MarkDiaryMonth(const CDiary& diary, std::chrono::year_month month,
+                                         const SummaryIntake& intake)
+{
+    const std::vector<DiaryDate> dates = diary.DaysIn(month);
+    const DaySummary summary = SummariseDiaryDates(diary, dates, intake);
+    std::map<std::string, DiaryDayMark> marks;
+    for (const SummaryDay& day : summary.days)
+    {
+        const std::int32_t nEnergy = day.figures.nutrients[NUTRIENT_ENERGY];
+        const std::int32_t nPercent = day.figures.rdaPercent[NUTRIENT_ENERGY];
+        marks[day.path].tip =
+            FormatString(IDS_DAY_ENERGY_TIP, {std::to_string(nEnergy), std::to_string(nPercent)});
+    }
+    for (const UnreadableDayFile& file : summary.unreadable)
+    {
+        DiaryDayMark& mark = marks[file.path];
+        mark.bReadable = false;
+        mark.tip = file.message;
+    }
+
+    std::vector<DiaryDayMark> marked;
+    for (const DiaryDate date : dates)
+    {
+        DiaryDayMark& mark = marks[diary.PathFor(date)];
+        mark.date = date;
+        marked.push_back(std::move(mark));
+    }
+    return marked;
+}

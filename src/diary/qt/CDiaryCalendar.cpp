@@ -1,0 +1,54 @@
+#include "diary/qt/CDiaryCalendar.h"
+
+#include "diary/DiaryMonthMarks.h"
+#include "diary/qt/DiaryQtDate.h"
+
+#include <QTextCharFormat>
+
+CDiaryCalendar::CDiaryCalendar(DiarySource diary, QWidget* pParent)
+    : QCalendarWidget(pParent), m_diary(std::move(diary))
+{
+    setObjectName("diaryCalendar");
+    setGridVisible(true);
+    ShowDate(m_diary().GetToday());
+    connect(this, &QCalendarWidget::currentPageChanged, this, &CDiaryCalendar::Refresh);
+    connect(this, &QCalendarWidget::clicked, this, &CDiaryCalendar::DateChosen);
+    connect(this, &QCalendarWidget::activated, this, &CDiaryCalendar::DateChosen);
+}
+
+void CDiaryCalendar::Refresh()
+{
+    m_bMarksStale = true;
+    if (isVisible())
+        MarkShownMonth();
+}
+
+void CDiaryCalendar::ShowDate(DiaryDate date)
+{
+    setSelectedDate(ToQDate(date));
+    setCurrentPage(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())));
+}
+
+void CDiaryCalendar::showEvent(QShowEvent* pEvent)
+{
+    QCalendarWidget::showEvent(pEvent);
+    if (m_bMarksStale)
+        MarkShownMonth();
+}
+
+void CDiaryCalendar::MarkShownMonth()
+{
+    m_bMarksStale = false;
+    const std::chrono::year_month month{std::chrono::year(yearShown()),
+                                        std::chrono::month(static_cast<unsigned>(monthShown()))};
+    // An invalid date clears the marks of every date.
+    setDateTextFormat(QDate(), QTextCharFormat());
+    for (const DiaryDayMark& mark : MarkDiaryMonth(m_diary(), month, ReadStoredSummaryIntake()))
+    {
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        format.setFontStrikeOut(!mark.bReadable);
+        format.setToolTip(QString::fromStdString(mark.tip));
+        setDateTextFormat(ToQDate(mark.date), format);
+    }
+}
