@@ -1,4 +1,5 @@
 #include "BenchApplication.h"
+#include "BenchSettings.h"
 
 #include "document/CTallyDoc.h"
 #include "document/DayFile.h"
@@ -25,9 +26,6 @@
 
 namespace
 {
-constexpr char kUserSettings[] = "[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\nSex=0\n"
-                                 "[NIP]\nF1=1800\nT1=2400\nF2=40\nT2=80\nF3=200\nT3=400\nF4=40\nT4=70\n"
-                                 "F5=10\nT5=25\nF6=100\nT6=300\nF7=1000\nT7=2400\n";
 
 // A maximised-size day view with a few foods in two meals, opened without the first-run dialogs.
 struct OpenDay
@@ -43,7 +41,7 @@ struct OpenDay
     }
 
     QApplication& application = GetBenchApplication();
-    ScopedSettingsFile settings{kUserSettings};
+    ScopedSettingsFile settings{kConfirmedUserSettings};
     CTallyDoc day;
     CTallyView view{&day, nullptr};
 };
@@ -136,7 +134,7 @@ std::string MakeLargestDayFile()
 void OpenLargestDay(benchmark::State& state)
 {
     GetBenchApplication();
-    ScopedSettingsFile settings{kUserSettings};
+    ScopedSettingsFile settings{kConfirmedUserSettings};
     const std::string bytes = MakeLargestDayFile();
     for (auto _ : state)
     {

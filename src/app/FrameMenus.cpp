@@ -62,6 +62,7 @@ constexpr MenuItemSpec OPTIONS_MENU[] = {
     {ID_MENU_OPTIONS, "Dietora &Options ..."},
     {ID_PREPARE_MENU, "Culino, Prepare &Menu!"},
     {ID_FOOD_PYRAMID, "&Food Pyramid Analysis..."},
+    {ID_NUTRIENT_DETAILS, "Nutrient De&tails"},
     {ID_RICHEST_FOODS, "Foods &Richest in..."},
     SEPARATOR,
     {ID_SEARCH_FOOD, "&Search Food by Name"},
@@ -135,6 +136,7 @@ constexpr AcceleratorSpec ACCELERATORS[] = {
     {"F4", ID_FILE_CLOSE},
     {"Ctrl+T", ID_FILE_TODAY},
     {"Ctrl+F", ID_GO_TO_SEARCH_FIELD},
+    {"F9", ID_NUTRIENT_DETAILS},
     // Between open days, as in other programs with several documents in one window.
     {"Ctrl+Tab", ID_WINDOW_NEXT_DAY},
     {"Ctrl+F6", ID_WINDOW_NEXT_DAY},

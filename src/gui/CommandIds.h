@@ -73,6 +73,7 @@ inline constexpr int ID_ADD_USDA_FOOD = 33301;
 inline constexpr int ID_SAVE_MEAL_AS_FOOD = 33302;
 
 // The tracked nutrients beside the days
+inline constexpr int ID_NUTRIENT_DETAILS = 33340;
 inline constexpr int ID_RICHEST_FOODS = 33341;
 
 // Keys of the day window

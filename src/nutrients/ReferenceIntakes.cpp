@@ -158,6 +158,15 @@ ReferenceIntakes ReadStoredReferenceIntakes()
     return GetReferenceIntakes(person.nAge, person.nGroup);
 }
 
+IntakeBand ClassifyIntake(double amount, const ReferenceIntake& intake)
+{
+    if (intake.upperLimit && amount > *intake.upperLimit)
+        return IntakeBand::AboveUpperLevel;
+    if (amount >= intake.dAmount)
+        return IntakeBand::Reached;
+    return amount * 2 >= intake.dAmount ? IntakeBand::BelowIntake : IntakeBand::BelowHalf;
+}
+
 std::string DescribeLifeStage(const LifeStage& stage)
 {
     const std::string group = LoadString(IDS_LIFE_STAGE_GROUP + static_cast<int>(stage.group));

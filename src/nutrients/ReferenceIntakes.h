@@ -70,6 +70,16 @@ std::string DescribeLifeStage(const LifeStage& stage);
 std::optional<double> ComputeIntakePercent(std::optional<double> amount,
                                            const std::optional<ReferenceIntake>& intake);
 
+// How far an amount goes toward the intake, as the bars of the tracked nutrients colour it.
+enum class IntakeBand
+{
+    BelowHalf,       // below 50 %
+    BelowIntake,     // 50 % up to the intake
+    Reached,         // the intake or more, up to the upper level
+    AboveUpperLevel, // above the tolerable upper intake level
+};
+IntakeBand ClassifyIntake(double amount, const ReferenceIntake& intake);
+
 // A percentage as a whole number, rounded: "32"; a share of 0..1 as such a percentage.
 std::string FormatPercent(double percent);
 std::string FormatShareAsPercent(double share);

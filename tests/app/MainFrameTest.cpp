@@ -33,6 +33,7 @@
 #include <filesystem>
 
 #include <functional>
+#include <map>
 #include <utility>
 
 namespace
@@ -86,6 +87,7 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     EXPECT_EQ(MenuItems("&Options"), (QStringList{"Dietora &Options ...",
                                                   "Culino, Prepare &Menu!",
                                                   "&Food Pyramid Analysis...",
+                                                  "Nutrient De&tails\tF9",
                                                   "Foods &Richest in...",
                                                   "-",
                                                   "&Search Food by Name",
@@ -133,6 +135,19 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     EXPECT_TRUE(m_pFrame->GetMdiArea()->subWindowList().isEmpty());
 }
 
+// A key sends one command: two commands on one key would leave one of them without it.
+TEST(FrameKeys, EachKeySendsOneCommand)
+{
+    std::map<QKeySequence, int> commands;
+    for (const AcceleratorSpec& accelerator : GetAccelerators())
+    {
+        const QKeySequence keys = QKeySequence::fromString(accelerator.pszKeys, QKeySequence::PortableText);
+        const auto [found, bNew] = commands.emplace(keys, accelerator.nCommand);
+        EXPECT_TRUE(bNew || found->second == accelerator.nCommand)
+            << accelerator.pszKeys << " sends " << found->second << " and " << accelerator.nCommand;
+    }
+}
+
 TEST_F(FrameTest, AddedCommandsTakeLettersOfTheirOwn)
 {
     Days().NewDay();
@@ -147,6 +162,9 @@ TEST_F(FrameTest, AddedCommandsTakeLettersOfTheirOwn)
         {"&Options", ID_ADD_USDA_FOOD,
          "Add a food of the USDA table, in one of its household measures, to your personal food database"},
         {"&Edit", ID_SAVE_MEAL_AS_FOOD, "Save the current meal as one food of your personal food database"},
+        {"&Options", ID_NUTRIENT_DETAILS,
+         "Show the fibre, vitamins and minerals of the selected food, its meal and the day against your "
+         "reference intakes"},
         {"&Options", ID_RICHEST_FOODS,
          "List the foods richest in a nutrient, per 100 g or per 100 kcal, to eat one or add it from the "
          "USDA "

@@ -158,3 +158,28 @@ TEST(ReferenceIntakes, GivePercentOnlyWhereBothAreKnown)
     EXPECT_FALSE(ComputeIntakePercent(std::nullopt, iron));
     EXPECT_FALSE(ComputeIntakePercent(6, std::nullopt));
 }
+
+// The bands of the bars: half and all of the intake belong to the band above them, the upper
+// level itself is not above it, and an intake without an upper level is never exceeded.
+TEST(ReferenceIntakes, ClassifyAmountsByHowFarTheyGo)
+{
+    const ReferenceIntake iron{8, IntakeKind::Rda, 45};
+    const ReferenceIntake potassium{3400, IntakeKind::Ai, std::nullopt};
+    const struct
+    {
+        const ReferenceIntake& intake;
+        double amount;
+        IntakeBand band;
+    } cases[] = {
+        {iron, 0, IntakeBand::BelowHalf},
+        {iron, 3.99, IntakeBand::BelowHalf},
+        {iron, 4, IntakeBand::BelowIntake},
+        {iron, 7.99, IntakeBand::BelowIntake},
+        {iron, 8, IntakeBand::Reached},
+        {iron, 45, IntakeBand::Reached},
+        {iron, 45.01, IntakeBand::AboveUpperLevel},
+        {potassium, 1e6, IntakeBand::Reached},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassifyIntake(c.amount, c.intake), c.band) << c.amount;
+}

@@ -37,6 +37,16 @@ void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colou
     painter.fillRect(line, QColor(colour));
 }
 
+void DrawPaneBar(QPainter& painter, const PixelRect& bar, QRgb fill)
+{
+    if (bar.right <= bar.left)
+        return;
+    FillPixelRect(painter, bar, fill);
+    OutlinePixelRect(painter, bar, PANE_GREY);
+    DrawPixelLine(painter, bar.left, bar.bottom - 1, bar.right - 2, bar.bottom - 1, PANE_WHITE);
+    DrawPixelLine(painter, bar.right - 1, bar.bottom - 1, bar.right - 1, bar.top + 1, PANE_WHITE);
+}
+
 QFont GetPaneFont(const QFont& font)
 {
     QFont paneFont(font);

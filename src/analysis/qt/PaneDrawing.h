@@ -42,6 +42,10 @@ void OutlinePixelRect(QPainter& painter, const PixelRect& rect, QRgb colour);
 // A one-pixel line between two pixels, both included.
 void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colour);
 
+// A bar as the % RDA column draws it: filled, with a grey border and a white highlight along the
+// bottom and up the right side, just inside the border. Nothing when it has no width.
+void DrawPaneBar(QPainter& painter, const PixelRect& bar, QRgb fill);
+
 // The painter's font as the pane draws it: without antialiasing.
 QFont GetPaneFont(const QFont& font);
 

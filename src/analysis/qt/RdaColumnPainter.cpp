@@ -22,14 +22,8 @@ constexpr int TEXT_RIGHT_INSET = 2;
 
 void DrawRdaBar(QPainter& painter, const PixelRect& cell, std::int32_t nPercent, RdaBarColour colour)
 {
-    const PixelRect bar{cell.left, cell.top, RdaBarRight(cell, nPercent), cell.bottom};
-    if (bar.right <= bar.left)
-        return;
-    FillPixelRect(painter, bar, BAR_COLOURS[colour]);
-    OutlinePixelRect(painter, bar, PANE_GREY);
-    // A highlight along the bottom and up the right side, just inside the border.
-    DrawPixelLine(painter, bar.left, bar.bottom - 1, bar.right - 2, bar.bottom - 1, PANE_WHITE);
-    DrawPixelLine(painter, bar.right - 1, bar.bottom - 1, bar.right - 1, bar.top + 1, PANE_WHITE);
+    DrawPaneBar(painter, {cell.left, cell.top, RdaBarRight(cell, nPercent), cell.bottom},
+                BAR_COLOURS[colour]);
 }
 } // namespace
 

@@ -23,6 +23,7 @@
 #include "gui/qt/CWaitCursor.h"
 #include "gui/qt/MessageBox.h"
 #include "menugen/MenuGenerationText.h"
+#include "nutrients/qt/CNutrientDetailsDock.h"
 #include "nutrients/qt/CRichestFoodsDlg.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
@@ -124,6 +125,8 @@ CMainFrame::CMainFrame(CRecentFileList& recentFiles, QWidget* pParent)
         m_recentFileActions.push_back(MakeAction(ID_FILE_MRU_FIRST + nIndex, {}));
     m_noDayMenus = BuildMenus(GetNoDayMenus());
     m_dayMenus = BuildMenus(GetDayMenus());
+    // Checked while the dock is shown.
+    GetAction(ID_NUTRIENT_DETAILS)->setCheckable(true);
 
     m_pToolBar->setObjectName("toolBar");
     m_pToolBar->setMovable(false);
@@ -137,6 +140,8 @@ CMainFrame::CMainFrame(CRecentFileList& recentFiles, QWidget* pParent)
             [this]
             {
                 UpdateCaption();
+                if (m_pNutrientDetails != nullptr)
+                    m_pNutrientDetails->Follow(GetActiveNutrientDay());
                 OnIdle();
             });
     connect(&m_documents, &CDayDocuments::DaysChanged, this, &CMainFrame::OnDaysChanged);
@@ -200,6 +205,7 @@ void CMainFrame::RegisterHandlers()
              if (const IPrintModule* pPrinting = GetPrintModule(this))
                  pPrinting->ChoosePrinterFont(this);
          }},
+        {ID_NUTRIENT_DETAILS, [this] { ToggleNutrientDetails(); }},
         {ID_RICHEST_FOODS, [this] { ShowRichestFoods(); }},
     };
 }
@@ -636,4 +642,20 @@ void CMainFrame::ShowCalendar()
     m_pCalendarDock->show();
     m_pCalendarDock->raise();
     m_pCalendar->setFocus();
+}
+
+void CMainFrame::ToggleNutrientDetails()
+{
+    if (m_pNutrientDetails == nullptr)
+    {
+        m_pNutrientDetails = new CNutrientDetailsDock(this);
+        m_pNutrientDetails->hide();
+        addDockWidget(Qt::RightDockWidgetArea, m_pNutrientDetails);
+        QAction* pToggle = GetAction(ID_NUTRIENT_DETAILS);
+        connect(m_pNutrientDetails, &QDockWidget::visibilityChanged, pToggle,
+                [this, pToggle] { pToggle->setChecked(m_pNutrientDetails->isVisibleTo(this)); });
+        m_pNutrientDetails->Follow(GetActiveNutrientDay());
+    }
+    const CWaitCursor wait; // the first details read the nutrient table
+    m_pNutrientDetails->setVisible(!m_pNutrientDetails->isVisibleTo(this));
 }

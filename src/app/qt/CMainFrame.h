@@ -15,6 +15,7 @@
 
 class CDiaryCalendar;
 class CFrameStatusBar;
+class CNutrientDetailsDock;
 class CRichestFoodsDlg;
 class INutrientDayWindow;
 class CHelpWindow;
@@ -95,6 +96,8 @@ private:
     void ChooseDiaryFolder();
     // Window > Calendar: the diary's calendar docked beside the days, made on first use.
     void ShowCalendar();
+    // Shows the dock of the nutrient details when it is hidden, else hides it.
+    void ToggleNutrientDetails();
 
     CRecentFileList& m_recentFiles;
     QMdiArea* m_pMdiArea;
@@ -122,4 +125,5 @@ private:
     CRichestFoodsDlg* m_pRichestFoods = nullptr; // made on first use, it reads the nutrient tables
     QDockWidget* m_pCalendarDock = nullptr;
     CDiaryCalendar* m_pCalendar = nullptr;
+    CNutrientDetailsDock* m_pNutrientDetails = nullptr; // made on first use, as that
 };

@@ -18,6 +18,7 @@
 #include "view/qt/ViewPopups.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,6 +80,20 @@ void CMealPanel::ConnectControls()
     c.pMealEntryList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c.pMealEntryList, &CFoodListBox::customContextMenuRequested, this,
             &CMealPanel::ShowEntryContextMenu);
+    // The selection the lines hold, however it changes: chosen, set by an edit, or gone with lines.
+    connect(c.pMealEntryList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CMealPanel::NoteSelection);
+    const QAbstractItemModel* pLines = c.pMealEntryList->model();
+    connect(pLines, &QAbstractItemModel::modelReset, this, &CMealPanel::NoteSelection);
+    connect(pLines, &QAbstractItemModel::rowsInserted, this, &CMealPanel::NoteSelection);
+    connect(pLines, &QAbstractItemModel::rowsRemoved, this, &CMealPanel::NoteSelection);
+}
+
+void CMealPanel::NoteSelection()
+{
+    const std::pair selection{m_editor.GetCurrentMeal(), m_controls.pMealEntryList->GetSelectedIndex()};
+    if (std::exchange(m_selection, selection) != selection)
+        emit SelectionChanged();
 }
 
 void CMealPanel::PlaceControls(const ViewGeometry& geometry, int nAverageCharWidth)
@@ -128,6 +143,7 @@ void CMealPanel::ShowMealEntries()
         lines.push_back(GetEntryLine(meal.At(i)));
     m_controls.pMealEntryList->SetLines(std::move(lines));
     m_pane.DrawAnalysisColumn(VALUE_MEAL, m_editor.GetCurrentMealNutrients());
+    NoteSelection();
 }
 
 void CMealPanel::SelectMeal(int nMeal)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class CAnalysisPane;
 class CFood;
@@ -29,6 +30,8 @@ struct ViewGeometry;
 // history; the list follows every edit of the current meal, whoever makes it.
 class CMealPanel : public QObject, public IDayObserver, public IReplayedEditDisplay
 {
+    Q_OBJECT
+
 public:
     // The panel's controls, which it creates on the window.
     struct Controls
@@ -99,9 +102,15 @@ public:
     void OnDayChanged(const DayChange& change) override;
     void ShowReplayedEdit(int nMeal, int nEntry) override;
 
+signals:
+    // Another meal is current, or another entry of it (or none) is selected, whatever made it so.
+    void SelectionChanged();
+
 private:
     void FillMealList();
     void ConnectControls();
+    // Tells of a change of the current meal or of the selected line since it last told.
+    void NoteSelection();
     void CreateQuickAmountButton();
     void PlaceQuickAmountButton(int nAverageCharWidth);
     void ShowMealLines(const MealChange& change);
@@ -127,4 +136,6 @@ private:
     CExtremeEntryFinder m_entryFinder;
     Controls m_controls;
     QToolButton* m_pQuickAmountButton = nullptr; // in the amount field, at its end
+    // The current meal and the selected line (-1 for none) as last told.
+    std::pair<int, int> m_selection{-1, -1};
 };

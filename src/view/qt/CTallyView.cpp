@@ -52,6 +52,35 @@ CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent)
     LoadViewOptions();
 }
 
+// Whatever happens to the day while the window goes tells nobody outside it.
+CTallyView::~CTallyView()
+{
+    for (INutrientDayWindowObserver* pObserver : std::exchange(m_windowObservers, {}))
+        pObserver->OnWindowClosed();
+}
+
+void CTallyView::AddWindowObserver(INutrientDayWindowObserver& observer)
+{
+    m_windowObservers.push_back(&observer);
+}
+
+void CTallyView::RemoveWindowObserver(INutrientDayWindowObserver& observer)
+{
+    std::erase(m_windowObservers, &observer);
+}
+
+void CTallyView::OnDayChanged(const DayChange& change)
+{
+    for (INutrientDayWindowObserver* pObserver : m_windowObservers)
+        pObserver->OnDayChanged(change);
+}
+
+void CTallyView::TellWindowChanged()
+{
+    for (INutrientDayWindowObserver* pObserver : m_windowObservers)
+        pObserver->OnWindowChanged();
+}
+
 void CTallyView::showEvent(QShowEvent* pEvent)
 {
     QWidget::showEvent(pEvent);
@@ -79,6 +108,8 @@ void CTallyView::OnInitialUpdate()
     connect(&m_foodBrowser, &CFoodBrowser::FoodEaten, &m_mealPanel, &CMealPanel::EatFood);
     m_editor.AddObserver(m_mealPanel);
     m_editor.AddObserver(m_pane);
+    m_editor.AddObserver(*this);
+    connect(&m_mealPanel, &CMealPanel::SelectionChanged, this, &CTallyView::TellWindowChanged);
     LayOutView();
     m_foodBrowser.ShowGroupFoods();
     m_mealPanel.ShowMealEntries();
@@ -190,6 +221,7 @@ void CTallyView::FollowPersonalFoodChanges()
     m_mealPanel.FollowPersonalFoodChanges();
     m_pane.DrawWholePane();
     m_foodBrowser.FollowPersonalFoodChanges();
+    TellWindowChanged();
 }
 
 void CTallyView::ChooseScreenColor()
@@ -251,6 +283,8 @@ PyramidServings CTallyView::GetDayPyramidServings() const
 
 std::optional<int> CTallyView::GetSelectedEntry() const
 {
-    const int nEntry = m_mealPanel.GetControls().pMealEntryList->GetSelectedIndex();
+    // Before the window is first shown it has no lines to select.
+    const CFoodListBox* pLines = m_mealPanel.GetControls().pMealEntryList;
+    const int nEntry = pLines != nullptr ? pLines->GetSelectedIndex() : -1;
     return nEntry >= 0 ? std::optional(nEntry) : std::nullopt;
 }

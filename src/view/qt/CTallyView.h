@@ -23,7 +23,11 @@ class QKeyEvent;
 // The window of one day: the meal panel on the left, the food browser on the right and the
 // analysis pane below them. The window places the panels, wires them to the day's editor and
 // history, routes the commands of the menus to them and moves the keyboard focus between them.
-class CTallyView : public QWidget, public ICommandTarget, public IMealEditor, public INutrientDayWindow
+class CTallyView : public QWidget,
+                   public ICommandTarget,
+                   public IMealEditor,
+                   public INutrientDayWindow,
+                   private IDayObserver
 {
     Q_OBJECT
 
@@ -31,6 +35,7 @@ public:
     static constexpr char OBJECT_NAME[] = "tallyView";
 
     CTallyView(CTallyDoc* pDay, QWidget* pParent);
+    ~CTallyView() override;
 
     // Creates and fills the controls and draws the pane; runs once, at the latest when the view is
     // first shown. From then on the controls and the pane follow the view's size.
@@ -57,6 +62,8 @@ public:
     const CTallyDoc& GetDay() const override { return *m_pDay; }
     int GetCurrentMeal() const override { return m_editor.GetCurrentMeal(); }
     std::optional<int> GetSelectedEntry() const override;
+    void AddWindowObserver(INutrientDayWindowObserver& observer) override;
+    void RemoveWindowObserver(INutrientDayWindowObserver& observer) override;
     void EatFood(FoodId id) override { m_foodBrowser.EatFood(id, 0); }
     void AddUsdaFood(int nNdb) override { m_foodBrowser.ShowUsdaFoodDialog(nNdb); }
 
@@ -79,6 +86,9 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // The window's observers learn of an edit after the panels have shown it.
+    void OnDayChanged(const DayChange& change) override;
+    void TellWindowChanged();
     void LayOutView();
     // Puts the panels' controls in the order of the view's tab stops and takes their keys.
     void ArrangeControls();
@@ -119,4 +129,5 @@ private:
     ViewMetrics m_metrics;
     // The personal foods' content that the totals were computed with.
     std::uint64_t m_nPersonalFoodGeneration = 0;
+    std::vector<INutrientDayWindowObserver*> m_windowObservers;
 };
