@@ -26,6 +26,8 @@ constexpr char ICON_NAME[] = "lipotrak-counter";
 constexpr char EXEC_FILE_ARGUMENT[] = " %f";
 // The key that tells a desktop entry this program wrote from one the user made or edited.
 constexpr std::string_view GENERATED_KEY = "X-Lipotrak-Generated=";
+// A MIME package carries the key in an XML comment.
+constexpr std::string_view GENERATED_COMMENT_START = "<!-- ";
 constexpr char DEFAULT_SYSTEM_DATA_FOLDERS[] = "/usr/local/share:/usr/share";
 
 std::string JoinLines(std::initializer_list<std::string> lines)
@@ -64,26 +66,39 @@ bool IsDayGlobClaimedByAnotherType(const std::vector<std::filesystem::path>& glo
                                });
 }
 
+bool IsWrittenByThisProgram(const std::filesystem::path& path)
+{
+    const FileContents current = ReadWholeFile(path.string());
+    return current.error == FileError::None && IsGeneratedDesktopFile(current.bytes);
+}
+
 // The desktop entry is ours to write when there is none yet or it still carries our key: one the
 // user made, or edited and dropped the key from, is left as it is.
 bool IsDesktopEntryOurs(const std::filesystem::path& path)
 {
-    const FileContents current = ReadWholeFile(path.string());
-    if (current.error == FileError::NotFound)
-        return true;
-    return current.error == FileError::None && IsGeneratedDesktopEntry(current.bytes);
+    std::error_code ignored;
+    return !std::filesystem::exists(path, ignored) || IsWrittenByThisProgram(path);
 }
 
+// The installation's package has the name of the one written for the user: in the user's own data
+// folder only a package without our key is an installation's.
 bool IsInstalledInAny(const std::vector<std::filesystem::path>& folders)
 {
-    return std::ranges::any_of(folders,
-                               [](const std::filesystem::path& folder)
-                               {
-                                   std::error_code ignored;
-                                   return std::filesystem::exists(GetInstalledDesktopEntryPath(folder),
-                                                                  ignored) &&
-                                          std::filesystem::exists(GetDayMimePackagePath(folder), ignored);
-                               });
+    return std::ranges::any_of(
+        folders,
+        [](const std::filesystem::path& folder)
+        {
+            std::error_code ignored;
+            const std::filesystem::path package = GetDayMimePackagePath(folder);
+            return std::filesystem::exists(GetInstalledDesktopEntryPath(folder), ignored) &&
+                   std::filesystem::exists(package, ignored) && !IsWrittenByThisProgram(package);
+        });
+}
+
+bool RemoveWhenWrittenByThisProgram(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return IsWrittenByThisProgram(path) && std::filesystem::remove(path, ignored);
 }
 
 std::filesystem::path AbsoluteOrEmpty(std::string_view path)
@@ -108,6 +123,14 @@ std::string MakeDayMimePackageText()
     return g_szDayMimePackage;
 }
 
+std::string MakeGeneratedDayMimePackageText()
+{
+    // The key goes in a comment on the line after the XML declaration, which must come first.
+    std::string text = MakeDayMimePackageText();
+    const std::size_t secondLine = text.find('\n') + 1;
+    return text.insert(secondLine, "<!-- " + std::string(GENERATED_KEY) + PROGRAM_VERSION + " -->\n");
+}
+
 std::string MakeDayDesktopEntryText(std::string_view programPath)
 {
     // Listed only as the handler of day files, as a registered file type is, not as a menu item.
@@ -124,11 +147,15 @@ std::string MakeDayDesktopEntryText(std::string_view programPath)
     });
 }
 
-bool IsGeneratedDesktopEntry(std::string_view text)
+bool IsGeneratedDesktopFile(std::string_view text)
 {
-    for (const std::string_view line : SplitLines(text))
+    for (std::string_view line : SplitLines(text))
+    {
+        if (line.starts_with(GENERATED_COMMENT_START))
+            line.remove_prefix(GENERATED_COMMENT_START.size());
         if (line.starts_with(GENERATED_KEY))
             return true;
+    }
     return false;
 }
 
@@ -205,12 +232,16 @@ std::string FindGlobOwner(std::string_view globs2Text, std::string_view glob)
 DayFileTypeChanges RegisterDayFileType(const DayFileTypeSetup& setup)
 {
     DayFileTypeChanges changes;
-    if (IsInstalledInAny(setup.installFolders))
-        return changes;
-    if (!IsDayGlobClaimedByAnotherType(setup.globFiles))
-        changes.bMimePackage =
-            WriteFileWhenDifferent(GetDayMimePackagePath(setup.dataHome), MakeDayMimePackageText());
+    const std::filesystem::path packagePath = GetDayMimePackagePath(setup.dataHome);
     const std::filesystem::path entryPath = GetDayDesktopEntryPath(setup.dataHome);
+    if (IsInstalledInAny(setup.installFolders))
+    {
+        changes.bMimePackage = RemoveWhenWrittenByThisProgram(packagePath);
+        changes.bDesktopEntry = RemoveWhenWrittenByThisProgram(entryPath);
+        return changes;
+    }
+    if (!IsDayGlobClaimedByAnotherType(setup.globFiles))
+        changes.bMimePackage = WriteFileWhenDifferent(packagePath, MakeGeneratedDayMimePackageText());
     if (IsDesktopEntryOurs(entryPath))
         changes.bDesktopEntry = WriteFileWhenDifferent(entryPath, MakeDayDesktopEntryText(setup.programPath));
     if (!setup.iconPng.empty())

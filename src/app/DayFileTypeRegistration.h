@@ -9,7 +9,8 @@
 // declares the type for "*.dmy", a desktop entry that opens such files with this program, and the
 // program icon the entry names. All of them go to the user's data folder ($XDG_DATA_HOME), unless
 // an installation of the program (its Debian package, or an install of the build) has put its own
-// desktop entry and the MIME package into a data folder already.
+// desktop entry and the MIME package into a data folder already; then the entry and the package
+// written there earlier give way to the installation's.
 
 struct DayFileTypeSetup
 {
@@ -23,7 +24,7 @@ struct DayFileTypeSetup
     std::vector<std::filesystem::path> installFolders;
 };
 
-// What RegisterDayFileType wrote.
+// What RegisterDayFileType wrote or removed.
 struct DayFileTypeChanges
 {
     bool bMimePackage = false;
@@ -39,10 +40,13 @@ std::string GetInstalledDesktopEntryId();
 
 // The MIME package that an installation puts into mime/packages (resources/desktop).
 std::string MakeDayMimePackageText();
+// The package as this program writes it for the user: the installation's, with the key
+// X-Lipotrak-Generated and the program's version in a comment.
+std::string MakeGeneratedDayMimePackageText();
 // The entry carries the key X-Lipotrak-Generated with the program's version.
 std::string MakeDayDesktopEntryText(std::string_view programPath);
-// Whether the desktop entry's text carries that key, so this program wrote it.
-bool IsGeneratedDesktopEntry(std::string_view text);
+// Whether the text of a desktop entry or a MIME package carries that key, so this program wrote it.
+bool IsGeneratedDesktopFile(std::string_view text);
 
 // The argument quoted for the Exec key of a desktop entry, escaped as the key's string value.
 std::string QuoteDesktopExecArgument(std::string_view argument);
@@ -53,8 +57,9 @@ std::string FindGlobOwner(std::string_view globs2Text, std::string_view glob);
 
 // Writes each file that is missing or differs from what it should hold; the MIME package only
 // while no other installed type claims the day file extension, the desktop entry only while it is
-// missing or one this program wrote. Writes nothing where an installation holds both its desktop
-// entry and the MIME package.
+// missing or one this program wrote. Where an installation holds both its desktop entry and the
+// MIME package, writes nothing and removes the entry and the package that this program wrote into
+// the user's data folder; files without the key stay.
 DayFileTypeChanges RegisterDayFileType(const DayFileTypeSetup& setup);
 
 // The user's data folder from $XDG_DATA_HOME and $HOME (values as given, empty when unset): the

@@ -50,7 +50,7 @@ TEST_F(DayFileTypeRegistrationTest, WritesPackageEntryAndIconOnceInTheDataFolder
               m_folder.PathOf("home/mime/packages/lipotrak-dwdmy.xml"));
     EXPECT_EQ(GetDayDesktopEntryPath(m_setup.dataHome),
               m_folder.PathOf("home/applications/lipotrak-counter.desktop"));
-    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), MakeDayMimePackageText());
+    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), MakeGeneratedDayMimePackageText());
     EXPECT_EQ(Read(GetDayDesktopEntryPath(m_setup.dataHome)), kDesktopEntry);
     EXPECT_EQ(Read(m_folder.PathOf("home/icons/hicolor/32x32/apps/lipotrak-counter.png")), m_setup.iconPng);
 
@@ -61,7 +61,7 @@ TEST_F(DayFileTypeRegistrationTest, WritesPackageEntryAndIconOnceInTheDataFolder
     // Our own type in the database does not keep a lost package from being written again.
     std::filesystem::remove(GetDayMimePackagePath(m_setup.dataHome));
     EXPECT_TRUE(RegisterDayFileType(m_setup).bMimePackage);
-    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), MakeDayMimePackageText());
+    EXPECT_EQ(Read(GetDayMimePackagePath(m_setup.dataHome)), MakeGeneratedDayMimePackageText());
 
     // A program that moved points the entry at its new place; the package stays.
     m_setup.programPath = "/home/ann/bin/tally";
@@ -130,6 +130,45 @@ TEST_F(DayFileTypeRegistrationTest, AnInstallationLeavesTheUserFolderAlone)
               "/usr/share/applications/io.github.lipotrak.Counter.desktop");
 }
 
+TEST_F(DayFileTypeRegistrationTest, AnInstallationTakesOverFromWhatTheProgramWroteEarlier)
+{
+    const auto install = [this](const char* pszFolder)
+    {
+        const std::filesystem::path folder = m_folder.PathOf(pszFolder);
+        std::filesystem::create_directories(GetInstalledDesktopEntryPath(folder).parent_path());
+        std::filesystem::create_directories(GetDayMimePackagePath(folder).parent_path());
+        m_folder.Write(std::string(pszFolder) + "/applications/io.github.lipotrak.Counter.desktop",
+                       "[Desktop Entry]\n");
+        m_folder.Write(std::string(pszFolder) + "/mime/packages/lipotrak-dwdmy.xml",
+                       MakeDayMimePackageText());
+    };
+    const std::filesystem::path entry = GetDayDesktopEntryPath(m_setup.dataHome);
+    const std::filesystem::path package = GetDayMimePackagePath(m_setup.dataHome);
+
+    // Our package in the user's folder is no installation's, even beside an installed entry.
+    RegisterDayFileType(m_setup);
+    m_folder.Write("home/applications/io.github.lipotrak.Counter.desktop", "[Desktop Entry]\n");
+    EXPECT_FALSE(RegisterDayFileType(m_setup).bMimePackage);
+    EXPECT_TRUE(Exists(entry) && Exists(package));
+
+    // The package installed: what this program wrote gives way, and the desktop's databases are
+    // to be updated.
+    install("system");
+    const DayFileTypeChanges removed = RegisterDayFileType(m_setup);
+    EXPECT_TRUE(removed.bMimePackage && removed.bDesktopEntry);
+    EXPECT_FALSE(Exists(entry) || Exists(package));
+    EXPECT_FALSE(RegisterDayFileType(m_setup).bMimePackage);
+
+    // An entry the user edited, and a package without our key, stay.
+    const std::string edited = "[Desktop Entry]\nType=Application\nExec=\"/opt/lipotrak/bin/tally\" -x %f\n";
+    m_folder.Write("home/applications/lipotrak-counter.desktop", edited);
+    m_folder.Write("home/mime/packages/lipotrak-dwdmy.xml", MakeDayMimePackageText());
+    const DayFileTypeChanges kept = RegisterDayFileType(m_setup);
+    EXPECT_FALSE(kept.bMimePackage || kept.bDesktopEntry);
+    EXPECT_EQ(Read(entry), edited);
+    EXPECT_EQ(Read(package), MakeDayMimePackageText());
+}
+
 TEST_F(DayFileTypeRegistrationTest, AnEntryTheUserMadeIsLeftAlone)
 {
     const std::filesystem::path entry = GetDayDesktopEntryPath(m_setup.dataHome);
@@ -178,7 +217,12 @@ TEST(DayFileTypeFolders, RelativeValuesAreIgnored)
 
 TEST(DayFileTypeTexts, MimePackageDeclaresTheDayTypeForItsExtension)
 {
-    const std::string package = MakeDayMimePackageText();
+    // The one written for the user says so; the installation's does not.
+    EXPECT_TRUE(IsGeneratedDesktopFile(MakeGeneratedDayMimePackageText()));
+    EXPECT_FALSE(IsGeneratedDesktopFile(MakeDayMimePackageText()));
+    EXPECT_TRUE(
+        MakeGeneratedDayMimePackageText().starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- "));
+    const std::string package = MakeGeneratedDayMimePackageText();
     EXPECT_NE(package.find("<mime-type type=\"" + GetDayMimeType() + "\">"), std::string::npos) << package;
     EXPECT_NE(package.find("<glob pattern=\"*.dmy\"/>"), std::string::npos) << package;
 }

@@ -211,7 +211,8 @@ TEST(ShellIntegration, StartRegistersAndLaterStartsHandOverTheirDay)
     EXPECT_NE(entry.find("\nExec=\"" + QCoreApplication::applicationFilePath().toStdString() + "\" %f\n"),
               std::string::npos)
         << entry;
-    EXPECT_EQ(ReadFileBytes(GetDayMimePackagePath(folder.PathOf("data")).string()), MakeDayMimePackageText());
+    EXPECT_EQ(ReadFileBytes(GetDayMimePackagePath(folder.PathOf("data")).string()),
+              MakeGeneratedDayMimePackageText());
     EXPECT_FALSE(ReadFileBytes(GetProgramIconPath(folder.PathOf("data")).string()).empty());
     // The server listens in the user's runtime folder under a name with the user's id.
     const QString serverName = GetOpenRequestServerName();
