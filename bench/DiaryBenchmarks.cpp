@@ -1,7 +1,9 @@
+#include "DiaryFolder.h"
+
 #include "diary/DateRange.h"
+#include "diary/DiaryMonthMarks.h"
 #include "diary/DiarySummary.h"
 #include "document/DayFile.h"
-#include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,57 +15,6 @@ using namespace std::chrono;
 
 namespace
 {
-constexpr int kTenYearsOfDays = 3650;
-constexpr int kEntriesPerDiaryDay = 20;
-constexpr int kEntriesOfABigDay = 100;
-constexpr DiaryDate kFirstDiaryDay = 2017y / January / 1;
-
-CTallyDoc MakeDay(int nEntries, int nSeed)
-{
-    CTallyDoc day;
-    for (int e = 0; e < nEntries; ++e)
-        day.GetMeal(e % MEAL_COUNT)
-            .Append(static_cast<FoodId>((nSeed * 37 + e * 101) % BUILTIN_FOOD_COUNT),
-                    static_cast<std::uint16_t>(e % 3 == 0 ? 0 : 30 + (nSeed + e) % 200));
-    return day;
-}
-
-// A folder with nDays diary days from 2017 on (ten years of them at most), written as plain files so
-// that making it costs no sweep of the folder.
-class CDiaryFolder
-{
-public:
-    explicit CDiaryFolder(int nDays) : m_diary(m_folder.PathOf(""), [] { return sys_days(kLastDay) + 12h; })
-    {
-        for (int d = 0; d < nDays; ++d)
-        {
-            CTallyDoc day = MakeDay(kEntriesPerDiaryDay, d);
-            std::ofstream(m_diary.PathFor(AddDays(kFirstDiaryDay, d)), std::ios::binary) << StoreDay(day);
-        }
-        // The files reach the disk now rather than while a benchmark waits for its own to get there.
-        ::sync();
-    }
-
-    const CDiary& GetDiary() const { return m_diary; }
-
-    static constexpr DiaryDate kLastDay = 2026y / December / 29; // the 3650th day
-
-private:
-    TemporaryFolder m_folder;
-    CDiary m_diary;
-};
-
-const CDiaryFolder& GetDiaryFolder(int nDays)
-{
-    if (nDays == 0)
-    {
-        static const CDiaryFolder empty(0);
-        return empty;
-    }
-    static const CDiaryFolder tenYears(kTenYearsOfDays);
-    return tenYears;
-}
-
 SummaryIntake MakeIntake()
 {
     SummaryIntake intake;
@@ -77,7 +28,7 @@ SummaryIntake MakeIntake()
 void SaveBigDayInFolder(benchmark::State& state)
 {
     const CDiary& diary = GetDiaryFolder(static_cast<int>(state.range(0))).GetDiary();
-    CTallyDoc day = MakeDay(kEntriesOfABigDay, 1);
+    CTallyDoc day = MakeDiaryDay(kEntriesOfABigDay, 1);
     const std::string path = diary.PathFor(GetNextDate(CDiaryFolder::kLastDay));
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteDayFile(day, path));
@@ -89,7 +40,7 @@ BENCHMARK(SaveBigDayInFolder)->Arg(0)->Arg(kTenYearsOfDays)->Unit(benchmark::kMi
 void AutoSaveDiaryDay(benchmark::State& state)
 {
     const CDiary& diary = GetDiaryFolder(kTenYearsOfDays).GetDiary();
-    CTallyDoc day = MakeDay(kEntriesOfABigDay, 2);
+    CTallyDoc day = MakeDiaryDay(kEntriesOfABigDay, 2);
     for (auto _ : state)
         benchmark::DoNotOptimize(diary.WriteDay(day, diary.GetToday()));
 }
@@ -102,10 +53,7 @@ void MarkMonthOfTenYearDiary(benchmark::State& state)
     const CDiary& diary = GetDiaryFolder(kTenYearsOfDays).GetDiary();
     const SummaryIntake intake = MakeIntake();
     for (auto _ : state)
-    {
-        const std::vector<DiaryDate> days = diary.DaysIn(2026y / June);
-        benchmark::DoNotOptimize(SummariseDiaryDates(diary, days, intake));
-    }
+        benchmark::DoNotOptimize(MarkDiaryMonth(diary, 2026y / June, intake));
 }
 BENCHMARK(MarkMonthOfTenYearDiary)->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,8 @@ constexpr MenuItemSpec DAY_FILE_MENU[] = {
     {ID_FILE_NEW, "&New"},
     {ID_FILE_OPEN, "&Open..."},
     TODAY,
+    {ID_FILE_PREVIOUS_DATE, "Prev&ious Date"},
+    {ID_FILE_NEXT_DATE, "N&ext Date"},
     {ID_DAY_SUMMARY, "Summary of &Days..."},
     {ID_FILE_CLOSE, "&Close", MenuShortcut::Hidden},
     {ID_FILE_SAVE, "&Save"},
@@ -82,6 +84,7 @@ constexpr MenuItemSpec OPTIONS_MENU[] = {
     {ID_MOUSE_OPTION, "Set &Mouse Button Input ..."},
     SEPARATOR,
     {ID_DIARY_FOLDER, "Diary Fo&lder..."},
+    {ID_DIARY_SAVES_AUTOMATICALLY, "Save Diary Days &Automatically"},
 };
 
 constexpr MenuItemSpec WINDOW_MENU[] = {
@@ -135,6 +138,8 @@ constexpr AcceleratorSpec ACCELERATORS[] = {
     {"F1", ID_HELP},
     {"F4", ID_FILE_CLOSE},
     {"Ctrl+T", ID_FILE_TODAY},
+    {"Alt+Left", ID_FILE_PREVIOUS_DATE},
+    {"Alt+Right", ID_FILE_NEXT_DATE},
     {"Ctrl+F", ID_GO_TO_SEARCH_FIELD},
     {"F9", ID_NUTRIENT_DETAILS},
     // Between open days, as in other programs with several documents in one window.

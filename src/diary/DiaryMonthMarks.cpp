@@ -1,15 +1,18 @@
 #include "diary/DiaryMonthMarks.h"
 
+#include "diary/DateRange.h"
 #include "diary/DiarySummary.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
+#include <algorithm>
 #include <map>
 
-std::vector<DiaryDayMark> MarkDiaryMonth(const CDiary& diary, std::chrono::year_month month,
+std::vector<DiaryDayMark> MarkDiaryDates(const CDiary& diary, std::vector<DiaryDate> dates,
                                          const SummaryIntake& intake)
 {
-    const std::vector<DiaryDate> dates = diary.DaysIn(month);
+    std::erase_if(dates, [&diary](DiaryDate date) { return !diary.HasDay(date); });
+    std::sort(dates.begin(), dates.end());
     const DaySummary summary = SummariseDiaryDates(diary, dates, intake);
     std::map<std::string, DiaryDayMark> marks;
     for (const SummaryDay& day : summary.days)
@@ -34,4 +37,10 @@ std::vector<DiaryDayMark> MarkDiaryMonth(const CDiary& diary, std::chrono::year_
         marked.push_back(std::move(mark));
     }
     return marked;
+}
+
+std::vector<DiaryDayMark> MarkDiaryMonth(const CDiary& diary, std::chrono::year_month month,
+                                         const SummaryIntake& intake)
+{
+    return MarkDiaryDates(diary, ListDates(GetWholeMonth(month)), intake);
 }

@@ -15,7 +15,10 @@ struct DiaryDayMark
     std::string tip;
 };
 
-// The marks of the month's dates that have a file, in date order. Only that month's files are read,
-// and a file that cannot be read is marked as such.
+// The marks of those of the dates that have a file, in date order. Only their files are read, and
+// a file that cannot be read is marked as such.
+std::vector<DiaryDayMark> MarkDiaryDates(const CDiary& diary, std::vector<DiaryDate> dates,
+                                         const SummaryIntake& intake);
+// The marks of the month's dates that have a file.
 std::vector<DiaryDayMark> MarkDiaryMonth(const CDiary& diary, std::chrono::year_month month,
                                          const SummaryIntake& intake);

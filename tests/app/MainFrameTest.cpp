@@ -76,10 +76,11 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
     CTallyDoc* pFirst = Days().NewDay();
     CTallyDoc* pSecond = Days().NewDay();
     EXPECT_EQ(MenuTitles(), kDayMenuTitles);
-    EXPECT_EQ(MenuItems("&File"),
-              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Summary of &Days...",
-                           "&Close", "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P",
-                           "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
+    EXPECT_EQ(
+        MenuItems("&File"),
+        (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Prev&ious Date\tAlt+Left",
+                     "N&ext Date\tAlt+Right", "Summary of &Days...", "&Close", "&Save\tCtrl+S", "Save &As...",
+                     "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("&Edit"),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
                            "&Paste Meal\tCtrl+V", "C&lear Meal", "Duplicate &Entry\tCtrl+D",
@@ -106,7 +107,8 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
                                                   "-",
                                                   "Set &Mouse Button Input ...",
                                                   "-",
-                                                  "Diary Fo&lder..."}));
+                                                  "Diary Fo&lder...",
+                                                  "Save Diary Days &Automatically"}));
     const QStringList windowCommands{"&Cascade",
                                      "&Tile",
                                      "&Arrange Icons",
@@ -498,7 +500,7 @@ TEST_F(FrameTest, SaveAsAddsTheExtensionAndRenamesTheDay)
     EXPECT_EQ(pDay->GetPath(), path);
     EXPECT_EQ(Caption(), "Lipotrak Counter - monday.dmy");
     EXPECT_EQ(m_recentFiles.GetPaths(), std::vector<std::string>{path});
-    EXPECT_EQ(MenuItems("&File").at(12), "&1 " + QString::fromStdString(path));
+    EXPECT_EQ(MenuItems("&File").at(14), "&1 " + QString::fromStdString(path));
 
     // Saving again writes to the same file without asking.
     pDay->GetMeal(0).Append(0, 244);

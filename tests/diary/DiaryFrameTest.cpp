@@ -2,6 +2,7 @@
 
 #include "app/FrameTestSupport.h"
 #include "app/qt/CDaySummaryDlg.h"
+#include "app/qt/CDayWindow.h"
 #include "app/qt/CDiaryDays.h"
 #include "app/qt/CFrameStatusBar.h"
 #include "app/qt/CViewWindow.h"
@@ -16,6 +17,7 @@
 #include "settings/SettingsStore.h"
 #include "summary/DayFigures.h"
 #include "summary/qt/CSummaryView.h"
+#include "view/qt/CTallyView.h"
 
 #include <QAbstractItemModel>
 #include <QDateEdit>
@@ -294,6 +296,10 @@ TEST_F(DiaryFrameTest, CalendarOpensTheDateClickedOrEnteredAndFollowsTheActiveDa
     QTest::keyClick(pGrid, Qt::Key_Return);
     EXPECT_EQ(Days().CountDays(), 2);
     EXPECT_EQ(Days().GetActiveDay()->GetPath(), DayPath("2027-02-28"));
+    EXPECT_EQ(pCalendar->dateTextFormat(QDate(2027, 2, 28)).fontWeight(), QFont::Normal);
+    m_pFrame->ExecuteCommand(ID_FILE_SAVE);
+    EXPECT_EQ(pCalendar->dateTextFormat(QDate(2027, 2, 28)).fontWeight(), QFont::Bold)
+        << "a day saved is marked";
 
     m_pFrame->GetMdiArea()->activatePreviousSubWindow();
     EXPECT_EQ(pCalendar->selectedDate(), QDate(2027, 3, 15));
@@ -313,6 +319,175 @@ TEST_F(DiaryFrameTest, CalendarDocksBesideTheDaysItLeavesTheAreaToTile)
     m_pFrame->ExecuteCommand(ID_WINDOW_TILE);
     for (const QMdiSubWindow* pWindow : m_pFrame->GetMdiArea()->subWindowList())
         EXPECT_TRUE(m_pFrame->GetMdiArea()->viewport()->rect().contains(pWindow->geometry()));
+}
+
+TEST_F(DiaryFrameTest, PreviousAndNextDateWalkAcrossMonthYearAndLeapDaysInTheSameWindow)
+{
+    WriteDiaryDay("2028-02-29", 3);
+    SetToday(sys_days(Date("2028-02-28")) + 12h);
+    m_pFrame->ExecuteCommand(ID_FILE_TODAY);
+    CDayWindow* pWindow = Days().GetActiveWindow();
+    const auto stepAndExpect = [&](Qt::Key key, const char* pszDate)
+    {
+        const int nDays = Days().CountDays();
+        QTest::keyClick(m_pFrame.get(), key, Qt::AltModifier);
+        EXPECT_EQ(Days().GetActiveWindow(), pWindow) << pszDate;
+        EXPECT_EQ(Days().CountDays(), nDays) << pszDate;
+        EXPECT_EQ(Days().GetActiveDay()->GetPath(), DayPath(pszDate));
+        EXPECT_EQ(Caption(), QString("Lipotrak Counter - %1.dmy").arg(pszDate));
+        EXPECT_EQ(m_pFrame->GetStatusBar()->GetDayDateText(), LongDate(Date(pszDate)));
+    };
+    stepAndExpect(Qt::Key_Right, "2028-02-29");
+    EXPECT_EQ(Days().GetActiveDay()->CountEntries(), 3) << "a date with a file shows its day";
+    stepAndExpect(Qt::Key_Right, "2028-03-01");
+    EXPECT_EQ(Days().GetActiveDay()->CountEntries(), 0);
+    stepAndExpect(Qt::Key_Left, "2028-02-29");
+    stepAndExpect(Qt::Key_Left, "2028-02-28");
+
+    SetToday(sys_days(Date("2027-12-31")) + 12h);
+    m_pFrame->ExecuteCommand(ID_FILE_TODAY);
+    pWindow = Days().GetActiveWindow();
+    stepAndExpect(Qt::Key_Right, "2028-01-01");
+    stepAndExpect(Qt::Key_Left, "2027-12-31");
+    EXPECT_EQ(Days().CountDays(), 2);
+    EXPECT_EQ(MessageBox::ShownCount(), 0);
+    EXPECT_TRUE(std::filesystem::exists(DayPath("2028-02-29")));
+    EXPECT_FALSE(std::filesystem::exists(DayPath("2028-03-01"))) << "a day only looked at leaves no file";
+
+    // A day open in another window is brought to the front rather than opened twice.
+    m_pFrame->ExecuteCommand(ID_FILE_PREVIOUS_DATE);
+    m_pFrame->ExecuteCommand(ID_FILE_PREVIOUS_DATE);
+    m_pFrame->ExecuteCommand(ID_FILE_PREVIOUS_DATE);
+    EXPECT_EQ(Days().GetActiveDay()->GetPath(), DayPath("2027-12-28"));
+    SetToday(sys_days(Date("2028-02-29")) + 12h);
+    m_pFrame->ExecuteCommand(ID_FILE_TODAY);
+    CDayWindow* pLeapDay = Days().GetActiveWindow();
+    m_pFrame->ExecuteCommand(ID_FILE_PREVIOUS_DATE);
+    EXPECT_NE(Days().GetActiveWindow(), pLeapDay);
+    EXPECT_EQ(Days().GetActiveDay()->GetPath(), DayPath("2028-02-28"));
+    EXPECT_EQ(Days().GetWindows(Days().GetActiveDay()).size(), 1u);
+    EXPECT_EQ(Days().CountDays(), 3);
+}
+
+TEST_F(DiaryFrameTest, PreviousAndNextDateTakeOnlyDaysOfTheDiary)
+{
+    Days().NewDay();
+    EXPECT_FALSE(m_pFrame->IsCommandEnabled(ID_FILE_PREVIOUS_DATE));
+    EXPECT_FALSE(m_pFrame->IsCommandEnabled(ID_FILE_NEXT_DATE));
+    QTest::keyClick(m_pFrame.get(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(Days().GetActiveDay()->GetTitle(), "DW1");
+    m_pFrame->ExecuteCommand(ID_FILE_TODAY);
+    EXPECT_TRUE(m_pFrame->IsCommandEnabled(ID_FILE_PREVIOUS_DATE));
+    EXPECT_TRUE(m_pFrame->IsCommandEnabled(ID_FILE_NEXT_DATE));
+}
+
+TEST_F(DiaryFrameTest, SteppingFromAChangedDayAsksFirstUnlessDaysAreSavedAutomatically)
+{
+    WriteDiarySavesAutomatically(false);
+    m_pFrame->ExecuteCommand(ID_FILE_TODAY);
+    CTallyDoc* pDay = Days().GetActiveDay();
+    pDay->GetMeal(0).Append(0, 100);
+    pDay->SetModified();
+
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    m_pFrame->ExecuteCommand(ID_FILE_PREVIOUS_DATE);
+    EXPECT_EQ(MessageBox::LastText(), "Save Changes to 2027-03-14.dmy?");
+    EXPECT_EQ(Days().GetActiveDay(), pDay) << "Cancel stays on the day";
+    EXPECT_TRUE(pDay->IsModified());
+
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    m_pFrame->ExecuteCommand(ID_FILE_PREVIOUS_DATE);
+    EXPECT_EQ(Days().GetActiveDay()->GetPath(), DayPath("2027-03-13"));
+    CTallyDoc saved;
+    ASSERT_EQ(ReadDayFile(saved, DayPath("2027-03-14")), "");
+    EXPECT_EQ(saved.CountEntries(), 1);
+
+    // Saved automatically, a changed day is written before the step, unasked.
+    WriteDiarySavesAutomatically(true);
+    Days().GetActiveDay()->GetMeal(5).Append(1, 50);
+    Days().GetActiveDay()->SetModified();
+    const int nShown = MessageBox::ShownCount();
+    m_pFrame->ExecuteCommand(ID_FILE_PREVIOUS_DATE);
+    EXPECT_EQ(MessageBox::ShownCount(), nShown);
+    EXPECT_EQ(Days().GetActiveDay()->GetPath(), DayPath("2027-03-12"));
+    ASSERT_EQ(ReadDayFile(saved, DayPath("2027-03-13")), "");
+    EXPECT_EQ(saved.GetMeal(5).Count(), 1);
+}
+
+TEST_F(DiaryFrameTest, AutoSaveWritesWhatSaveWouldAfterEachEditUndoAndRedoIncluded)
+{
+    SetDayViewFactory({});
+    m_pFrame->ExecuteCommand(ID_FILE_TODAY);
+    auto* pView = qobject_cast<CTallyView*>(Days().GetActiveWindow()->GetView());
+    ASSERT_NE(pView, nullptr);
+    CTallyDoc* pDay = Days().GetActiveDay();
+    const std::string path = DayPath("2027-03-14");
+    const auto expectSaved = [&](const char* pszAfter)
+    {
+        ProcessEvents();
+        EXPECT_FALSE(pDay->IsModified()) << pszAfter;
+        EXPECT_EQ(ReadFileBytes(path), StoreDay(*pDay)) << pszAfter;
+    };
+
+    pView->EatFood(173);
+    expectSaved("I Eat");
+    EXPECT_EQ(pDay->CountEntries(), 1);
+    pView->EatFood(42);
+    expectSaved("another");
+    m_pFrame->ExecuteCommand(ID_EDIT_UNDO);
+    expectSaved("undo");
+    EXPECT_EQ(pDay->CountEntries(), 1);
+    m_pFrame->ExecuteCommand(ID_EDIT_UNDO);
+    expectSaved("undo to the day as it was opened");
+    EXPECT_EQ(ReadFileBytes(path), std::string(12, '\0'));
+    m_pFrame->ExecuteCommand(ID_EDIT_REDO);
+    expectSaved("redo");
+    EXPECT_EQ(pDay->CountEntries(), 1);
+    EXPECT_EQ(FileDialog::ShownCount(), 0);
+    EXPECT_EQ(MessageBox::ShownCount(), 0);
+
+    // A day outside the diary keeps its explicit Save.
+    Days().NewDay();
+    auto* pOther = qobject_cast<CTallyView*>(Days().GetActiveWindow()->GetView());
+    pOther->EatFood(173);
+    ProcessEvents();
+    EXPECT_TRUE(Days().GetActiveDay()->IsModified());
+    EXPECT_EQ(FileDialog::ShownCount(), 0);
+
+    // Turned off in the Options menu, the diary's days wait for Save as well.
+    emit Menu("&Options")->aboutToShow();
+    EXPECT_TRUE(m_pFrame->GetAction(ID_DIARY_SAVES_AUTOMATICALLY)->isChecked()) << "on unless turned off";
+    m_pFrame->ExecuteCommand(ID_DIARY_SAVES_AUTOMATICALLY);
+    EXPECT_FALSE(m_pFrame->GetAction(ID_DIARY_SAVES_AUTOMATICALLY)->isChecked());
+    EXPECT_EQ(GetSettingInt(DIARY_SECTION, DIARY_SAVES_AUTOMATICALLY_KEY, 1), 0);
+    m_pFrame->GetMdiArea()->setActiveSubWindow(Days().GetWindows(pDay).front());
+    const std::string before = ReadFileBytes(path);
+    pView->EatFood(42);
+    ProcessEvents();
+    EXPECT_TRUE(pDay->IsModified());
+    EXPECT_EQ(ReadFileBytes(path), before);
+    m_pFrame->ExecuteCommand(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFileBytes(path), StoreDay(*pDay));
+}
+
+TEST_F(DiaryFrameTest, ADayThatCannotBeSavedAutomaticallySaysSoOnceAndStaysChanged)
+{
+    SetDayViewFactory({});
+    std::filesystem::create_directories(m_diaryFolder);
+    ::chmod(m_diaryFolder.c_str(), 0555);
+    MessageBox::SetAutoAnswer(true);
+    m_pFrame->ExecuteCommand(ID_FILE_TODAY);
+    auto* pView = qobject_cast<CTallyView*>(Days().GetActiveWindow()->GetView());
+    pView->EatFood(173);
+    ProcessEvents();
+    pView->EatFood(42);
+    ProcessEvents();
+    EXPECT_EQ(MessageBox::ShownCount(), 1);
+    EXPECT_EQ(MessageBox::LastText().toStdString(),
+              "Unable to write to the diary folder " + m_diaryFolder + ", it is read-only.");
+    EXPECT_TRUE(Days().GetActiveDay()->IsModified());
+    EXPECT_TRUE(std::filesystem::is_empty(m_diaryFolder));
+    ::chmod(m_diaryFolder.c_str(), 0755);
 }
 
 TEST_F(DiaryFrameTest, LastSevenDaysSummaryAveragesTheFiveLoggedAndListsTheTwoMissing)

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -200,6 +203,39 @@ TEST(DayFile, AFailedSaveLeavesTheOldFileIntact)
     EXPECT_EQ(loaded.CountEntries(), 32764);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.PathOf("")), {}), 1)
         << "no temporary file left";
+}
+
+TEST(DayFile, AKillDuringASaveLeavesTheOldOrTheNewFileWhole)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.PathOf("2027-03-14.dmy");
+    // Days of some 190 kB, so that a kill often lands in the middle of writing one.
+    std::array<CTallyDoc, 2> days;
+    std::array<std::string, 2> bytes;
+    for (std::size_t d = 0; d < days.size(); ++d)
+    {
+        for (int i = 0; i < 32000; ++i)
+            days[d]
+                .GetMeal(i % MEAL_COUNT)
+                .Append(static_cast<FoodId>((i + d) % 643), static_cast<std::uint16_t>(i));
+        bytes[d] = StoreDay(days[d]);
+    }
+    ASSERT_EQ(WriteDayFile(days[0], path), "");
+
+    for (int nKill = 0; nKill < 20; ++nKill)
+    {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0)
+            for (std::size_t d = 1;; d ^= 1)
+                WriteDayFile(days[d], path);
+        ::usleep(static_cast<useconds_t>(2000 + 700 * nKill));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        const std::string found = ReadFileBytes(path);
+        EXPECT_TRUE(found == bytes[0] || found == bytes[1])
+            << "kill " << nKill << ": " << found.size() << " bytes";
+    }
 }
 
 TEST(DayFile, AReadOnlyFileIsNotReplaced)

@@ -115,6 +115,7 @@ CDayWindow* CDayDocuments::OpenWindow(CTallyDoc* pDay)
     UpdateWindowTitles(pDay);
     // The frame switches its menus before the view is first shown, which may open dialogs.
     emit DaysChanged();
+    emit DayShown(pWindow);
     pWindow->ShowMaximized();
     m_pArea->setActiveSubWindow(pWindow);
     return pWindow;
@@ -152,12 +153,8 @@ CTallyDoc* CDayDocuments::ActivateOpenDay(const std::string& fullPath)
     return nullptr;
 }
 
-CTallyDoc* CDayDocuments::OpenDay(const std::string& path)
+std::unique_ptr<CTallyDoc> CDayDocuments::ReadDay(const std::string& fullPath)
 {
-    const std::string fullPath = MakeFullPath(path);
-    if (CTallyDoc* pOpenDay = ActivateOpenDay(fullPath))
-        return pOpenDay;
-
     auto pDay = std::make_unique<CTallyDoc>();
     const std::string message = ReadDayFile(*pDay, fullPath);
     if (!message.empty())
@@ -169,21 +166,70 @@ CTallyDoc* CDayDocuments::OpenDay(const std::string& path)
     pDay->SetTitle(MakeDayTitleFromPath(fullPath));
     pDay->SetModified(false);
     m_recentFiles.Add(fullPath);
-    return AddDay(std::move(pDay));
+    return pDay;
+}
+
+std::unique_ptr<CTallyDoc> CDayDocuments::ReadOrStartDay(const std::string& fullPath)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(fullPath, error).type() != std::filesystem::file_type::not_found)
+        return ReadDay(fullPath);
+    auto pDay = std::make_unique<CTallyDoc>();
+    pDay->SetPath(fullPath);
+    pDay->SetTitle(MakeDayTitleFromPath(fullPath));
+    return pDay;
+}
+
+CTallyDoc* CDayDocuments::OpenDay(const std::string& path)
+{
+    return OpenDayBy(&CDayDocuments::ReadDay, path);
 }
 
 CTallyDoc* CDayDocuments::OpenOrStartDay(const std::string& path)
 {
+    return OpenDayBy(&CDayDocuments::ReadOrStartDay, path);
+}
+
+CTallyDoc* CDayDocuments::OpenDayBy(DayReader read, const std::string& path)
+{
     const std::string fullPath = MakeFullPath(path);
     if (CTallyDoc* pOpenDay = ActivateOpenDay(fullPath))
         return pOpenDay;
-    std::error_code error;
-    if (std::filesystem::symlink_status(fullPath, error).type() != std::filesystem::file_type::not_found)
-        return OpenDay(fullPath);
-    auto pDay = std::make_unique<CTallyDoc>();
-    pDay->SetPath(fullPath);
-    pDay->SetTitle(MakeDayTitleFromPath(fullPath));
-    return AddDay(std::move(pDay));
+    std::unique_ptr<CTallyDoc> pDay = (this->*read)(fullPath);
+    return pDay != nullptr ? AddDay(std::move(pDay)) : nullptr;
+}
+
+CTallyDoc* CDayDocuments::ShowOtherDay(CDayWindow* pWindow, const std::string& path)
+{
+    const std::string fullPath = MakeFullPath(path);
+    if (CTallyDoc* pOpenDay = ActivateOpenDay(fullPath))
+        return pOpenDay;
+    DayEntry* pShown = FindEntry(pWindow->GetDay());
+    if (pShown == nullptr || (pShown->windows.size() == 1 && !QuerySaveModified(pShown->pDay.get())))
+        return nullptr;
+    std::unique_ptr<CTallyDoc> pDay = ReadOrStartDay(fullPath);
+    if (pDay == nullptr)
+        return nullptr;
+
+    CTallyDoc* pOtherDay = pDay.get();
+    const CTallyDoc* pShownDay = pShown->pDay.get();
+    std::erase(pShown->windows, pWindow);
+    // A day whose last window this was goes once its view is gone.
+    const std::unique_ptr<CTallyDoc> pLeft = pShown->windows.empty() ? std::move(pShown->pDay) : nullptr;
+    std::erase_if(m_days, [](const DayEntry& entry) { return entry.pDay == nullptr; });
+    m_days.push_back(DayEntry{std::move(pDay), {pWindow}});
+    pWindow->ShowDay(pOtherDay);
+    if (pLeft == nullptr)
+        UpdateWindowTitles(pShownDay);
+    UpdateWindowTitles(pOtherDay);
+    emit DaysChanged();
+    emit DayShown(pWindow);
+    return pOtherDay;
+}
+
+std::string CDayDocuments::PrepareFolderOf(const std::string& path) const
+{
+    return m_prepareFolder ? m_prepareFolder(path) : std::string();
 }
 
 bool CDayDocuments::SaveDay(CTallyDoc* pDay)
@@ -193,7 +239,7 @@ bool CDayDocuments::SaveDay(CTallyDoc* pDay)
         return SaveDayAs(pDay);
     // A folder that cannot take the day, or a file that may not be replaced for its own or its
     // folder's permissions, leaves the save dialog to choose another place.
-    if (const std::string problem = m_prepareFolder ? m_prepareFolder(path) : std::string(); !problem.empty())
+    if (const std::string problem = PrepareFolderOf(path); !problem.empty())
     {
         MessageBox::ShowMessage(m_pDialogParent, ToQString(problem));
         return SaveDayAs(pDay);
@@ -201,6 +247,13 @@ bool CDayDocuments::SaveDay(CTallyDoc* pDay)
     if (IsReadOnlyFile(path))
         return SaveDayAs(pDay);
     return WriteDay(pDay, path);
+}
+
+std::string CDayDocuments::SaveDayInPlace(CTallyDoc* pDay)
+{
+    if (std::string problem = PrepareFolderOf(pDay->GetPath()); !problem.empty())
+        return problem;
+    return StoreDayAt(pDay, pDay->GetPath());
 }
 
 bool CDayDocuments::SaveDayAs(CTallyDoc* pDay)
@@ -217,19 +270,24 @@ bool CDayDocuments::SaveDayAs(CTallyDoc* pDay)
 
 bool CDayDocuments::WriteDay(CTallyDoc* pDay, const std::string& path)
 {
-    const std::string message = WriteDayFile(*pDay, path);
+    const std::string message = StoreDayAt(pDay, path);
     if (!message.empty())
-    {
         MessageBox::ShowMessage(m_pDialogParent, ToQString(message));
-        return false;
-    }
+    return message.empty();
+}
+
+std::string CDayDocuments::StoreDayAt(CTallyDoc* pDay, const std::string& path)
+{
+    if (std::string message = WriteDayFile(*pDay, path); !message.empty())
+        return message;
     pDay->SetPath(path);
     pDay->SetTitle(MakeDayTitleFromPath(pDay->GetPath()));
     pDay->SetModified(false);
     m_recentFiles.Add(pDay->GetPath());
     UpdateWindowTitles(pDay);
     emit DaysChanged();
-    return true;
+    emit DaySaved(pDay);
+    return {};
 }
 
 bool CDayDocuments::QuerySaveModified(CTallyDoc* pDay)

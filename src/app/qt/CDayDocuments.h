@@ -44,10 +44,18 @@ public:
     // Opens the day file as OpenDay does, or where there is no file at the path yet, starts an empty
     // day that Save writes there without asking for a name.
     CTallyDoc* OpenOrStartDay(const std::string& path);
+    // Shows the day of the path, opened as OpenOrStartDay opens it, in the window instead of the
+    // window's day, which goes when this was its last window, after the save question when it is
+    // modified. An open day of that path is activated instead. Returns the day shown, or null when
+    // the user cancelled or the file could not be read (the user was told).
+    CTallyDoc* ShowOtherDay(CDayWindow* pWindow, const std::string& path);
     // One more window on the day.
     CDayWindow* OpenWindow(CTallyDoc* pDay);
 
     bool SaveDay(CTallyDoc* pDay);
+    // Writes the day to its own file as Save does, but never asks for another name; returns the
+    // message to show when that failed (the day stays modified), else empty text.
+    std::string SaveDayInPlace(CTallyDoc* pDay);
     bool SaveDayAs(CTallyDoc* pDay);
     // Asks the save question when the day is modified; true when the day is closed.
     bool CloseDay(CTallyDoc* pDay);
@@ -67,6 +75,10 @@ public:
 signals:
     // The number of days, a title or the recent-file list changed.
     void DaysChanged();
+    // The window shows a day in a view of its own, the first of the window or another.
+    void DayShown(CDayWindow* pWindow);
+    // The day was written to its file.
+    void DaySaved(CTallyDoc* pDay);
 
 private:
     struct DayEntry
@@ -81,7 +93,18 @@ private:
     // Activates the window of the open day with that full path; null when none is open.
     CTallyDoc* ActivateOpenDay(const std::string& fullPath);
     bool QuerySaveModified(CTallyDoc* pDay);
+    // The day of the file at the full path, or null when it cannot be read (the user was told);
+    // or, where there is no file at the path, an empty day that is saved there.
+    std::unique_ptr<CTallyDoc> ReadDay(const std::string& fullPath);
+    std::unique_ptr<CTallyDoc> ReadOrStartDay(const std::string& fullPath);
+    // Activates the open day of the path, or opens the day that read gives.
+    using DayReader = std::unique_ptr<CTallyDoc> (CDayDocuments::*)(const std::string& fullPath);
+    CTallyDoc* OpenDayBy(DayReader read, const std::string& path);
+    std::string PrepareFolderOf(const std::string& path) const;
+    // Writes the day to the path, telling the user of a failure.
     bool WriteDay(CTallyDoc* pDay, const std::string& path);
+    // Writes the day to the path and notes it saved there; returns the message of a failure.
+    std::string StoreDayAt(CTallyDoc* pDay, const std::string& path);
     void UpdateWindowTitles(const CTallyDoc* pDay);
 
     QMdiArea* m_pArea;

@@ -19,6 +19,14 @@ CDayWindow::~CDayWindow()
     delete widget();
 }
 
+void CDayWindow::ShowDay(CTallyDoc* pDay)
+{
+    m_pDay = pDay;
+    SetView(CreateDayView(pDay, GetViewParent()));
+    GetView()->show();
+    GetView()->setFocus();
+}
+
 void CDayWindow::CloseApproved()
 {
     m_bCloseApproved = true;

@@ -17,6 +17,8 @@ public:
     ~CDayWindow() override;
 
     CTallyDoc* GetDay() const { return m_pDay; }
+    // Shows another day in a view of its own, in place of the view of the day shown so far.
+    void ShowDay(CTallyDoc* pDay);
 
     // The day's last window keeps the day alive until its view is gone.
     void AdoptDay(std::unique_ptr<CTallyDoc> pDay) { m_pAdoptedDay = std::move(pDay); }

@@ -145,6 +145,10 @@ CMainFrame::CMainFrame(CRecentFileList& recentFiles, QWidget* pParent)
                 OnIdle();
             });
     connect(&m_documents, &CDayDocuments::DaysChanged, this, &CMainFrame::OnDaysChanged);
+    connect(&m_documents, &CDayDocuments::DayShown, this,
+            [this](CDayWindow* pWindow) { m_diary.SaveAfterEachChange(pWindow); });
+    connect(&m_documents, &CDayDocuments::DaySaved, this, &CMainFrame::ShowSavedDayInCalendar);
+    FollowAutoSaveSetting();
     qApp->installEventFilter(this);
     OnDaysChanged();
 }
@@ -171,6 +175,7 @@ void CMainFrame::RegisterHandlers()
         {ID_CALORIC_NEED, [this] { ShowCaloricNeedDialog(this); }},
         {ID_MOUSE_OPTION, [this] { ShowMouseOptionDialog(this); }},
         {ID_DIARY_FOLDER, [this] { ChooseDiaryFolder(); }},
+        {ID_DIARY_SAVES_AUTOMATICALLY, [this] { ToggleAutoSave(); }},
         {ID_WINDOW_CALENDAR, [this] { ShowCalendar(); }},
         {ID_HELP_INDEX, [this] { LaunchHelp({}); }},
         {ID_HELP_USING, [this] { LaunchHelp(HELP_USING_SECTION); }},
@@ -207,6 +212,11 @@ void CMainFrame::RegisterHandlers()
          }},
         {ID_NUTRIENT_DETAILS, [this] { ToggleNutrientDetails(); }},
         {ID_RICHEST_FOODS, [this] { ShowRichestFoods(); }},
+    };
+
+    m_diaryDayHandlers = {
+        {ID_FILE_PREVIOUS_DATE, [this] { m_diary.StepDate(m_documents.GetActiveWindow(), -1); }},
+        {ID_FILE_NEXT_DATE, [this] { m_diary.StepDate(m_documents.GetActiveWindow(), 1); }},
     };
 }
 
@@ -277,6 +287,8 @@ void CMainFrame::ExecuteCommand(int nCommand)
     }
     if (m_documents.GetActiveDay() != nullptr && m_dayHandlers.contains(nCommand))
         m_dayHandlers.at(nCommand)();
+    else if (m_diaryDayHandlers.contains(nCommand))
+        m_diaryDayHandlers.at(nCommand)();
     else if (m_frameHandlers.contains(nCommand))
         m_frameHandlers.at(nCommand)();
     ScheduleIdleUpdate();
@@ -289,6 +301,8 @@ bool CMainFrame::IsCommandEnabled(int nCommand) const
         return true;
     if (m_dayHandlers.contains(nCommand))
         return m_documents.GetActiveDay() != nullptr;
+    if (m_diaryDayHandlers.contains(nCommand))
+        return m_diary.GetDateOf(m_documents.GetActiveDay()).has_value();
     return m_frameHandlers.contains(nCommand);
 }
 
@@ -432,9 +446,6 @@ void CMainFrame::OnDaysChanged()
     ShowMenusFor(m_documents.CountDays() > 0);
     UpdateRecentFileActions();
     UpdateCaption();
-    // A day saved may be a new one of the diary.
-    if (m_pCalendar != nullptr)
-        m_pCalendar->Refresh();
     OnIdle();
 }
 
@@ -609,6 +620,12 @@ void CMainFrame::ShowRichestFoods()
     m_pRichestFoods->activateWindow();
 }
 
+void CMainFrame::ShowSavedDayInCalendar(const CTallyDoc* pDay)
+{
+    if (const std::optional<DiaryDate> date = m_diary.GetDateOf(pDay); date && m_pCalendar != nullptr)
+        m_pCalendar->RefreshDate(*date);
+}
+
 void CMainFrame::ChooseDiaryFolder()
 {
     if (!m_diary.ChooseFolder())
@@ -617,6 +634,23 @@ void CMainFrame::ChooseDiaryFolder()
     ShowActiveDayDate();
     if (m_pCalendar != nullptr)
         m_pCalendar->Refresh();
+}
+
+void CMainFrame::FollowAutoSaveSetting()
+{
+    QAction* pAutoSave = m_actions.at(ID_DIARY_SAVES_AUTOMATICALLY);
+    pAutoSave->setCheckable(true);
+    for (QObject* pHolder : pAutoSave->associatedObjects())
+        if (auto* pMenu = qobject_cast<QMenu*>(pHolder))
+            connect(pMenu, &QMenu::aboutToShow, this,
+                    [this, pAutoSave] { pAutoSave->setChecked(m_diary.SavesAutomatically()); });
+}
+
+void CMainFrame::ToggleAutoSave()
+{
+    const bool bAutomatically = !m_diary.SavesAutomatically();
+    m_diary.SetSavesAutomatically(bAutomatically);
+    m_actions.at(ID_DIARY_SAVES_AUTOMATICALLY)->setChecked(bAutomatically);
 }
 
 void CMainFrame::ShowCalendar()

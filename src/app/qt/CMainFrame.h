@@ -80,6 +80,8 @@ private:
     void UpdateCaption();
     // The status bar's date, and the calendar's, follow the active diary day.
     void ShowActiveDayDate();
+    // A day of the diary written, the calendar reads it again.
+    void ShowSavedDayInCalendar(const CTallyDoc* pDay);
     void UpdateRecentFileActions();
     void UpdateWindowList();
 
@@ -94,6 +96,9 @@ private:
     INutrientDayWindow* GetActiveNutrientDay() const;
     void ShowRichestFoods();
     void ChooseDiaryFolder();
+    // "Save Diary Days Automatically" is checked as the settings say when its menu opens.
+    void FollowAutoSaveSetting();
+    void ToggleAutoSave();
     // Window > Calendar: the diary's calendar docked beside the days, made on first use.
     void ShowCalendar();
     // Shows the dock of the nutrient details when it is hidden, else hides it.
@@ -108,9 +113,10 @@ private:
     CLockKeyState m_lockKeys;
 
     std::map<int, QAction*> m_actions;
-    std::map<int, QString> m_menuTexts;     // each menu item's own text
-    std::map<int, Handler> m_frameHandlers; // enabled always
-    std::map<int, Handler> m_dayHandlers;   // enabled while a day is active
+    std::map<int, QString> m_menuTexts;        // each menu item's own text
+    std::map<int, Handler> m_frameHandlers;    // enabled always
+    std::map<int, Handler> m_dayHandlers;      // enabled while a day is active
+    std::map<int, Handler> m_diaryDayHandlers; // enabled while a day of the diary is active
     std::vector<QAction*> m_recentFileActions;
     QAction* m_pRecentFileSeparator;
     QMenu* m_pWindowMenu = nullptr;

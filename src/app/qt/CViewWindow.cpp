@@ -40,6 +40,13 @@ CViewWindow::CViewWindow(QWidget* pParent) : QMdiSubWindow(pParent), m_pScroller
     m_pScroller->setFrameShape(QFrame::NoFrame);
     m_pScroller->setWidgetResizable(true);
     setWidget(m_pScroller);
+    // A control that takes the focus is scrolled into sight.
+    connect(qApp, &QApplication::focusChanged, m_pScroller,
+            [this](QWidget*, QWidget* pFocus)
+            {
+                if (pFocus != nullptr && m_pView != nullptr && m_pView->isAncestorOf(pFocus))
+                    m_pScroller->ensureWidgetVisible(pFocus, 0, 0);
+            });
 }
 
 QWidget* CViewWindow::GetViewParent() const
@@ -49,16 +56,11 @@ QWidget* CViewWindow::GetViewParent() const
 
 void CViewWindow::SetView(QWidget* pView)
 {
-    m_pView = pView;
+    // The scroll area deletes the view it had.
+    m_pView = nullptr;
     m_pScroller->setWidget(pView);
     m_pScroller->setFocusProxy(pView);
-    // A control that takes the focus is scrolled into sight.
-    connect(qApp, &QApplication::focusChanged, m_pScroller,
-            [this](QWidget*, QWidget* pFocus)
-            {
-                if (pFocus != nullptr && m_pView->isAncestorOf(pFocus))
-                    m_pScroller->ensureWidgetVisible(pFocus, 0, 0);
-            });
+    m_pView = pView;
 }
 
 void CViewWindow::ShowMaximized()

@@ -17,7 +17,7 @@ public:
 
     // Where the view is to be made: its parent until SetView takes it in.
     QWidget* GetViewParent() const;
-    // Puts the view into the window, once.
+    // Puts the view into the window, in place of the one it had, which goes.
     void SetView(QWidget* pView);
     QWidget* GetView() const { return m_pView; }
 

@@ -1,6 +1,5 @@
 #include "diary/qt/CDiaryCalendar.h"
 
-#include "diary/DiaryMonthMarks.h"
 #include "diary/qt/DiaryQtDate.h"
 
 #include <QTextCharFormat>
@@ -23,6 +22,20 @@ void CDiaryCalendar::Refresh()
         MarkShownMonth();
 }
 
+void CDiaryCalendar::RefreshDate(DiaryDate date)
+{
+    if (!isVisible())
+    {
+        m_bMarksStale = true;
+        return;
+    }
+    const QDate shown = ToQDate(date);
+    if (shown.year() != yearShown() || shown.month() != monthShown())
+        return;
+    setDateTextFormat(shown, QTextCharFormat());
+    ShowMarks(MarkDiaryDates(m_diary(), {date}, ReadStoredSummaryIntake()));
+}
+
 void CDiaryCalendar::ShowDate(DiaryDate date)
 {
     setSelectedDate(ToQDate(date));
@@ -43,7 +56,12 @@ void CDiaryCalendar::MarkShownMonth()
                                         std::chrono::month(static_cast<unsigned>(monthShown()))};
     // An invalid date clears the marks of every date.
     setDateTextFormat(QDate(), QTextCharFormat());
-    for (const DiaryDayMark& mark : MarkDiaryMonth(m_diary(), month, ReadStoredSummaryIntake()))
+    ShowMarks(MarkDiaryMonth(m_diary(), month, ReadStoredSummaryIntake()));
+}
+
+void CDiaryCalendar::ShowMarks(const std::vector<DiaryDayMark>& marks)
+{
+    for (const DiaryDayMark& mark : marks)
     {
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diary/IDiaryDayWindow.h"
 #include "document/CDayEditor.h"
 #include "gui/ICommandTarget.h"
 #include "menugen/IMealEditor.h"
@@ -27,6 +28,7 @@ class CTallyView : public QWidget,
                    public ICommandTarget,
                    public IMealEditor,
                    public INutrientDayWindow,
+                   public IDiaryDayWindow,
                    private IDayObserver
 {
     Q_OBJECT
@@ -66,6 +68,9 @@ public:
     void RemoveWindowObserver(INutrientDayWindowObserver& observer) override;
     void EatFood(FoodId id) override { m_foodBrowser.EatFood(id, 0); }
     void AddUsdaFood(int nNdb) override { m_foodBrowser.ShowUsdaFoodDialog(nNdb); }
+
+    // The diary saves the day after each edit.
+    void AddDayObserver(IDayObserver& observer) override { m_editor.AddObserver(observer); }
 
     CMealPanel& GetMealPanel() { return m_mealPanel; }
     CFoodBrowser& GetFoodBrowser() { return m_foodBrowser; }
