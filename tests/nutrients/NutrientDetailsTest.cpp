@@ -133,8 +133,8 @@ TEST_F(NutrientDetailsTest, FollowsTheSelectionAndEveryEdit)
     EXPECT_EQ(Label("detailsDay"), "Day: No food of the day gives energy");
 }
 
-// A food whose values are not known shows NA throughout, and the meal and the day tell how much of
-// their energy the known values cover.
+// A food whose values are not known shows NA throughout, also once its line is edited, and the
+// meal and the day tell how much of their energy the known values cover.
 TEST_F(NutrientDetailsTest, ShowsNotKnownAndTheEnergyTheKnownValuesCover)
 {
     m_pView->AddFoodToMeal(kUsdaMilk, 0);
@@ -155,6 +155,17 @@ TEST_F(NutrientDetailsTest, ShowsNotKnownAndTheEnergyTheKnownValuesCover)
     EXPECT_EQ(Label("detailsFood"), "Food: Milk, reduced fat, 2% [1 cup], 244 g. Known for this food");
     EXPECT_EQ(Amount(TRACKED_CALCIUM, SCOPE_FOOD), Sum({{kUsdaMilk, 244}}, TRACKED_CALCIUM));
     EXPECT_EQ(Label("detailsReference"), "Reference intakes of Males, 31-50 years");
+
+    // Once the milk's line is edited by hand, its record no longer fits it: its values are not
+    // known, from the next command on, and nothing else is shown for them.
+    m_folder.Write("userfood.txt", "\"Milk, 2%, mine [1 cup]\",244,122,8,12,5,3,20,115,2\n"
+                                   "\"Oatmeal cookie [1 cookie]\",18,80,1,12,3,1,5,60,6\n");
+    GetPersonalFoodDatabase().BeginCommand();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Label("detailsFood"), "Food: Milk, 2%, mine [1 cup], 244 g. Not known for this food");
+    EXPECT_EQ(Amount(TRACKED_CALCIUM, SCOPE_FOOD), "NA");
+    EXPECT_EQ(Amount(TRACKED_CALCIUM, SCOPE_DAY), "NA");
+    EXPECT_EQ(Label("detailsDay"), "Day: Known for foods giving 0 % of the day's energy");
 }
 
 // Each bar takes the colour of how far its amount goes toward the reference intake, and its
