@@ -174,6 +174,8 @@ void CMainFrame::RegisterHandlers()
         {ID_DESIRABLE_WEIGHT, [this] { ShowDesirableWeightDialog(this); }},
         {ID_CALORIC_NEED, [this] { ShowCaloricNeedDialog(this); }},
         {ID_MOUSE_OPTION, [this] { ShowMouseOptionDialog(this); }},
+        // Also while a summary is active, which the dock tells it does not follow.
+        {ID_NUTRIENT_DETAILS, [this] { ToggleNutrientDetails(); }},
         {ID_DIARY_FOLDER, [this] { ChooseDiaryFolder(); }},
         {ID_DIARY_SAVES_AUTOMATICALLY, [this] { ToggleAutoSave(); }},
         {ID_WINDOW_CALENDAR, [this] { ShowCalendar(); }},
@@ -210,7 +212,6 @@ void CMainFrame::RegisterHandlers()
              if (const IPrintModule* pPrinting = GetPrintModule(this))
                  pPrinting->ChoosePrinterFont(this);
          }},
-        {ID_NUTRIENT_DETAILS, [this] { ToggleNutrientDetails(); }},
         {ID_RICHEST_FOODS, [this] { ShowRichestFoods(); }},
     };
 
@@ -685,9 +686,8 @@ void CMainFrame::ToggleNutrientDetails()
         m_pNutrientDetails = new CNutrientDetailsDock(this);
         m_pNutrientDetails->hide();
         addDockWidget(Qt::RightDockWidgetArea, m_pNutrientDetails);
-        QAction* pToggle = GetAction(ID_NUTRIENT_DETAILS);
-        connect(m_pNutrientDetails, &QDockWidget::visibilityChanged, pToggle,
-                [this, pToggle] { pToggle->setChecked(m_pNutrientDetails->isVisibleTo(this)); });
+        connect(m_pNutrientDetails, &QDockWidget::visibilityChanged, GetAction(ID_NUTRIENT_DETAILS),
+                &QAction::setChecked);
         m_pNutrientDetails->Follow(GetActiveNutrientDay());
     }
     const CWaitCursor wait; // the first details read the nutrient table
