@@ -124,10 +124,17 @@ void CNutrientDetailsDock::ShowWindowNutrients()
     const NutrientDetails details =
         CollectNutrientDetails(ComputeDayNutrients(day, GetFoodNutrients()), nMeal, nEntry);
     const ReferenceIntakes reference = ReadStoredReferenceIntakes();
+    ShowCaptions(details, details.food ? &day.GetMeal(nMeal).At(*nEntry) : nullptr, nMeal, reference);
+    m_pTable->ShowDetails(details, reference);
+    ShowDetailWidgets(true);
+}
 
-    if (details.food)
+void CNutrientDetailsDock::ShowCaptions(const NutrientDetails& details, const CFood* pEntry, int nMeal,
+                                        const ReferenceIntakes& reference)
+{
+    if (pEntry != nullptr)
     {
-        const CFood& entry = day.GetMeal(nMeal).At(*nEntry);
+        const CFood& entry = *pEntry;
         m_pFoodLabel->setText(DescribeScope(IDS_DETAILS_FOOD_CAPTION,
                                             GetFoodName(entry.GetId()) + ", " +
                                                 std::to_string(entry.GetAmount()) + " " +
@@ -142,8 +149,6 @@ void CNutrientDetailsDock::ShowWindowNutrients()
                              .arg(QString::fromStdString(DescribeCoverage(details, SCOPE_DAY))));
     m_pReferenceLabel->setText(LoadQString(IDS_DETAILS_REFERENCE_CAPTION)
                                    .arg(QString::fromStdString(DescribeLifeStage(reference.stage))));
-    m_pTable->ShowDetails(details, reference);
-    ShowDetailWidgets(true);
 }
 
 // The texts on the screen colour of the day windows in a colour that reads there.

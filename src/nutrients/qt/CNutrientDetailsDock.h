@@ -1,6 +1,8 @@
 #pragma once
 
 #include "nutrients/INutrientDayWindow.h"
+#include "nutrients/NutrientDetails.h"
+#include "nutrients/ReferenceIntakes.h"
 
 #include <QDockWidget>
 
@@ -36,6 +38,9 @@ protected:
 
 private:
     QLabel* CreateLabel(const char* pszName);
+    // What the details are of: the selected entry (null for none), its meal, the day and the person.
+    void ShowCaptions(const NutrientDetails& details, const CFood* pEntry, int nMeal,
+                      const ReferenceIntakes& reference);
     // The details, or the note that no day window is followed.
     void ShowDetailWidgets(bool bShown);
     void ApplyScreenColor();
