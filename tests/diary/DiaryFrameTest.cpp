@@ -221,6 +221,11 @@ TEST_F(DiaryFrameTest, DiaryFolderDialogKeepsAFolderThatTakesDaysAndNamesOneThat
 
     // The default folder is kept as no folder at all, so that it follows the documents folder.
     CDiaryFolderDlg dialog(Date("2027-03-14"));
+    FileDialog::SetNextFileName(QString::fromStdString(locked));
+    dialog.findChild<QPushButton*>("browseButton")->click();
+    EXPECT_EQ(FileDialog::LastTitle(), "Choose the Diary Folder");
+    EXPECT_EQ(FileDialog::LastProposedName().toStdString(), chosen);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("diaryFolderField")->text().toStdString(), locked);
     dialog.findChild<QPushButton*>("defaultButton")->click();
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -379,6 +384,13 @@ TEST_F(DiaryFrameTest, PreviousAndNextDateTakeOnlyDaysOfTheDiary)
     m_pFrame->ExecuteCommand(ID_FILE_TODAY);
     EXPECT_TRUE(m_pFrame->IsCommandEnabled(ID_FILE_PREVIOUS_DATE));
     EXPECT_TRUE(m_pFrame->IsCommandEnabled(ID_FILE_NEXT_DATE));
+
+    // Each item of the File menu has a letter of its own.
+    std::set<QChar> letters;
+    for (const QString& item : MenuItems("&File"))
+        if (item != "-")
+            EXPECT_TRUE(letters.insert(item.at(item.indexOf('&') + 1).toLower()).second)
+                << item.toStdString();
 }
 
 TEST_F(DiaryFrameTest, SteppingFromAChangedDayAsksFirstUnlessDaysAreSavedAutomatically)
