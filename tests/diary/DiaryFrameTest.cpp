@@ -1,5 +1,7 @@
 #include "TodayCases.h"
 
+#include "analysis/CRecordingPaintDevice.h"
+#include "analysis/qt/DayReportPainter.h"
 #include "app/FrameTestSupport.h"
 #include "app/qt/CDaySummaryDlg.h"
 #include "app/qt/CDayWindow.h"
@@ -36,6 +38,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -149,6 +152,13 @@ TEST_F(DiaryFrameTest, TodayBringsItsOpenDayToTheFrontAndOpensItsFile)
     EXPECT_EQ(Days().GetActiveDay(), pToday);
     EXPECT_EQ(m_pFrame->GetStatusBar()->GetDayDateText(), LongDate(Date("2027-03-14")));
     EXPECT_TRUE(LongDate(Date("2027-03-14")).contains(QLocale().dayName(7))) << "14 March 2027 is a Sunday";
+
+    // The printed analysis names the day's file.
+    CRecordingPaintDevice page(QPageSize(QPageSize::A4));
+    QPainter painter(&page);
+    PrintDayReport(painter, page, MakeDayReportInput(*pToday, 30));
+    EXPECT_TRUE(std::ranges::any_of(page.GetRecord().texts, [](const RecordedText& text)
+                                    { return text.text == "File name: 2027-03-14.dmy"; }));
 }
 
 TEST_F(DiaryFrameTest, TodaysButtonTipsAndPromptsItsCommand)
