@@ -7,7 +7,8 @@ JOBS ?= $(shell nproc)
 
 PACKAGES := cmake ninja-build g++ clang-format qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev python3 poppler-utils xvfb openbox \
 	coinor-libcbc-dev pkg-config \
-	scdoc dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db qt6-wayland weston
+	scdoc dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db qt6-wayland weston \
+	at-spi2-core python3-pyatspi
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SHELL := /bin/bash
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

@@ -1,3 +1,5 @@
+#include "app/qt/AccessibleInterfaces.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@ int main(int argc, char* argv[])
     // Programs started by the tests neither register with the user's desktop nor answer open requests.
     qputenv("LIPOTRAK_NO_REGISTER", "1");
     QApplication application(argc, argv);
+    InstallAccessibleInterfaces();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

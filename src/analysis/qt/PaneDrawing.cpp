@@ -80,10 +80,15 @@ void CPaneText::DrawCellText(const PixelRect& cell, int nFlags, std::string_view
     m_painter.drawText(ToQRect(cell), nFlags, ToQString(text));
 }
 
+int MeasurePaneText(const QFont& font, QPaintDevice* pDevice, std::string_view text)
+{
+    const QFontMetricsF metrics(GetPaneFont(font), pDevice);
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(text))));
+}
+
 int CPaneText::MeasureText(std::string_view text) const
 {
-    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
-    return static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(text))));
+    return MeasurePaneText(m_painter.font(), m_painter.device(), text);
 }
 
 std::function<int(std::string_view)> CPaneText::GetMeasure() const

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string_view>
 
+class QPaintDevice;
 class QPainter;
 
 // Colours and primitives shared by the painters of the analysis pane. Shapes cover exactly the
@@ -48,6 +49,9 @@ void DrawPaneBar(QPainter& painter, const PixelRect& bar, QRgb fill);
 
 // The painter's font as the pane draws it: without antialiasing.
 QFont GetPaneFont(const QFont& font);
+
+// The width a text takes as the pane draws it in the font on the device, in whole pixels rounded up.
+int MeasurePaneText(const QFont& font, QPaintDevice* pDevice, std::string_view text);
 
 // Draws the texts of the pane: in the painter's font without antialiasing, on a transparent
 // background. The painter takes that state once for all the texts of a drawing and gets its own

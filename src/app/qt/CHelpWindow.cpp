@@ -31,6 +31,7 @@ CHelpWindow::CHelpWindow(QWidget* pParent)
 {
     setObjectName("helpWindow");
     m_pBrowser->setObjectName("helpBrowser");
+    m_pBrowser->setAccessibleName(LoadQString(IDS_HELP_PAGE_NAME));
     m_pBrowser->setOpenExternalLinks(true);
     setCentralWidget(m_pBrowser);
 

@@ -114,6 +114,9 @@ void CViewWindow::showEvent(QShowEvent* pEvent)
 void CViewWindow::changeEvent(QEvent* pEvent)
 {
     QMdiSubWindow::changeEvent(pEvent);
+    // The scroller takes the keyboard focus on the view's behalf; a screen reader names it by the window.
+    if (pEvent->type() == QEvent::WindowTitleChange)
+        m_pScroller->setAccessibleName(windowTitle());
     // Restored to a geometry of a larger area than there is now.
     if (pEvent->type() == QEvent::WindowStateChange && !isMaximized() && !isMinimized())
         KeepInsideArea();

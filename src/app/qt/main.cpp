@@ -1,4 +1,5 @@
 #include "app/DayFileTypeRegistration.h"
+#include "app/qt/AccessibleInterfaces.h"
 #include "app/qt/CTallyApp.h"
 #include "app/qt/FirstPaint.h"
 #include "app/qt/MissingDisplay.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     }
     ExplainMissingDisplay(argv[0]);
     QApplication application(argc, argv);
+    InstallAccessibleInterfaces();
     // Names the installed desktop entry, by which a Wayland compositor finds the windows' icon and
     // name (Wayland has no window icons of its own).
     QGuiApplication::setDesktopFileName(QString::fromStdString(GetInstalledDesktopEntryId()));

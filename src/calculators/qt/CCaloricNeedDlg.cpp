@@ -46,11 +46,6 @@ QString FormatIntakeValue(std::int32_t value)
     return value < 0 ? QStringLiteral("NA ") : QString::number(value);
 }
 
-template <class TextWidget> std::function<void(const QString&)> ShowIn(TextWidget* pWidget)
-{
-    return [pWidget](const QString& text) { pWidget->setText(text); };
-}
-
 // The keys of the ideal-weight field that step its spin button instead.
 bool IsSpinKey(const QKeyEvent& key)
 {
@@ -66,10 +61,11 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
     : CTemplateDialog(pParent, "CALORIC NEED and NUTRIENT REQUIREMENTS", 309, 203),
       m_facts(LoadCaloricNeedFacts())
 {
-    AddLabel("Your age:", {9, 11, 46, 8});
-    AddSpinnedFact({&PersonFacts::nAge, MIN_AGE, MAX_AGE, ShowIn(AddNumberText("ageText", {70, 11, 14, 8}))},
-                   "ageSpin", {116, 6, 29, 17}, CSpinButton::DEFAULT_DELAY_MS);
-    AddLabel("Ideal weight:", {9, 35, 62, 8});
+    QLabel* pAgeLabel = AddLabel("Your age:", {9, 11, 46, 8});
+    pAgeLabel->setBuddy(
+        AddSpinnedFact({&PersonFacts::nAge, MIN_AGE, MAX_AGE, AddNumberText("ageText", {70, 11, 14, 8})},
+                       "ageSpin", {116, 6, 29, 17}, CSpinButton::DEFAULT_DELAY_MS));
+    QLabel* pWeightLabel = AddLabel("Ideal weight:", {9, 35, 62, 8});
     // The pounds can be typed as well as stepped: a field in place of the text.
     m_pWeightField = AddEdit("weightPoundsField", {66, 28, 24, 12});
     m_pWeightField->setAlignment(Qt::AlignRight);
@@ -78,17 +74,18 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pWeightField));
     connect(m_pWeightField, &QLineEdit::textEdited, this, &CCaloricNeedDlg::TakeTypedWeight);
     m_pWeightField->installEventFilter(this);
+    pWeightLabel->setBuddy(m_pWeightField);
     AddLabel("lbs", {94, 30, 11, 8});
     m_pKilogramsText = AddNumberText("weightKilogramsText", {70, 42, 14, 8});
     AddLabel("kg", {94, 42, 10, 8});
-    m_pWeightSpin = AddSpinnedFact(
-        {&PersonFacts::nIdealWeight, MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT, ShowIn(m_pWeightField)},
-        "weightSpin", {116, 30, 29, 17}, IDEAL_WEIGHT_SPIN_DELAY_MS);
+    m_pWeightSpin =
+        AddSpinnedFact({&PersonFacts::nIdealWeight, MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT, m_pWeightField},
+                       "weightSpin", {116, 30, 29, 17}, IDEAL_WEIGHT_SPIN_DELAY_MS);
     ShowKilograms();
-    AddLabel("Activity level:", {9, 59, 46, 8});
-    AddSpinnedFact({&PersonFacts::nActivity, MIN_ACTIVITY, MAX_ACTIVITY,
-                    ShowIn(AddNumberText("activityText", {74, 59, 10, 8}))},
-                   "activitySpin", {116, 54, 29, 17}, CSpinButton::DEFAULT_DELAY_MS);
+    QLabel* pActivityLabel = AddLabel("Activity level:", {9, 59, 46, 8});
+    pActivityLabel->setBuddy(AddSpinnedFact(
+        {&PersonFacts::nActivity, MIN_ACTIVITY, MAX_ACTIVITY, AddNumberText("activityText", {74, 59, 10, 8})},
+        "activitySpin", {116, 54, 29, 17}, CSpinButton::DEFAULT_DELAY_MS));
     AddLabel("[ 1 = Sedentary to 10 = Strenuous ]", {9, 74, 116, 8});
 
     auto* pGroupList = AddDropDownList(
@@ -119,7 +116,7 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* pParent)
 CSpinButton* CCaloricNeedDlg::AddSpinnedFact(SpinnedFact fact, const QString& spinName,
                                              const DialogRect& rect, int nDelay)
 {
-    CSpinButton* pSpin = AddSpinButton(spinName, rect);
+    CSpinButton* pSpin = AddSpinButton(spinName, rect, fact.pNumber);
     pSpin->SetDelay(nDelay);
     connect(pSpin, &CSpinButton::SpinUp, this, [this, fact] { StepFact(fact, 1); });
     connect(pSpin, &CSpinButton::SpinDown, this, [this, fact] { StepFact(fact, -1); });
@@ -146,7 +143,7 @@ void CCaloricNeedDlg::StepFact(const SpinnedFact& fact, int nStep)
 
 void CCaloricNeedDlg::ShowFact(const SpinnedFact& fact)
 {
-    fact.show(QString::number(m_facts.*fact.pMember));
+    fact.pNumber->setProperty("text", QString::number(m_facts.*fact.pMember));
 }
 
 // A number on the way to a weight (13 of 130) changes nothing yet.

@@ -33,7 +33,7 @@ private:
         std::uint16_t PersonFacts::*pMember;
         std::uint16_t nMin;
         std::uint16_t nMax;
-        std::function<void(const QString&)> show;
+        QWidget* pNumber; // the label or field that shows it
     };
 
     CSpinButton* AddSpinnedFact(SpinnedFact fact, const QString& spinName, const DialogRect& rect,

@@ -25,10 +25,11 @@ CFatWarningDlg::CFatWarningDlg(QWidget* pParent)
           MAX_LEVEL))
 {
     AddLabel("Warn me when percentage of calories", {5, 12, 124, 8});
-    AddLabel("from fat exceeds", {6, 27, 55, 8});
+    QLabel* pLevelLabel = AddLabel("from fat exceeds", {6, 27, 55, 8});
     m_pLevelText = AddNumberText("levelText", {67, 27, 10, 8});
     AddLabel("%.", {81, 27, 9, 8});
-    CSpinButton* pSpin = AddSpinButton("levelSpin", {98, 23, 28, 14});
+    CSpinButton* pSpin = AddSpinButton("levelSpin", {98, 23, 28, 14}, m_pLevelText);
+    pLevelLabel->setBuddy(pSpin);
     AddOkButton({138, 23, 50, 14});
 
     pSpin->SetDelay(SPIN_DELAY_MS);

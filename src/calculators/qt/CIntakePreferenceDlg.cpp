@@ -48,11 +48,14 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* pParent)
         const int nNutrient = static_cast<int>(i) + FIRST_INTAKE_NUTRIENT;
         const QString number = QString::number(nNutrient);
         const int y = FIRST_ROW_Y + ROW_SPACING * static_cast<int>(i);
-        AddLabel(PREFERENCE_ROWS[i].szNutrient, 12, y + LABEL_DROP);
-        AddLabel("is from", 66, y + LABEL_DROP);
+        const QString nutrient = AddLabel(PREFERENCE_ROWS[i].szNutrient, 12, y + LABEL_DROP)->text();
+        const QLabel* pFrom = AddLabel("is from", 66, y + LABEL_DROP);
         m_lowEdits[i] = AddEdit("from" + number, {98, y, FIELD_WIDTH, FIELD_HEIGHT});
-        AddLabel("to", 150, y + LABEL_DROP);
+        const QLabel* pTo = AddLabel("to", 150, y + LABEL_DROP);
         m_highEdits[i] = AddEdit("to" + number, {169, y, FIELD_WIDTH, FIELD_HEIGHT});
+        // The fields stand in the row's sentence, "energy is from .. to ..", which names them.
+        m_lowEdits[i]->setAccessibleName(nutrient + ' ' + pFrom->text());
+        m_highEdits[i]->setAccessibleName(nutrient + ' ' + pTo->text());
         AddLabel(PREFERENCE_ROWS[i].szUnit, 217, y + LABEL_DROP);
         QPushButton* pUseRda =
             AddPushButton("useRda" + number, "Use RDA", {245, y, FIELD_WIDTH, FIELD_HEIGHT});

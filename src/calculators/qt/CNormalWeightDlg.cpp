@@ -27,9 +27,10 @@ std::string Section()
 
 CNormalWeightDlg::CNormalWeightDlg(QWidget* pParent) : CTemplateDialog(pParent, "NORMAL WEIGHT", 150, 127)
 {
-    AddLabel("Your Height ( without shoes ):", {14, 10, 97, 8});
+    QLabel* pHeightLabel = AddLabel("Your Height ( without shoes ):", {14, 10, 97, 8});
     m_pHeightText = AddNumberText("heightText", {14, 23, 86, 8});
-    CSpinButton* pSpin = AddSpinButton("heightSpin", {114, 13, 24, 16});
+    CSpinButton* pSpin = AddSpinButton("heightSpin", {114, 13, 24, 16}, m_pHeightText);
+    pHeightLabel->setBuddy(pSpin);
     AddLabel("Sex:", {14, 40, 30, 8});
     QRadioButton* pMale = AddRadioButton("maleButton", "&Male", {48, 38, 27, 10});
     QRadioButton* pFemale = AddRadioButton("femaleButton", "&Female", {100, 38, 35, 10});

@@ -1,11 +1,42 @@
 #include "calculators/qt/CSpinButton.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 
 #include <algorithm>
+
+namespace
+{
+class CSpinButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit CSpinButtonAccessible(CSpinButton* pSpin) : QAccessibleWidget(pSpin, QAccessible::SpinBox) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        switch (type)
+        {
+        case QAccessible::Name:
+        case QAccessible::Value:
+            return static_cast<const CSpinButton*>(widget())->GetNumberText();
+        case QAccessible::Description:
+            // What names the widget otherwise: its buddy label.
+            return QAccessibleWidget::text(QAccessible::Name);
+        default:
+            return QAccessibleWidget::text(type);
+        }
+    }
+};
+} // namespace
+
+QAccessibleInterface* CreateSpinButtonAccessible(const QString&, QObject* pObject)
+{
+    auto* pSpin = qobject_cast<CSpinButton*>(pObject);
+    return pSpin != nullptr ? new CSpinButtonAccessible(pSpin) : nullptr;
+}
 
 CSpinButton::CSpinButton(QWidget* pParent) : QWidget(pParent)
 {
@@ -65,12 +96,24 @@ CSpinButton::Arrow CSpinButton::GetArrowAt(const QPoint& point) const
     return ARROW_NONE;
 }
 
+QString CSpinButton::GetNumberText() const
+{
+    // Labels and fields alike hold it in their text property.
+    return m_pNumber != nullptr ? m_pNumber->property("text").toString() : QString();
+}
+
 void CSpinButton::Step(Arrow arrow)
 {
     if (arrow == ARROW_UP)
         emit SpinUp();
     else if (arrow == ARROW_DOWN)
         emit SpinDown();
+    // The dialog has shown the new number by now.
+    if (QAccessible::isActive())
+    {
+        QAccessibleValueChangeEvent changed(this, GetNumberText());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void CSpinButton::OnRepeat()

@@ -4,11 +4,14 @@
 #include <QTimer>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 // Two arrow buttons that step a number kept by the dialog: a press on the increasing arrow emits
 // SpinUp, on the decreasing one SpinDown, and the step repeats every Delay milliseconds while the
 // arrow stays pressed under the pointer. Vertical arrows point up and down; horizontal ones left
 // (down) and right (up). With the focus, the arrow keys step too, PageUp and PageDown ten steps at a
-// time.
+// time. A screen reader reads the number it steps, shown in the dialog's control beside it, as its
+// name and value, and the label whose buddy it is as its description.
 class CSpinButton : public QWidget
 {
     Q_OBJECT
@@ -26,6 +29,10 @@ public:
     void SetArrowColor(const QColor& color);
     void SetBorderThickness(int nPixels);
     void SetDepth(int nPixels);
+
+    // The label or field that shows the number the arrows step.
+    void SetNumberControl(QWidget* pNumber) { m_pNumber = pNumber; }
+    QString GetNumberText() const;
 
     int GetDelay() const { return m_nDelay; }
     Qt::Orientation GetSpinOrientation() const { return m_orientation; }
@@ -55,6 +62,7 @@ private:
     void OnRepeat();
     void DrawArrowButton(QPainter& painter, Arrow arrow) const;
 
+    QWidget* m_pNumber = nullptr;
     QTimer m_repeatTimer;
     Arrow m_pressedArrow = ARROW_NONE;
     bool m_bPointerOnPressedArrow = false;
@@ -64,3 +72,7 @@ private:
     int m_nBorderThickness = 1;
     int m_nDepth = 1;
 };
+
+// The accessible interface of a CSpinButton; null for any other object. Give it to
+// QAccessible::installFactory.
+QAccessibleInterface* CreateSpinButtonAccessible(const QString& className, QObject* pObject);

@@ -108,10 +108,11 @@ QGroupBox* CTemplateDialog::AddGroupBox(const QString& text, const DialogRect& r
     return pBox;
 }
 
-CSpinButton* CTemplateDialog::AddSpinButton(const QString& name, const DialogRect& rect)
+CSpinButton* CTemplateDialog::AddSpinButton(const QString& name, const DialogRect& rect, QWidget* pNumber)
 {
     auto* pSpin = new CSpinButton(this);
     pSpin->setObjectName(name);
+    pSpin->SetNumberControl(pNumber);
     pSpin->setGeometry(ToPixels(rect));
     return pSpin;
 }

@@ -43,7 +43,8 @@ protected:
     QLabel* AddNumberText(const QString& name, const DialogRect& rect);
     QRadioButton* AddRadioButton(const QString& name, const QString& text, const DialogRect& rect);
     QGroupBox* AddGroupBox(const QString& text, const DialogRect& rect);
-    CSpinButton* AddSpinButton(const QString& name, const DialogRect& rect);
+    // The spin button stepping the number that the label or field shows.
+    CSpinButton* AddSpinButton(const QString& name, const DialogRect& rect, QWidget* pNumber);
     // The rectangle's height includes the dropped list, as in the template.
     QComboBox* AddDropDownList(const QString& name, const QStringList& items, const DialogRect& rect);
     QLineEdit* AddEdit(const QString& name, const DialogRect& rect);

@@ -1,6 +1,8 @@
 #include "diary/qt/CDiaryCalendar.h"
 
 #include "diary/qt/DiaryQtDate.h"
+#include "gui/qt/AppText.h"
+#include "strings/StringIds.h"
 
 #include <QTextCharFormat>
 
@@ -8,6 +10,7 @@ CDiaryCalendar::CDiaryCalendar(DiarySource diary, QWidget* pParent)
     : QCalendarWidget(pParent), m_diary(std::move(diary))
 {
     setObjectName("diaryCalendar");
+    setAccessibleName(LoadQString(IDS_CALENDAR_TITLE));
     setGridVisible(true);
     ShowDate(m_diary().GetToday());
     connect(this, &QCalendarWidget::currentPageChanged, this, &CDiaryCalendar::Refresh);

@@ -36,9 +36,11 @@ CCalorieLevelDlg::CCalorieLevelDlg(QWidget* pParent)
     pIcon->move(ToPixels({8, 8, 0, 0}).topLeft());
     pIcon->resize(pIcon->sizeHint());
 
-    AddLabel("Dietora, generate a well-balanced daily diet", {38, 8, 160, 8});
-    AddLabel("of approximately", {38, 22, 56, 8});
+    const QLabel* pFirstLine = AddLabel("Dietora, generate a well-balanced daily diet", {38, 8, 160, 8});
+    const QLabel* pBeforeField = AddLabel("of approximately", {38, 22, 56, 8});
     m_pLevelEdit = AddEdit(QString("edit%1").arg(ID_LEVEL_EDIT), {96, 20, 28, 12});
+    // The field stands in the middle of a sentence, whose beginning names it.
+    m_pLevelEdit->setAccessibleName(pFirstLine->text() + ' ' + pBeforeField->text());
     AddLabel("Calories when requested!", {38, 36, 86, 8});
     AddOkButton({146, 36, 50, 14});
 

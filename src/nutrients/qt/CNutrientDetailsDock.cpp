@@ -38,6 +38,7 @@ CNutrientDetailsDock::CNutrientDetailsDock(QWidget* pParent)
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_pNoWindowLabel->setText(LoadQString(IDS_NO_DAY_WINDOW));
     m_pScroller->setWidget(m_pTable);
+    m_pScroller->setAccessibleName(windowTitle());
     m_pScroller->setFrameShape(QFrame::NoFrame);
     m_pScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* pLayout = new QVBoxLayout(m_pContents);

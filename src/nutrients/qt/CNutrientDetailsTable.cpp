@@ -134,6 +134,7 @@ void CNutrientDetailsTable::ShowDetails(const NutrientDetails& details, const Re
     m_details = details;
     m_reference = reference;
     update();
+    NotifyDrawnTableChanged(*this);
 }
 
 // The header takes the first row, the lines the rows after it.
@@ -145,6 +146,80 @@ int CNutrientDetailsTable::GetLineTop(int nLine) const
 int CNutrientDetailsTable::GetAmountLeft(NutrientScope scope) const
 {
     return MARGIN + m_columns.nNameWidth + CELL_GAP + scope * (m_columns.nAmountWidth + CELL_GAP);
+}
+
+std::pair<int, int> CNutrientDetailsTable::GetTextSpan(int nColumn) const
+{
+    const Columns& c = m_columns;
+    const int nUnitLeft = GetAmountLeft(SCOPE_DAY) + c.nAmountWidth + CELL_GAP;
+    switch (nColumn)
+    {
+    case -1:
+        return {MARGIN, c.nNameWidth};
+    case UNIT_COLUMN:
+        return {nUnitLeft, c.nUnitWidth};
+    case PERCENT_COLUMN:
+        return {nUnitLeft + c.nUnitWidth + CELL_GAP, c.nPercentWidth};
+    default:
+        return {GetAmountLeft(static_cast<NutrientScope>(nColumn)), c.nAmountWidth - TEXT_INSET};
+    }
+}
+
+QRect CNutrientDetailsTable::GetCellRect(int nRow, int nColumn) const
+{
+    const int nHeight = m_columns.nRowHeight;
+    const auto [nLeft, nWidth] = GetTextSpan(nColumn);
+    if (nRow < 0)
+        return {nLeft, MARGIN, nWidth, nHeight};
+    const Line& line = m_lines[static_cast<std::size_t>(nRow)];
+    const int nTop = GetLineTop(nRow);
+    if (nColumn < 0)
+        return line.nutrient ? QRect(nLeft + NAME_INDENT, nTop, nWidth - NAME_INDENT, nHeight)
+                             : QRect(MARGIN, nTop, width() - 2 * MARGIN, nHeight);
+    return {nLeft, nTop, nWidth, nHeight};
+}
+
+int CNutrientDetailsTable::GetTextAlignment(int nColumn)
+{
+    // Names and units stand at the left of their cells, amounts and percents at the right.
+    return Qt::AlignVCenter | (nColumn < 0 || nColumn == UNIT_COLUMN ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+QString CNutrientDetailsTable::GetTableName() const
+{
+    return LoadQString(IDS_NUTRIENT_DETAILS_TITLE);
+}
+
+QString CNutrientDetailsTable::GetCellText(int nRow, int nColumn) const
+{
+    if (nRow < 0)
+    {
+        switch (nColumn)
+        {
+        case -1:
+            return LoadQString(IDS_NUTRIENT_HEADER);
+        case UNIT_COLUMN:
+            return LoadQString(IDS_UNIT_HEADER);
+        case PERCENT_COLUMN:
+            return LoadQString(IDS_DETAILS_PERCENT_HEADER);
+        default:
+            return LoadQString(HEADER_IDS[nColumn]);
+        }
+    }
+    const Line& line = m_lines[static_cast<std::size_t>(nRow)];
+    if (!line.nutrient)
+        return nColumn < 0 ? ToQString(GetNutrientGroupName(line.group)) : QString();
+    switch (nColumn)
+    {
+    case -1:
+        return ToQString(GetTrackedNutrientName(*line.nutrient));
+    case UNIT_COLUMN:
+        return ToQString(GetTrackedNutrientUnit(*line.nutrient));
+    case PERCENT_COLUMN:
+        return GetPercentText(*line.nutrient);
+    default:
+        return GetAmountText(*line.nutrient, static_cast<NutrientScope>(nColumn));
+    }
 }
 
 QRect CNutrientDetailsTable::GetAmountCell(TrackedNutrient nutrient, NutrientScope scope) const
@@ -227,51 +302,30 @@ void CNutrientDetailsTable::paintEvent(QPaintEvent*)
     const QColor text = ChooseReadableColour(
         {palette().color(QPalette::WindowText), palette().color(QPalette::Window)}, background);
     PaintHeader(painter, text);
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
-        PaintLine(painter, m_lines[i], GetLineTop(static_cast<int>(i)), text);
+    for (int nLine = 0; nLine < GetRowCount(); ++nLine)
+        PaintLine(painter, nLine, text);
 }
 
 void CNutrientDetailsTable::PaintHeader(QPainter& painter, const QColor& text) const
 {
     painter.setFont(GetHeadingFont(font()));
     painter.setPen(text);
-    const int nHeight = m_columns.nRowHeight;
-    painter.drawText(QRect(MARGIN, MARGIN, m_columns.nNameWidth, nHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     LoadQString(IDS_NUTRIENT_HEADER));
-    for (const NutrientScope scope : SCOPES)
-        painter.drawText(QRect(GetAmountLeft(scope), MARGIN, m_columns.nAmountWidth - TEXT_INSET, nHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, LoadQString(HEADER_IDS[scope]));
-    const int nUnitLeft = GetAmountLeft(SCOPE_DAY) + m_columns.nAmountWidth + CELL_GAP;
-    painter.drawText(QRect(nUnitLeft, MARGIN, m_columns.nUnitWidth, nHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, LoadQString(IDS_UNIT_HEADER));
-    painter.drawText(
-        QRect(nUnitLeft + m_columns.nUnitWidth + CELL_GAP, MARGIN, m_columns.nPercentWidth, nHeight),
-        Qt::AlignRight | Qt::AlignVCenter, LoadQString(IDS_DETAILS_PERCENT_HEADER));
+    for (int nColumn = -1; nColumn < COLUMN_COUNT; ++nColumn)
+        painter.drawText(GetCellRect(-1, nColumn), GetTextAlignment(nColumn), GetCellText(-1, nColumn));
 }
 
-void CNutrientDetailsTable::PaintLine(QPainter& painter, const Line& line, int nTop, const QColor& text) const
+void CNutrientDetailsTable::PaintLine(QPainter& painter, int nLine, const QColor& text) const
 {
-    const int nHeight = m_columns.nRowHeight;
+    const Line& line = m_lines[static_cast<std::size_t>(nLine)];
     painter.setPen(text);
+    painter.setFont(line.nutrient ? font() : GetHeadingFont(font()));
+    painter.drawText(GetCellRect(nLine, -1), GetTextAlignment(-1), GetCellText(nLine, -1));
     if (!line.nutrient)
-    {
-        painter.setFont(GetHeadingFont(font()));
-        painter.drawText(QRect(MARGIN, nTop, width() - 2 * MARGIN, nHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         ToQString(GetNutrientGroupName(line.group)));
         return;
-    }
-    const TrackedNutrient nutrient = *line.nutrient;
-    painter.setFont(font());
-    painter.drawText(QRect(MARGIN + NAME_INDENT, nTop, m_columns.nNameWidth - NAME_INDENT, nHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, ToQString(GetTrackedNutrientName(nutrient)));
-    const int nUnitLeft = GetAmountLeft(SCOPE_DAY) + m_columns.nAmountWidth + CELL_GAP;
-    painter.drawText(QRect(nUnitLeft, nTop, m_columns.nUnitWidth, nHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     ToQString(GetTrackedNutrientUnit(nutrient)));
-    painter.drawText(
-        QRect(nUnitLeft + m_columns.nUnitWidth + CELL_GAP, nTop, m_columns.nPercentWidth, nHeight),
-        Qt::AlignRight | Qt::AlignVCenter, GetPercentText(nutrient));
+    for (const int nColumn : {UNIT_COLUMN, PERCENT_COLUMN})
+        painter.drawText(GetCellRect(nLine, nColumn), GetTextAlignment(nColumn), GetCellText(nLine, nColumn));
     for (const NutrientScope scope : SCOPES)
-        PaintAmount(painter, nutrient, scope);
+        PaintAmount(painter, *line.nutrient, scope);
 }
 
 void CNutrientDetailsTable::PaintAmount(QPainter& painter, TrackedNutrient nutrient,

@@ -42,6 +42,7 @@ CRichestFoodsDlg::CRichestFoodsDlg(ActiveDayWindow activeDay, QWidget* pParent)
         m_pNutrientList->addItem(QString::fromStdString(GetTrackedNutrientName(info.nutrient)),
                                  static_cast<int>(info.nutrient));
     m_pBasisList->setObjectName("richestBasis");
+    m_pFoodTable->setAccessibleName(LoadQString(IDS_RICHEST_FOODS_NAME));
     for (const RankingBasis basis : {RankingBasis::Per100Grams, RankingBasis::Per100Kilocalories})
         m_pBasisList->addItem(GetBasisText(basis), static_cast<int>(basis));
     SetUpFoodTable();

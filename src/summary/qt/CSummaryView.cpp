@@ -57,6 +57,8 @@ QChartView* CreateChartView(QChart* pChart, const char* pszName)
 {
     auto* pView = new QChartView(pChart);
     pView->setObjectName(pszName);
+    pView->setAccessibleName(pChart->title());
+    pView->viewport()->setAccessibleName(pChart->title());
     pView->setRenderHint(QPainter::Antialiasing);
     // The chart repaints whole: when the day names turn upright as the window narrows, the
     // labels' changed areas are not all repainted, and bits of them stay behind between the names.
@@ -84,6 +86,7 @@ CSummaryView::CSummaryView(DaySummary summary, QWidget* pParent)
     setWindowTitle(GetTitle());
 
     m_pTable->setObjectName("summaryTable");
+    m_pTable->setAccessibleName(LoadQString(IDS_SUMMARY_TABLE_NAME));
     m_pTable->setModel(m_pModel);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,12 +1,14 @@
 #include "view/qt/CAnalysisPane.h"
 
-#include "analysis/qt/AnalysisPainter.h"
+#include "analysis/qt/AnalysisPaneTexts.h"
 #include "analysis/qt/PaneDrawing.h"
 #include "calculators/IntakeState.h"
 #include "calculators/qt/CalculatorCommands.h"
 #include "document/CDayEditor.h"
+#include "gui/qt/AppText.h"
 #include "pyramid/PyramidTip.h"
 #include "pyramid/qt/PyramidPainter.h"
+#include "strings/StringIds.h"
 #include "view/ViewState.h"
 
 #include <QHelpEvent>
@@ -44,6 +46,7 @@ void CAnalysisPane::DrawOnPane(const std::function<void(QPainter&)>& draw)
         draw(painter);
     }
     m_window.update(ToQRect(m_layout.paneFrame));
+    NotifyDrawnTableChanged(m_window);
 }
 
 void CAnalysisPane::RefreshRecommendedIntake()
@@ -61,7 +64,7 @@ void CAnalysisPane::PaintAnalysisPane()
     DrawWholePane();
 }
 
-void CAnalysisPane::DrawWholePane()
+AnalysisPaneContent CAnalysisPane::GetContent() const
 {
     AnalysisPaneContent content;
     content.selectedEntry = m_foodColumnNutrients;
@@ -69,6 +72,12 @@ void CAnalysisPane::DrawWholePane()
     content.meal = m_editor.GetCurrentMealNutrients();
     content.nFatWarningPercent = g_nFatWarningPercent;
     content.rda = {m_editor.GetDayNutrients(), g_recommendedIntake, g_intakeLow, g_intakeHigh};
+    return content;
+}
+
+void CAnalysisPane::DrawWholePane()
+{
+    const AnalysisPaneContent content = GetContent();
     DrawOnPane([&](QPainter& painter) { ::PaintAnalysisPane(painter, m_layout, content); });
     if (m_shownPyramid)
         DrawFoodPyramid();
@@ -146,4 +155,38 @@ void CAnalysisPane::OnDayChanged(const DayChange& change)
         DrawAnalysisColumn(VALUE_MEAL, m_editor.GetCurrentMealNutrients());
     DrawAnalysisColumn(VALUE_DAY, change.dayNutrients);
     DrawRdaColumn();
+}
+
+QString CAnalysisPane::GetTableName() const
+{
+    return LoadQString(IDS_ANALYSIS_TABLE_NAME);
+}
+
+QString CAnalysisPane::GetTableDescription() const
+{
+    if (!m_shownPyramid)
+        return {};
+    QStringList tips;
+    for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
+        tips << QString::fromStdString(BuildPyramidTip(g, m_shownPyramid->servings[g]));
+    return tips.join('\n');
+}
+
+QString CAnalysisPane::GetCellText(int nRow, int nColumn) const
+{
+    const int nPaneColumn = nColumn + 1;
+    // The pyramid stands in the Food column in place of the entry's values.
+    if (nPaneColumn == COLUMN_FOOD && nRow >= 0 && m_shownPyramid)
+        return {};
+    // Measured on the image the pane is drawn on, as its painter measures (a copy shares the image).
+    QImage device = m_paneImage;
+    const auto measure = [&](std::string_view text)
+    { return MeasurePaneText(m_window.font(), &device, text); };
+    return QString::fromStdString(GetAnalysisCellText(m_layout, GetContent(), nRow, nPaneColumn, measure))
+        .trimmed();
+}
+
+QRect CAnalysisPane::GetCellRect(int nRow, int nColumn) const
+{
+    return ToQRect(GetAnalysisCellRect(m_layout, nRow, nColumn + 1));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "analysis/AnalysisLayout.h"
+#include "analysis/qt/AnalysisPainter.h"
 #include "document/IDayObserver.h"
+#include "gui/qt/AccessibleDrawnTable.h"
 #include "pyramid/FoodPyramid.h"
 
 #include <QImage>
@@ -18,8 +20,9 @@ class QWidget;
 // The analysis pane of a day window: the nutrients of the selected entry (the Food column), of the
 // current meal and of the day, their share bars, the % RDA column and, in the Food column, the
 // day's food pyramid. It draws into a backing image that the window paints, and follows every
-// edit of the day with the Meal, Day and % RDA columns.
-class CAnalysisPane : public IDayObserver
+// edit of the day with the Meal, Day and % RDA columns. To a screen reader it is a table of the
+// nutrients' rows and the Food, Meal, Day, % RDA and Unit columns, whose cells read as drawn.
+class CAnalysisPane : public IDayObserver, public IDrawnTable
 {
 public:
     CAnalysisPane(QWidget& window, const CDayEditor& editor);
@@ -47,6 +50,17 @@ public:
     void UpdateShownEntry(const NutrientVector& nutrients, const std::string& servingsText);
 
     void OnDayChanged(const DayChange& change) override;
+
+    // What a full repaint draws.
+    AnalysisPaneContent GetContent() const;
+
+    QString GetTableName() const override;
+    // The pyramid's servings while it is shown.
+    QString GetTableDescription() const override;
+    int GetRowCount() const override { return NUTRIENT_COUNT; }
+    int GetColumnCount() const override { return ANALYSIS_COLUMN_COUNT - 1; }
+    QString GetCellText(int nRow, int nColumn) const override;
+    QRect GetCellRect(int nRow, int nColumn) const override;
 
     const QImage& GetPaneImage() const { return m_paneImage; }
     const AnalysisLayout& GetAnalysisLayout() const { return m_layout; }

@@ -78,6 +78,8 @@ void CFoodBrowser::CreateControls(int nScreenHeight)
 
     SetPictureTips();
     c.pSearchField->setToolTip(LoadQString(IDS_SEARCH_FIELD_TIP));
+    c.pSearchField->setAccessibleName(LoadQString(IDS_SEARCH_FIELD_NAME));
+    c.pFoodList->setAccessibleName(LoadQString(IDS_FOOD_LIST_NAME));
     c.pSortAscendingButton->SetImage(GetSortAscendingImage(false, m_nScreenHeight));
     c.pSortDescendingButton->SetImage(GetSortDescendingImage(false, m_nScreenHeight));
     c.pGlobalSearchButton->SetImage(IMAGE_GLOBAL_SEARCH);

@@ -1,6 +1,7 @@
 #include "view/qt/CFoodListModel.h"
 
 #include "fooddb/FoodTable.h"
+#include "view/FoodListText.h"
 
 #include <algorithm>
 
@@ -18,6 +19,10 @@ QVariant CFoodListModel::data(const QModelIndex& index, int nRole) const
     {
     case Qt::DisplayRole:
         return QString::fromStdString(GetFoodText(line.id));
+    case Qt::AccessibleTextRole:
+        return QString::fromStdString(line.nGrams
+                                          ? GetFoodName(line.id) + ", " + FormatEntryGrams(*line.nGrams)
+                                          : GetFoodName(line.id));
     case FoodIdRole:
         return line.id;
     case GramsRole:

@@ -38,7 +38,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    // Qt::DisplayRole: the food text as a QString.
+    // Qt::DisplayRole: the food text as a QString. Qt::AccessibleTextRole: what the line shows, the
+    // food's name and serving without the id, and an entry's grams.
     QVariant data(const QModelIndex& index, int nRole) const override;
 
     const std::vector<FoodListLine>& GetLines() const { return m_lines; }

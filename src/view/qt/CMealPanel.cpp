@@ -57,6 +57,8 @@ void CMealPanel::CreateControls()
         pWidget->show();
     }
     c.pAmountField->setToolTip(LoadQString(IDS_AMOUNT_FIELD_TIP));
+    c.pAmountField->setAccessibleName(LoadQString(IDS_AMOUNT_FIELD_NAME));
+    c.pMealEntryList->setAccessibleName(LoadQString(IDS_MEAL_ENTRIES_NAME));
     CreateQuickAmountButton();
     FillMealList();
     ConnectControls();

@@ -58,11 +58,14 @@ CNewPersonalFoodDlg::CNewPersonalFoodDlg(QWidget* pParent)
         pRow->addWidget(pField);
         pRow->addWidget(new QLabel(LoadQString(IDS_NUTRIENT_UNIT_SYMBOL + i), this));
         pRow->addStretch();
-        pForm->addRow(
+        // A row that holds a layout gets no buddy of its own: the label names the field.
+        auto* pLabel = new QLabel(
             i == NUTRIENT_WEIGHT
                 ? LoadQString(IDS_SERVING_WEIGHT_LABEL)
                 : LoadQString(IDS_NUTRIENT_OF_SERVING_LABEL).arg(LoadQString(IDS_NUTRIENT_NAME + i)),
-            pRow);
+            this);
+        pLabel->setBuddy(pField);
+        pForm->addRow(pLabel, pRow);
     }
     pForm->addRow(LoadQString(IDS_PYRAMID_GROUP_LABEL), CreatePyramidGroupList());
     GetLayout()->addLayout(pForm);

@@ -2,6 +2,7 @@
 
 #include "view/qt/ButtonImagePainter.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -18,6 +19,13 @@ void CPictureButton::SetImage(int nNumber)
     m_image = RenderButtonImage(nNumber);
     resize(m_image.size());
     update();
+}
+
+bool CPictureButton::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip());
+    return QAbstractButton::event(pEvent);
 }
 
 QSize CPictureButton::sizeHint() const

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QImage>
 
-// A button that shows an image instead of its text and is as large as the image. The text only
-// names the button and carries its mnemonic, which the view handles.
+// A button that shows an image instead of its text and is as large as the image. The text carries
+// its mnemonic, which the view handles; to a screen reader the button says what its tooltip says.
 class CPictureButton : public QAbstractButton
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:

@@ -24,11 +24,13 @@ class QKeyEvent;
 // The window of one day: the meal panel on the left, the food browser on the right and the
 // analysis pane below them. The window places the panels, wires them to the day's editor and
 // history, routes the commands of the menus to them and moves the keyboard focus between them.
+// A screen reader finds the analysis pane as a table after the window's controls.
 class CTallyView : public QWidget,
                    public ICommandTarget,
                    public IMealEditor,
                    public INutrientDayWindow,
                    public IDiaryDayWindow,
+                   public IDrawnTableWidget,
                    private IDayObserver
 {
     Q_OBJECT
@@ -75,6 +77,7 @@ public:
     CMealPanel& GetMealPanel() { return m_mealPanel; }
     CFoodBrowser& GetFoodBrowser() { return m_foodBrowser; }
     CAnalysisPane& GetAnalysisPane() { return m_pane; }
+    const IDrawnTable& GetDrawnTable() const override { return m_pane; }
     // The day's editor, whose observers learn of every edit the window makes.
     CDayEditor& GetEditor() { return m_editor; }
     const CDayEditor& GetEditor() const { return m_editor; }

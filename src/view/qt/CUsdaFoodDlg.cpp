@@ -74,6 +74,7 @@ CUsdaFoodDlg::CUsdaFoodDlg(QWidget* pParent)
 void CUsdaFoodDlg::SetUpFoodTable()
 {
     m_pFoodTable->setObjectName("usdaTable");
+    m_pFoodTable->setAccessibleName(LoadQString(IDS_USDA_FOODS_NAME));
     m_pFoodTable->setModel(m_pModel);
     SetUpPickList(*m_pFoodTable, ROW_PADDING);
     // Fixed column widths too, so that no row is measured when the list changes.
