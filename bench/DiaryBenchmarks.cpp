@@ -4,6 +4,7 @@
 #include "diary/DiaryMonthMarks.h"
 #include "diary/DiarySummary.h"
 #include "document/DayFile.h"
+#include "support/SummaryIntake.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +16,6 @@ using namespace std::chrono;
 
 namespace
 {
-SummaryIntake MakeIntake()
-{
-    SummaryIntake intake;
-    intake.recommended.values = {1, 2650, 65, 331, 88, 26, 300, 2400};
-    intake.preferred.low.values = {0, 2385, 58, 331, 44, 13, 0, 500};
-    intake.preferred.high.values = {0, 2915, 78, 496, 88, 26, 300, 2400};
-    return intake;
-}
-
 // One Save of a day of 100 entries into an empty folder and into one of ten years of days.
 void SaveBigDayInFolder(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 
 #include "document/DayFile.h"
 #include "summary/qt/CSummaryView.h"
+#include "support/SummaryIntake.h"
 #include "support/TemporaryFolder.h"
 
 #include <QImage>
@@ -28,14 +29,11 @@ struct YearOfDays
             paths.push_back(folder.PathOf("day" + std::to_string(d + 1) + ".dmy"));
             WriteDayFile(day, paths.back());
         }
-        intake.recommended.values = {1, 2650, 65, 331, 88, 26, 300, 2400};
-        intake.preferred.low.values = {0, 2385, 58, 331, 44, 13, 0, 500};
-        intake.preferred.high.values = {0, 2915, 78, 496, 88, 26, 300, 2400};
     }
 
     TemporaryFolder folder;
     std::vector<std::string> paths;
-    SummaryIntake intake;
+    SummaryIntake intake = MakeIntake();
 };
 
 const YearOfDays& GetYearOfDays()

@@ -2,6 +2,7 @@
 #include "diary/DateRange.h"
 #include "document/DayFile.h"
 #include "fooddb/NutrientMath.h"
+#include "support/SummaryIntake.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,6 @@ using namespace std::chrono;
 
 namespace
 {
-SummaryIntake MakeIntake()
-{
-    SummaryIntake intake;
-    intake.recommended.values = {1, 2650, 65, 331, 88, 26, 300, 2400};
-    intake.preferred.low.values = {0, 2385, 58, 331, 44, 13, 0, 500};
-    intake.preferred.high.values = {0, 2915, 78, 496, 88, 26, 300, 2400};
-    return intake;
-}
-
 // A diary whose clock stands at noon UTC of the date.
 CDiary MakeDiary(const TemporaryFolder& folder, DiaryDate today)
 {

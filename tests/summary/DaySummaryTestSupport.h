@@ -4,6 +4,7 @@
 #include "fooddb/PersonalFoodDatabase.h"
 #include "nutrients/FoodNutrients.h"
 #include "summary/DaySummary.h"
+#include "support/SummaryIntake.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -41,17 +42,6 @@ protected:
 
     TemporaryFolder m_folder;
 };
-
-// The recommended intake of the caloric-need dialog's first values (age 40, 180 lb, activity 5,
-// male) and preferred ranges around it.
-inline SummaryIntake MakeIntake()
-{
-    SummaryIntake intake;
-    intake.recommended.values = {1, 2650, 65, 331, 88, 26, 300, 2400};
-    intake.preferred.low.values = {0, 2385, 58, 331, 44, 13, 0, 500};
-    intake.preferred.high.values = {0, 2915, 78, 496, 88, 26, 300, 2400};
-    return intake;
-}
 
 // Food 643 is the personal chili.
 inline const DayEntries kMonday = {{0, 0, 244}, {0, 643, 0}, {4, 173, 184}, {5, 400, 55}};
