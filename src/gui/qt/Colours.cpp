@@ -41,6 +41,12 @@ QColor ChooseReadableColour(std::initializer_list<QColor> candidates, const QCol
     return ComputeContrastRatio(black, background) >= ComputeContrastRatio(white, background) ? black : white;
 }
 
+QColor ChooseTextColourOn(const QColor& background, const QPalette& palette)
+{
+    return ChooseReadableColour({palette.color(QPalette::WindowText), palette.color(QPalette::Window)},
+                                background);
+}
+
 QColor BlendColours(const QColor& from, const QColor& to, int nPercentToward)
 {
     const auto blend = [nPercentToward](int nFrom, int nTo)

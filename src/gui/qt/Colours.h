@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 #include <initializer_list>
 
@@ -17,6 +18,11 @@ inline constexpr double READABLE_TEXT_CONTRAST = 4.5;
 // The first of the candidates that reads on the background; where none does, black or white,
 // whichever stands out more.
 QColor ChooseReadableColour(std::initializer_list<QColor> candidates, const QColor& background);
+
+// The colour of texts on the background in a window of the palette: the palette's text colour, or
+// where that does not read there, its window colour, as a light text on a dark window reads dark on
+// a light one.
+QColor ChooseTextColourOn(const QColor& background, const QPalette& palette);
 
 // The colour the share of the way from one colour to the other, channel by channel.
 QColor BlendColours(const QColor& from, const QColor& to, int nPercentToward);

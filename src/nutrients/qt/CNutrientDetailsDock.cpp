@@ -156,12 +156,9 @@ void CNutrientDetailsDock::ShowCaptions(const NutrientDetails& details, const CF
 void CNutrientDetailsDock::ApplyScreenColor()
 {
     const QColor background = ReadScreenColor();
-    const QPalette& desktop = QApplication::palette(this);
     QPalette own = m_pContents->palette();
     own.setColor(QPalette::Window, background);
-    own.setColor(QPalette::WindowText,
-                 ChooseReadableColour({desktop.color(QPalette::WindowText), desktop.color(QPalette::Window)},
-                                      background));
+    own.setColor(QPalette::WindowText, ChooseTextColourOn(background, QApplication::palette(this)));
     if (own != m_pContents->palette())
     {
         m_pContents->setPalette(own);

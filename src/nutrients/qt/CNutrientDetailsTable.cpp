@@ -299,8 +299,7 @@ void CNutrientDetailsTable::paintEvent(QPaintEvent*)
     // On the screen colour of the day windows, in a text colour that reads there.
     const QColor background = ReadScreenColor();
     painter.fillRect(rect(), background);
-    const QColor text = ChooseReadableColour(
-        {palette().color(QPalette::WindowText), palette().color(QPalette::Window)}, background);
+    const QColor text = ChooseTextColourOn(background, palette());
     PaintHeader(painter, text);
     for (int nLine = 0; nLine < GetRowCount(); ++nLine)
         PaintLine(painter, nLine, text);

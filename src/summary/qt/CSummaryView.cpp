@@ -304,11 +304,7 @@ void CSummaryView::changeEvent(QEvent* pEvent)
 void CSummaryView::ApplyScreenColor(const QColor& colour)
 {
     m_screenColour = colour;
-    // The texts on the screen colour in the palette's text colour, or where that does not read on
-    // it, in the palette's window colour, as a light text on a dark window reads dark on a light one.
-    const QPalette& desktop = QApplication::palette(this);
-    const QColor text =
-        ChooseReadableColour({desktop.color(QPalette::WindowText), desktop.color(QPalette::Window)}, colour);
+    const QColor text = ChooseTextColourOn(colour, QApplication::palette(this));
     if (palette().color(QPalette::WindowText) != text)
     {
         QPalette own = palette();
