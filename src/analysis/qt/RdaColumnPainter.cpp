@@ -23,9 +23,14 @@ constexpr int TEXT_RIGHT_INSET = 2;
 void DrawRdaBar(QPainter& painter, const PixelRect& cell, std::int32_t nPercent, RdaBarColour colour)
 {
     DrawPaneBar(painter, {cell.left, cell.top, RdaBarRight(cell, nPercent), cell.bottom},
-                BAR_COLOURS[colour]);
+                GetRdaBarColour(colour));
 }
 } // namespace
+
+QRgb GetRdaBarColour(RdaBarColour colour)
+{
+    return BAR_COLOURS[colour];
+}
 
 void DrawRdaColumn(QPainter& painter, const AnalysisLayout& layout, const RdaColumnInputs& inputs)
 {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "analysis/AnalysisLayout.h"
+#include "analysis/RdaBars.h"
 #include "fooddb/NutrientVector.h"
+
+#include <QColor>
 
 class QPainter;
 
@@ -13,6 +16,9 @@ struct RdaColumnInputs
     NutrientVector low;
     NutrientVector high;
 };
+
+// The fill of a % RDA bar of that colour.
+QRgb GetRdaBarColour(RdaBarColour colour);
 
 // Rows Energy .. Sodium of the % RDA column: a bar coloured by the preferred range and the
 // percentage of the recommended intake.

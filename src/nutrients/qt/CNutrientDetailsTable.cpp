@@ -2,6 +2,7 @@
 
 #include "analysis/RdaBars.h"
 #include "analysis/qt/PaneDrawing.h"
+#include "analysis/qt/RdaColumnPainter.h"
 #include "common/DecimalText.h"
 #include "gui/qt/AppText.h"
 #include "gui/qt/Colours.h"
@@ -42,11 +43,11 @@ QRgb GetBandColour(IntakeBand band)
     case IntakeBand::BelowHalf:
         return qRgb(255, 160, 0);
     case IntakeBand::BelowIntake:
-        return qRgb(255, 255, 0);
+        return GetRdaBarColour(RDA_BELOW_RANGE);
     case IntakeBand::Reached:
-        return qRgb(0, 255, 0);
+        return GetRdaBarColour(RDA_IN_RANGE);
     default:
-        return qRgb(255, 0, 0);
+        return GetRdaBarColour(RDA_FAR_ABOVE);
     }
 }
 
