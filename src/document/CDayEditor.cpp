@@ -160,12 +160,6 @@ DayEdit CDayEditor::InsertEntries(int nMeal, int nPosition, std::span<const CFoo
     return Apply({{{nMeal, nPosition, 0, {entries.begin(), entries.end()}}}});
 }
 
-std::vector<CFood> CDayEditor::RemoveEntries(int nMeal, int nPosition, int nCount)
-{
-    DayEdit inverse = Apply({{{nMeal, nPosition, nCount, {}}}});
-    return inverse.IsEmpty() ? std::vector<CFood>() : std::move(inverse.meals.front().inserted);
-}
-
 bool CDayEditor::TakeEditedUnmodifiedDay()
 {
     return std::exchange(m_bEditedUnmodifiedDay, false);

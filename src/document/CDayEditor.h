@@ -62,9 +62,6 @@ public:
     // Inserts copies of the entries into the meal as one block before entry nPosition (the meal's
     // count appends them), adding each entry's nutrients to the totals.
     DayEdit InsertEntries(int nMeal, int nPosition, std::span<const CFood> entries);
-    // Removes nCount entries of the meal from entry nPosition on, taking each entry's nutrients out
-    // of the totals, and returns them. The entry nutrients stay as they were.
-    std::vector<CFood> RemoveEntries(int nMeal, int nPosition, int nCount);
 
     // Whether an edit since the last call found the day unmodified, as it was opened or saved;
     // the mark is cleared.

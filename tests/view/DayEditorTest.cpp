@@ -21,6 +21,14 @@ void ExpectTotalsMatchDay(const CDayEditor& editor, const CTallyDoc& day)
             << "meal " << nMeal;
     ASSERT_EQ(editor.GetDayNutrients(), ComputeDayNutrients(day));
 }
+
+// Removes nCount entries of the meal from entry nPosition on, as undoing their insertion does, and
+// returns them.
+std::vector<CFood> RemoveEntries(CDayEditor& editor, int nMeal, int nPosition, int nCount)
+{
+    DayEdit inverse = editor.Apply({{{nMeal, nPosition, nCount, {}}}});
+    return inverse.IsEmpty() ? std::vector<CFood>() : std::move(inverse.meals.front().inserted);
+}
 } // namespace
 
 TEST(DayEditor, AddStoresTheServingWeightAndMarksTheDay)
@@ -100,13 +108,13 @@ TEST(DayEditor, BlocksGoInAndOutAtTheirPositions)
     EXPECT_TRUE(day.IsModified());
 
     // Removing gives the entries back with their amounts and leaves the rest in order.
-    EXPECT_EQ(editor.RemoveEntries(3, 4, 2), block);
-    EXPECT_EQ(editor.RemoveEntries(3, 0, 1), std::vector<CFood>{block[1]});
-    EXPECT_EQ(editor.RemoveEntries(3, 5, 1), std::vector<CFood>{block[0]});
+    EXPECT_EQ(RemoveEntries(editor, 3, 4, 2), block);
+    EXPECT_EQ(RemoveEntries(editor, 3, 0, 1), std::vector<CFood>{block[1]});
+    EXPECT_EQ(RemoveEntries(editor, 3, 5, 1), std::vector<CFood>{block[0]});
     EXPECT_EQ(ids(), (std::vector<FoodId>{10, 11, 12, 13, 14}));
     ExpectTotalsMatchDay(editor, day);
     EXPECT_EQ(editor.GetEntryNutrients(), entryBefore);
-    EXPECT_EQ(editor.RemoveEntries(3, 0, 5).size(), 5U);
+    EXPECT_EQ(RemoveEntries(editor, 3, 0, 5).size(), 5U);
     EXPECT_EQ(editor.GetMealNutrients(3), NutrientVector{});
     ExpectTotalsMatchDay(editor, day);
 }
@@ -120,7 +128,7 @@ TEST(DayEditor, MarksTheFirstEditOfADayAsOpenedOrSaved)
     editor.AddFood(EGG, 50);
     EXPECT_TRUE(editor.TakeEditedUnmodifiedDay());
     EXPECT_FALSE(editor.TakeEditedUnmodifiedDay());
-    editor.RemoveEntries(0, 0, 1);
+    RemoveEntries(editor, 0, 0, 1);
     EXPECT_FALSE(editor.TakeEditedUnmodifiedDay());
 
     // Each kind of edit marks a day just saved.
@@ -128,7 +136,7 @@ TEST(DayEditor, MarksTheFirstEditOfADayAsOpenedOrSaved)
     const std::function<void()> edits[] = {
         [&] { editor.AddFood(MILK, 10); },
         [&] { editor.InsertEntries(0, 0, block); },
-        [&] { editor.RemoveEntries(0, 0, 1); },
+        [&] { RemoveEntries(editor, 0, 0, 1); },
         [&]
         {
             editor.SelectEntry(0);
@@ -198,7 +206,7 @@ TEST(DayEditor, RandomEditsKeepTheTotalsOfTheDay)
             const int nMeal = pick(MEAL_COUNT);
             const int nCount = day.GetMeal(nMeal).Count();
             const int nPosition = pick(nCount + 1);
-            editor.RemoveEntries(nMeal, nPosition, pick(nCount - nPosition + 1));
+            RemoveEntries(editor, nMeal, nPosition, pick(nCount - nPosition + 1));
             nSelected = -1;
             break;
         }
