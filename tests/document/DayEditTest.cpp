@@ -1,6 +1,7 @@
 #include "document/CDayEditor.h"
 #include "document/DayFile.h"
 #include "fooddb/NutrientMath.h"
+#include "support/DayEditorTotals.h"
 #include "support/RandomPick.h"
 #include "support/RecordingDayObserver.h"
 
@@ -16,15 +17,6 @@ constexpr FoodId BUTTER = 578;
 constexpr int BREAKFAST = 0;
 constexpr int LUNCH = 2;
 constexpr int DINNER = 4;
-
-// The running totals must equal a recomputation from the day's entries.
-void ExpectTotalsMatchDay(const CDayEditor& editor)
-{
-    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
-        ASSERT_EQ(editor.GetMealNutrients(nMeal), ComputeMealNutrients(editor.GetDay().GetMeal(nMeal)))
-            << "meal " << nMeal;
-    ASSERT_EQ(editor.GetDayNutrients(), ComputeDayNutrients(editor.GetDay()));
-}
 
 // Three entries at breakfast, one at lunch, two at dinner.
 void FillDay(CTallyDoc& day)

@@ -1,6 +1,7 @@
 #include "document/CDayEditor.h"
 #include "document/CTallyDoc.h"
 #include "fooddb/NutrientMath.h"
+#include "support/DayEditorTotals.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@ namespace
 constexpr FoodId MILK = 0;
 constexpr FoodId EGG = 45;
 constexpr FoodId BUTTER = 578;
-
-// The running totals must equal a recomputation from the day's entries.
-void ExpectTotalsMatchDay(const CDayEditor& editor, const CTallyDoc& day)
-{
-    for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
-        ASSERT_EQ(editor.GetMealNutrients(nMeal), ComputeMealNutrients(day.GetMeal(nMeal)))
-            << "meal " << nMeal;
-    ASSERT_EQ(editor.GetDayNutrients(), ComputeDayNutrients(day));
-}
 
 // Removes nCount entries of the meal from entry nPosition on, as undoing their insertion does, and
 // returns them.
@@ -56,11 +48,11 @@ TEST(DayEditor, ChangeAndDeleteMoveTheTotals)
     editor.ChangeAmount(0, 100);
     EXPECT_EQ(day.GetMeal(0).At(0).GetAmount(), 100);
     EXPECT_EQ(editor.GetEntryNutrients(), ComputeEntryNutrients(MILK, 100));
-    ExpectTotalsMatchDay(editor, day);
+    ExpectTotalsMatchDay(editor);
     editor.DeleteEntry(1);
     EXPECT_EQ(editor.GetEntryNutrients(), ComputeEntryNutrients(EGG, 50));
     EXPECT_EQ(day.GetMeal(0).Count(), 1);
-    ExpectTotalsMatchDay(editor, day);
+    ExpectTotalsMatchDay(editor);
 }
 
 TEST(DayEditor, RecomputeAndClearDay)
@@ -71,11 +63,11 @@ TEST(DayEditor, RecomputeAndClearDay)
     CDayEditor editor(day);
     editor.RecomputeTotals();
     EXPECT_EQ(editor.GetEntryNutrients(), ComputeEntryNutrients(BUTTER, 14));
-    ExpectTotalsMatchDay(editor, day);
+    ExpectTotalsMatchDay(editor);
     editor.ClearDay();
     EXPECT_EQ(day.CountEntries(), 0);
     EXPECT_TRUE(day.IsModified());
-    ExpectTotalsMatchDay(editor, day);
+    ExpectTotalsMatchDay(editor);
 }
 
 TEST(DayEditor, BlocksGoInAndOutAtTheirPositions)
@@ -100,11 +92,11 @@ TEST(DayEditor, BlocksGoInAndOutAtTheirPositions)
     // Between the third and the fourth entry, at the top and at the end.
     editor.InsertEntries(3, 3, block);
     EXPECT_EQ(ids(), (std::vector<FoodId>{10, 11, 12, MILK, EGG, 13, 14}));
-    ExpectTotalsMatchDay(editor, day);
+    ExpectTotalsMatchDay(editor);
     editor.InsertEntries(3, 0, {&block[1], 1});
     editor.InsertEntries(3, 8, {&block[0], 1});
     EXPECT_EQ(ids(), (std::vector<FoodId>{EGG, 10, 11, 12, MILK, EGG, 13, 14, MILK}));
-    ExpectTotalsMatchDay(editor, day);
+    ExpectTotalsMatchDay(editor);
     EXPECT_TRUE(day.IsModified());
 
     // Removing gives the entries back with their amounts and leaves the rest in order.
@@ -112,11 +104,11 @@ TEST(DayEditor, BlocksGoInAndOutAtTheirPositions)
     EXPECT_EQ(RemoveEntries(editor, 3, 0, 1), std::vector<CFood>{block[1]});
     EXPECT_EQ(RemoveEntries(editor, 3, 5, 1), std::vector<CFood>{block[0]});
     EXPECT_EQ(ids(), (std::vector<FoodId>{10, 11, 12, 13, 14}));
-    ExpectTotalsMatchDay(editor, day);
+    ExpectTotalsMatchDay(editor);
     EXPECT_EQ(editor.GetEntryNutrients(), entryBefore);
     EXPECT_EQ(RemoveEntries(editor, 3, 0, 5).size(), 5U);
     EXPECT_EQ(editor.GetMealNutrients(3), NutrientVector{});
-    ExpectTotalsMatchDay(editor, day);
+    ExpectTotalsMatchDay(editor);
 }
 
 TEST(DayEditor, MarksTheFirstEditOfADayAsOpenedOrSaved)
@@ -218,6 +210,6 @@ TEST(DayEditor, RandomEditsKeepTheTotalsOfTheDay)
             }
             break;
         }
-        ExpectTotalsMatchDay(editor, day);
+        ExpectTotalsMatchDay(editor);
     }
 }
