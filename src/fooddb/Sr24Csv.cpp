@@ -2,7 +2,6 @@
 
 #include "common/DecimalText.h"
 
-#include <charconv>
 #include <optional>
 
 namespace
@@ -39,15 +38,6 @@ std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line)
     return fields;
 }
 
-std::optional<double> ParseDecimal(std::string_view text)
-{
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 // "1.0 cup, chopped = 91.0 g"
 std::optional<Sr24Measure> ParseMeasure(std::string_view text)
 {
@@ -56,8 +46,8 @@ std::optional<Sr24Measure> ParseMeasure(std::string_view text)
     if (space == std::string_view::npos || equals == std::string_view::npos || equals <= space ||
         !text.ends_with(" g"))
         return std::nullopt;
-    const auto amount = ParseDecimal(text.substr(0, space));
-    const auto grams = ParseDecimal(text.substr(equals + 3, text.size() - equals - 5));
+    const auto amount = ParseNumberText<double>(text.substr(0, space));
+    const auto grams = ParseNumberText<double>(text.substr(equals + 3, text.size() - equals - 5));
     if (!amount || !grams || *amount <= 0)
         return std::nullopt;
     return Sr24Measure{*amount, std::string(text.substr(space + 1, equals - space - 1)), *grams};

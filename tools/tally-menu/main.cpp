@@ -1,6 +1,7 @@
 // tally-menu: writes generated menus as day files, the program's menu generator without a window,
 // or balanced days from the planner.
 #include "BalancedMenu.h"
+#include "common/DecimalText.h"
 #include "common/FileSizeLimit.h"
 #include "document/DayFile.h"
 #include "menugen/CDayMealEditor.h"
@@ -16,7 +17,6 @@
 #include "summary/DaySummary.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -61,11 +61,8 @@ struct Options
 
 std::optional<int> ParseNumber(std::string_view text, int nMin, int nMax)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < nMin || value > nMax)
-        return std::nullopt;
-    return value;
+    const std::optional<int> value = ParseNumberText<int>(text);
+    return value && *value >= nMin && *value <= nMax ? value : std::nullopt;
 }
 
 struct NumberOption

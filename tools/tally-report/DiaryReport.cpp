@@ -1,9 +1,9 @@
 #include "DiaryReport.h"
 
+#include "common/DecimalText.h"
 #include "diary/DateRange.h"
 #include "shared/DiaryCommandLine.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace
@@ -13,12 +13,8 @@ constexpr int MAX_LAST_DAYS = 36525;
 
 std::optional<int> ParseDayCount(const char* pszText)
 {
-    const std::string_view text = pszText;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > MAX_LAST_DAYS)
-        return std::nullopt;
-    return value;
+    const std::optional<int> nDays = ParseNumberText<int>(pszText);
+    return nDays && *nDays >= 1 && *nDays <= MAX_LAST_DAYS ? nDays : std::nullopt;
 }
 } // namespace
 
