@@ -1,5 +1,6 @@
 #include "diary/DiarySettings.h"
 
+#include "common/Environment.h"
 #include "common/FileAccess.h"
 #include "common/TextLines.h"
 #include "diary/CDiary.h"
@@ -7,18 +8,11 @@
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace
 {
 constexpr std::string_view HOME_VARIABLE = "$HOME";
-
-std::string GetEnvironmentValue(const char* pszName)
-{
-    const char* pszValue = std::getenv(pszName);
-    return pszValue ? pszValue : "";
-}
 
 // $HOME without "." or ".." steps or a closing "/", or "/" when unset.
 std::string GetHomeFolder()

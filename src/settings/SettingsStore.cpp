@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "common/Environment.h"
 #include "common/FileAccess.h"
 #include "common/FileStamp.h"
 #include "common/TextFormat.h"
@@ -7,7 +8,6 @@
 #include "settings/CSettingsText.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -70,21 +70,15 @@ std::optional<std::string_view> ReadSetting(std::string_view section, std::strin
     CSettingsIndex* pSettings = GetSettingsCopy().GetCurrent(GetSettingsFilePath());
     return pSettings ? pSettings->FindValue(section, key) : std::nullopt;
 }
-
-std::string EnvironmentValue(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 } // namespace
 
 std::string GetSettingsFilePath()
 {
-    if (std::string path = EnvironmentValue("TALLY_INI"); !path.empty())
+    if (std::string path = GetEnvironmentValue("TALLY_INI"); !path.empty())
         return path;
-    std::filesystem::path folder = EnvironmentValue("XDG_CONFIG_HOME");
+    std::filesystem::path folder = GetEnvironmentValue("XDG_CONFIG_HOME");
     if (folder.empty())
-        folder = std::filesystem::path(EnvironmentValue("HOME")) / ".config";
+        folder = std::filesystem::path(GetEnvironmentValue("HOME")) / ".config";
     return (folder / "TALLY.INI").string();
 }
 

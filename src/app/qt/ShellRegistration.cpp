@@ -1,6 +1,7 @@
 #include "app/qt/ShellRegistration.h"
 
 #include "app/DayFileTypeRegistration.h"
+#include "common/Environment.h"
 #include "gui/qt/AppImages.h"
 
 #include <QBuffer>
@@ -21,11 +22,6 @@ std::string GetProgramIconPng()
     return png.toStdString();
 }
 
-std::string EnvironmentValue(const char* pszName)
-{
-    return qgetenv(pszName).toStdString();
-}
-
 // Runs the tool on the folder when the system has it; its result does not matter to the program.
 // "--" ends the tool's options, whatever the folder's name looks like.
 void StartUpdateTool(const QString& tool, const std::filesystem::path& folder)
@@ -40,14 +36,14 @@ void StartUpdateTool(const QString& tool, const std::filesystem::path& folder)
 void RegisterDayFileTypeForUser()
 {
     DayFileTypeSetup setup;
-    setup.dataHome = GetUserDataHome(EnvironmentValue("XDG_DATA_HOME"), EnvironmentValue("HOME"));
+    setup.dataHome = GetUserDataHome(GetEnvironmentValue("XDG_DATA_HOME"), GetEnvironmentValue("HOME"));
     if (setup.dataHome.empty())
         return;
     setup.programPath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     setup.iconPng = GetProgramIconPng();
     // The user's own data folder first, then the system's.
     setup.installFolders.push_back(setup.dataHome);
-    for (const std::filesystem::path& folder : GetSystemDataFolders(EnvironmentValue("XDG_DATA_DIRS")))
+    for (const std::filesystem::path& folder : GetSystemDataFolders(GetEnvironmentValue("XDG_DATA_DIRS")))
         setup.installFolders.push_back(folder);
     for (const std::filesystem::path& folder : setup.installFolders)
         setup.globFiles.push_back(folder / "mime" / "globs2");
