@@ -1,5 +1,6 @@
 #include "view/AmountInput.h"
 
+#include "common/AsciiText.h"
 #include "common/TextFormat.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ std::optional<std::uint64_t> TakePositiveNumber(std::string_view& text)
             nDecimals = 0;
             continue;
         }
-        if (c < '0' || c > '9')
+        if (!IsAsciiDigit(c))
             break;
         bPositive = bPositive || c != '0';
         if (nDecimals >= DECIMALS_KEPT)
@@ -84,10 +85,7 @@ const AmountUnit* FindAmountUnit(std::string_view text)
     // Unused spellings are empty: no unit is no unit.
     if (text.empty())
         return nullptr;
-    std::string spelling(text);
-    std::ranges::transform(spelling, spelling.begin(),
-                           [](char c)
-                           { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    const std::string spelling = FoldAsciiTextCase(text);
     const auto found =
         std::ranges::find_if(AMOUNT_UNITS, [&spelling](const AmountUnit& unit)
                              { return std::ranges::find(unit.spellings, spelling) != unit.spellings.end(); });
