@@ -7,7 +7,7 @@ namespace
 constexpr int FULL_SHARE_PERCENT = 100;
 constexpr int FULL_BAR_PERCENT_OF_CELL = 66;
 constexpr float PERCENT = 0.01f;
-constexpr float FULL_BAR_SHARE = 0.66f;
+constexpr float FULL_BAR_SHARE = static_cast<float>(FULL_BAR_PERCENT_OF_CELL) / FULL_SHARE_PERCENT;
 
 int FullBarWidth(int nWidth)
 {

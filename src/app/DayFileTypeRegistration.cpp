@@ -128,7 +128,8 @@ std::string MakeGeneratedDayMimePackageText()
     // The key goes in a comment on the line after the XML declaration, which must come first.
     std::string text = MakeDayMimePackageText();
     const std::size_t secondLine = text.find('\n') + 1;
-    return text.insert(secondLine, "<!-- " + std::string(GENERATED_KEY) + PROGRAM_VERSION + " -->\n");
+    return text.insert(secondLine, std::string(GENERATED_COMMENT_START) + std::string(GENERATED_KEY) +
+                                       PROGRAM_VERSION + " -->\n");
 }
 
 std::string MakeDayDesktopEntryText(std::string_view programPath)
