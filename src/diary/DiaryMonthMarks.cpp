@@ -11,8 +11,8 @@
 std::vector<DiaryDayMark> MarkDiaryDates(const CDiary& diary, std::vector<DiaryDate> dates,
                                          const SummaryIntake& intake)
 {
-    std::erase_if(dates, [&diary](DiaryDate date) { return !diary.HasDay(date); });
     std::sort(dates.begin(), dates.end());
+    // The summary looks up which dates have a file; the others it lists as not logged.
     const DaySummary summary = SummariseDiaryDates(diary, dates, intake);
     std::map<std::string, DiaryDayMark> marks;
     for (const SummaryDay& day : summary.days)
@@ -32,9 +32,11 @@ std::vector<DiaryDayMark> MarkDiaryDates(const CDiary& diary, std::vector<DiaryD
     std::vector<DiaryDayMark> marked;
     for (const DiaryDate date : dates)
     {
-        DiaryDayMark& mark = marks[diary.PathFor(date)];
-        mark.date = date;
-        marked.push_back(std::move(mark));
+        const auto found = marks.find(diary.PathFor(date));
+        if (found == marks.end())
+            continue;
+        found->second.date = date;
+        marked.push_back(std::move(found->second));
     }
     return marked;
 }
