@@ -15,19 +15,15 @@ int ValueColumnOf(int column)
     return column - CSummaryTableModel::FIRST_FIGURE_COLUMN;
 }
 
-std::optional<double> PercentOf(std::optional<double> amount, const std::optional<ReferenceIntake>& intake)
-{
-    return ComputeIntakePercent(amount, intake);
-}
-
 // The statistics of the amounts as percents of the intake, which they keep in order.
 std::optional<FigureStatistics> PercentStatistics(const std::optional<FigureStatistics>& amounts,
                                                   const std::optional<ReferenceIntake>& intake)
 {
     if (!amounts)
         return std::nullopt;
-    return FigureStatistics{*PercentOf(amounts->mean, intake), *PercentOf(amounts->minimum, intake),
-                            *PercentOf(amounts->maximum, intake)};
+    return FigureStatistics{*ComputeIntakePercent(amounts->mean, intake),
+                            *ComputeIntakePercent(amounts->minimum, intake),
+                            *ComputeIntakePercent(amounts->maximum, intake)};
 }
 } // namespace
 
@@ -67,7 +63,7 @@ void CSummaryTableModel::AddTrackedColumns(const TrackedNutrientSummary& tracked
         m_columns.push_back({LoadQString(IDS_TRACKED_PERCENT_HEADER).arg(name),
                              LoadQString(IDS_TRACKED_PERCENT_TITLE).arg(name),
                              [amountOf, intake](const SummaryDay& day)
-                             { return PercentOf(amountOf(day), intake); },
+                             { return ComputeIntakePercent(amountOf(day), intake); },
                              PercentStatistics(tracked.amounts[nutrient], intake), FormatPercent, nutrient});
     }
 }
