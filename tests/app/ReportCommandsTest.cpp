@@ -216,8 +216,10 @@ TEST_F(ReportCommandsTest, PreviewShowsThePagesOfTheReport)
             const auto* pToolBar = dialog.findChild<QToolBar*>();
             for (QAction* pAction : pToolBar->actions())
                 if (!pAction->isSeparator())
+                {
                     EXPECT_TRUE(pToolBar->widgetForAction(pAction)->isVisible())
                         << pAction->text().toStdString();
+                }
             dialog.reject();
         }));
     EXPECT_EQ(nShown, nPages);

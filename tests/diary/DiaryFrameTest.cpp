@@ -399,8 +399,10 @@ TEST_F(DiaryFrameTest, PreviousAndNextDateTakeOnlyDaysOfTheDiary)
     std::set<QChar> letters;
     for (const QString& item : MenuItems("&File"))
         if (item != "-")
+        {
             EXPECT_TRUE(letters.insert(item.at(item.indexOf('&') + 1).toLower()).second)
                 << item.toStdString();
+        }
 }
 
 TEST_F(DiaryFrameTest, SteppingFromAChangedDayAsksFirstUnlessDaysAreSavedAutomatically)

@@ -43,9 +43,13 @@ TEST(StringIds, EveryCommandOfTheMenusAndToolbarsHasAStatusPrompt)
         for (const MenuSpec& menu : menus)
             for (const MenuItemSpec& item : menu.items)
                 if (item.nCommand > MENU_SEPARATOR)
+                {
                     EXPECT_TRUE(HasString(item.nCommand)) << item.pszText;
+                }
     for (const int nScreenHeight : {480, 600})
         for (const ToolbarPosition& position : *ChooseToolbarLayout(nScreenHeight).pPositions)
             if (!position.IsSeparator())
+            {
                 EXPECT_TRUE(HasString(position.nCommand)) << position.nCommand;
+            }
 }

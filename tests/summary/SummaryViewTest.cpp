@@ -179,7 +179,7 @@ TEST_F(SummaryViewTest, MinimumAndMaximumRowsShowTheExtremesOfTheDaysAndNameThei
             EXPECT_EQ(Cell(nRow, column), Cell(extremeRow, column)) << figure;
             // The day named first is the first in the days' natural order that shows the value.
             QStringList days;
-            for (const QString& name : {"day1.dmy", "day2.dmy", "day10.dmy"})
+            for (const QString& name : QStringList{"day1.dmy", "day2.dmy", "day10.dmy"})
                 for (int row : rows)
                     if (Cell(row, CSummaryTableModel::DAY_COLUMN) == name &&
                         Value(row, column) == Value(nRow, column))

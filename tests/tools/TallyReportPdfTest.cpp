@@ -114,9 +114,11 @@ TEST_F(TallyReportPdfTest, HeadingsKeepApartWithinHalfInchMargins)
             // At least a space apart: a space is a quarter of an em or more in the faces that
             // stand in for Arial and Times.
             if (i > 0)
+            {
                 EXPECT_GE(headings[i].box.left() - headings[i - 1].box.right(), 0.24 * c.rPoints)
                     << headings[i - 1].text.toStdString() << " " << headings[i].text.toStdString() << " on "
                     << c.paper;
+            }
         }
 
         const std::vector<PdfWord> title = text.Find("Dietora");

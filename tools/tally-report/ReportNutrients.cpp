@@ -79,11 +79,11 @@ std::vector<TextRow> CollectNutrientRows(const NutrientTotals& totals, const Ref
                 continue;
             const std::optional<double> amount = totals.Get(info.nutrient);
             const std::optional<ReferenceIntake>& intake = reference.Get(info.nutrient);
-            const std::optional<double> upperLimit = intake ? intake->upperLimit : std::nullopt;
             rows.push_back({INDENT + GetTrackedNutrientName(info.nutrient),
                             FormatKnown(amount, FormatTrackedAmount), GetTrackedNutrientUnit(info.nutrient),
                             intake ? FormatKnown(ComputeIntakePercent(amount, intake), FormatPercent) : "",
-                            FormatReference(intake), upperLimit ? FormatShortestDecimal(*upperLimit) : ""});
+                            FormatReference(intake),
+                            intake && intake->upperLimit ? FormatShortestDecimal(*intake->upperLimit) : ""});
         }
     }
     return rows;
