@@ -3,7 +3,12 @@
 #include <QHeaderView>
 #include <QTableView>
 
-void SetUpPickList(QTableView& table, int nRowPadding)
+namespace
+{
+constexpr int ROW_PADDING = 4;
+} // namespace
+
+void SetUpPickList(QTableView& table)
 {
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
     table.setSelectionMode(QAbstractItemView::SingleSelection);
@@ -12,5 +17,5 @@ void SetUpPickList(QTableView& table, int nRowPadding)
     table.setWordWrap(false);
     table.verticalHeader()->hide();
     table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + nRowPadding);
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + ROW_PADDING);
 }

@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr int ROW_PADDING = 4;
 constexpr QSize INITIAL_SIZE(640, 560);
 
 QString GetBasisText(RankingBasis basis)
@@ -56,7 +55,7 @@ void CRichestFoodsDlg::SetUpFoodTable()
 {
     m_pFoodTable->setObjectName("richestFoods");
     m_pFoodTable->setModel(m_pModel);
-    SetUpPickList(*m_pFoodTable, ROW_PADDING);
+    SetUpPickList(*m_pFoodTable);
     QHeaderView* pHeader = m_pFoodTable->horizontalHeader();
     pHeader->setSectionResizeMode(CRichestFoodsModel::COLUMN_FOOD, QHeaderView::Stretch);
     pHeader->setSectionResizeMode(CRichestFoodsModel::COLUMN_ORIGIN, QHeaderView::ResizeToContents);

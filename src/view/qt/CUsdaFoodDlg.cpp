@@ -29,7 +29,6 @@ namespace
 {
 constexpr double LARGEST_COUNT = 1000;
 constexpr int COUNT_DECIMALS = 2;
-constexpr int ROW_PADDING = 4;
 constexpr int VALUE_COLUMN_PADDING = 16;
 constexpr char WIDEST_VALUE[] = "8888.8";
 constexpr QSize INITIAL_SIZE(780, 600);
@@ -76,7 +75,7 @@ void CUsdaFoodDlg::SetUpFoodTable()
     m_pFoodTable->setObjectName("usdaTable");
     m_pFoodTable->setAccessibleName(LoadQString(IDS_USDA_FOODS_NAME));
     m_pFoodTable->setModel(m_pModel);
-    SetUpPickList(*m_pFoodTable, ROW_PADDING);
+    SetUpPickList(*m_pFoodTable);
     // Fixed column widths too, so that no row is measured when the list changes.
     QHeaderView* pHeader = m_pFoodTable->horizontalHeader();
     pHeader->setSectionResizeMode(QHeaderView::Fixed);
