@@ -1,5 +1,6 @@
 #include "planner/BalancedDayPlanner.h"
 
+#include "planner/MipStartSearch.h"
 #include "planner/PlanModel.h"
 
 #include <algorithm>
@@ -16,6 +17,11 @@ constexpr int WEEKLY_SERVINGS = 2;
 // The node limit bounds the search the same way on every machine, so a seed always gives the same
 // plan; the time is a guard for a machine far slower than expected.
 constexpr MipLimits PLAN_LIMITS = {.nMaxNodes = 500, .dSeconds = 20, .dRelativeGap = 0, .dAbsoluteGap = 2};
+// From a start that meets every guideline the solver only branches, for fewer nodes: the start
+// leaves its cuts and heuristics little to find, at several times the cost.
+constexpr MipLimits FROM_START_LIMITS = {
+    .nMaxNodes = 200, .dSeconds = 20, .dRelativeGap = 0, .dAbsoluteGap = 2, .bBranchOnly = true};
+constexpr MipStartSearchLimits START_SEARCH_LIMITS = {.nMaxMoves = 1000};
 
 std::array<bool, MEAL_COUNT> FindKeptMeals(const CTallyDoc& day, const DayPlanRequest& request)
 {
@@ -70,6 +76,22 @@ std::map<FoodId, int> CountAllowances(const std::vector<PlanFood>& foods,
         allowances[food.food.id] = std::min(1 - nToday, nWeekly - served[food.food.id] - nToday);
     }
     return allowances;
+}
+
+// The plan of the programme: where a quick search finds one that meets every guideline, the
+// solver looks for the best among such plans from it; otherwise it searches the whole programme,
+// giving way where it must.
+MipSolution SolvePlanModel(const IMipSolver& solver, const PlanModel& model)
+{
+    const std::optional<std::vector<double>> start =
+        SearchSolutionWithoutSlack(model.programme, START_SEARCH_LIMITS);
+    if (!start)
+        return solver.Solve(model.programme, PLAN_LIMITS);
+    MipModel strict = model.programme;
+    for (MipVariable& variable : strict.variables)
+        if (!variable.bInteger)
+            variable.dUpper = 0;
+    return solver.Solve(strict, FROM_START_LIMITS, *start);
 }
 } // namespace
 
@@ -139,7 +161,7 @@ DayPlan CBalancedDayPlanner::PlanAround(const CTallyDoc& day, const DayPlanReque
     input.nSeed = request.nSeed;
     const PlanModel model = BuildPlanModel(input);
 
-    const MipSolution solution = m_solver.Solve(model.programme, PLAN_LIMITS);
+    const MipSolution solution = SolvePlanModel(m_solver, model);
     if (!solution.HasValues())
     {
         plan.problem = solution.status == MipStatus::Infeasible

@@ -69,6 +69,10 @@ struct MipLimits
     double dSeconds = 30;
     double dRelativeGap = 1e-4; // stop once the best is proven within this share of the bound
     double dAbsoluteGap = 0;    // or within this much of it
+    // The search only branches from the start it is given, without the solver's cuts, heuristics,
+    // strong branching and scaling, which pay while no good solution is known and the costs span
+    // many powers of ten.
+    bool bBranchOnly = false;
 };
 
 // A solver of such programmes; the program's lives in a module loaded on first use
@@ -79,5 +83,7 @@ public:
     virtual ~IMipSolver() = default;
     // "CBC 2.10.8"
     virtual std::string GetName() const = 0;
-    virtual MipSolution Solve(const MipModel& model, const MipLimits& limits) const = 0;
+    // start: a value for every variable, a solution to search from; or none.
+    virtual MipSolution Solve(const MipModel& model, const MipLimits& limits,
+                              const std::vector<double>& start = {}) const = 0;
 };

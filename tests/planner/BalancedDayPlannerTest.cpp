@@ -67,9 +67,11 @@ struct PlanCase
 
 TEST_F(BalancedDayPlannerTest, PlansMeetEveryGuidelineAtEachLevel)
 {
+    // 1,200 kcal give a pregnant woman her 27 mg of iron and 600 µg of folate too.
     const PlanCase cases[] = {
-        {1600, 1, PERSON_FEMALE}, {1600, 2, PERSON_MALE},   {2000, 3, PERSON_MALE}, {2000, 4, PERSON_FEMALE},
-        {2400, 5, PERSON_MALE},   {2400, 6, PERSON_FEMALE}, {2800, 7, PERSON_MALE}, {2800, 8, PERSON_MALE},
+        {1200, 5, PERSON_PREGNANT}, {1600, 1, PERSON_FEMALE}, {1600, 2, PERSON_MALE},
+        {2000, 3, PERSON_MALE},     {2000, 4, PERSON_FEMALE}, {2400, 5, PERSON_MALE},
+        {2400, 6, PERSON_FEMALE},   {2800, 7, PERSON_MALE},   {2800, 8, PERSON_MALE},
     };
     for (const PlanCase& c : cases)
     {
@@ -98,19 +100,58 @@ TEST_F(BalancedDayPlannerTest, ASeedGivesItsOwnPlanEveryTime)
     EXPECT_NE(store(12), first);
 }
 
+// A solver that hands back the start it is given, and keeps what it was asked.
+class CStartSolver : public IMipSolver
+{
+public:
+    std::string GetName() const override { return "start"; }
+    MipSolution Solve(const MipModel& model, const MipLimits& limits,
+                      const std::vector<double>& start) const override
+    {
+        m_limits = limits;
+        m_bSlacksClosed = std::ranges::all_of(model.variables, [](const MipVariable& v)
+                                              { return v.bInteger || v.dUpper == 0; });
+        MipSolution solution;
+        if (!start.empty())
+            solution = {MipStatus::Feasible, start, 0};
+        return solution;
+    }
+
+    mutable MipLimits m_limits;
+    mutable bool m_bSlacksClosed = false;
+};
+
+// Where the quick search finds a plan that meets every guideline, the solver branches from it
+// among such plans only; where it finds none, the solver searches on its own.
+TEST_F(BalancedDayPlannerTest, TheSolverStartsFromTheSearchsPlanWhereEveryGuidelineHolds)
+{
+    const CStartSolver solver;
+    const CBalancedDayPlanner planner(solver, GetFoods(), m_woman);
+    const DayPlan plan = planner.PlanDay(CTallyDoc(), {.nCalories = 2000, .nSeed = 3});
+    ASSERT_TRUE(plan.bPlanned) << plan.problem;
+    EXPECT_TRUE(solver.m_limits.bBranchOnly);
+    EXPECT_TRUE(solver.m_bSlacksClosed);
+    CTallyDoc day;
+    ApplyDayPlan(plan, day);
+    EXPECT_TRUE(CheckBalancedDay(day, 2000, m_woman, GetFoods()).failures.empty());
+
+    EXPECT_FALSE(planner.PlanDay(CTallyDoc(), {.nCalories = 800, .nSeed = 3}).bPlanned);
+    EXPECT_FALSE(solver.m_limits.bBranchOnly);
+    EXPECT_FALSE(solver.m_bSlacksClosed);
+}
+
 TEST_F(BalancedDayPlannerTest, WhereGuidelinesCannotHoldTheReportNamesEachOneTheDayMisses)
 {
-    // 1,200 kcal cannot give a pregnant woman 27 mg of iron and 600 µg of folate.
-    const ReferenceIntakes pregnant = GetReferenceIntakes(30, PERSON_PREGNANT);
-    const DayPlan plan = Plan(CTallyDoc(), 1200, 5, pregnant);
+    // 800 kcal hold neither the pyramid's fifteen servings at least nor a man's micronutrients.
+    const DayPlan plan = Plan(CTallyDoc(), 800, 5, m_man);
     ASSERT_TRUE(plan.bPlanned) << plan.problem;
     CTallyDoc day;
     ApplyDayPlan(plan, day);
-    const BalancedDayCheck check = CheckBalancedDay(day, 1200, pregnant, GetFoods());
+    const BalancedDayCheck check = CheckBalancedDay(day, 800, m_man, GetFoods());
     const std::set<std::pair<PlanGuideline, int>> unmet(check.unmet.begin(), check.unmet.end());
     EXPECT_FALSE(unmet.empty());
     EXPECT_EQ(ListReported(plan), unmet);
-    // The micronutrients give way before the energy does.
+    // The others give way before the energy does.
     EXPECT_FALSE(unmet.contains({PlanGuideline::Energy, 0}));
     for (const Relaxation& relaxation : plan.relaxations)
         EXPECT_FALSE(DescribeRelaxation(relaxation).empty());

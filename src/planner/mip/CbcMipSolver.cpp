@@ -3,6 +3,7 @@
 #include <coin/Cbc_C_Interface.h>
 
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ class CCbcMipSolver : public IMipSolver
 public:
     std::string GetName() const override { return std::string("CBC ") + Cbc_getVersion(); }
 
-    MipSolution Solve(const MipModel& model, const MipLimits& limits) const override
+    MipSolution Solve(const MipModel& model, const MipLimits& limits,
+                      const std::vector<double>& start) const override
     {
         const std::unique_ptr<Cbc_Model, decltype(&Cbc_deleteModel)> pCbc(Cbc_newModel(), &Cbc_deleteModel);
         Load(pCbc.get(), model);
@@ -59,6 +61,10 @@ public:
         Cbc_setMaximumSeconds(pCbc.get(), limits.dSeconds);
         Cbc_setAllowableFractionGap(pCbc.get(), limits.dRelativeGap);
         Cbc_setAllowableGap(pCbc.get(), limits.dAbsoluteGap);
+        if (limits.bBranchOnly)
+            SetBranchingOnly(pCbc.get());
+        if (start.size() == model.variables.size())
+            SetStart(pCbc.get(), start);
 
         Cbc_solve(pCbc.get());
         return ReadSolution(pCbc.get(), model);
@@ -87,6 +93,20 @@ private:
         for (std::size_t i = 0; i < model.variables.size(); ++i)
             if (model.variables[i].bInteger)
                 Cbc_setInteger(pCbc, static_cast<int>(i));
+    }
+
+    static void SetBranchingOnly(Cbc_Model* pCbc)
+    {
+        for (const char* pszOption : {"cuts", "heuristics", "scaling"})
+            Cbc_setParameter(pCbc, pszOption, "off");
+        Cbc_setParameter(pCbc, "strong", "0");
+    }
+
+    static void SetStart(Cbc_Model* pCbc, const std::vector<double>& start)
+    {
+        std::vector<int> columns(start.size());
+        std::iota(columns.begin(), columns.end(), 0);
+        Cbc_setMIPStartI(pCbc, static_cast<int>(columns.size()), columns.data(), start.data());
     }
 
     static MipSolution ReadSolution(Cbc_Model* pCbc, const MipModel& model)
