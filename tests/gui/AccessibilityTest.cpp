@@ -369,7 +369,9 @@ TEST_F(AccessibleDetailsTest, SummaryTableReadsItsDaysByTheirHeadings)
     {
         QAccessibleInterface* pCell = pTable->tableInterface()->cellAt(0, nColumn);
         EXPECT_EQ(pCell->text(QAccessible::Name), pModel->index(0, nColumn).data().toString()) << nColumn;
-        EXPECT_EQ(pCell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+        // Its heading as AT-SPI gives a column's description (the header cells Qt makes for a cell of
+        // an item view are never deleted).
+        EXPECT_EQ(pTable->tableInterface()->columnDescription(nColumn),
                   pModel->headerData(nColumn, Qt::Horizontal).toString())
             << nColumn;
     }
