@@ -5,7 +5,32 @@
 
 #include <QAction>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QToolBar>
+
+namespace
+{
+constexpr char SEPARATOR_STYLE_NAME[] = "toolbarSeparatorStyle";
+
+// The style of the toolbar's separators: the application's, except that a separator is a blank gap
+// of its own width, as between the button groups of the classic toolbar. (A style sheet would say
+// so too, at the cost of styling every button through it.)
+class CToolbarStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* pOption, const QWidget* pWidget) const override
+    {
+        return metric == PM_ToolBarSeparatorExtent ? TOOLBAR_SEPARATOR_WIDTH
+                                                   : QProxyStyle::pixelMetric(metric, pOption, pWidget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* pOption, QPainter* pPainter,
+                       const QWidget* pWidget) const override
+    {
+        if (element != PE_IndicatorToolBarSeparator)
+            QProxyStyle::drawPrimitive(element, pOption, pPainter, pWidget);
+    }
+};
+} // namespace
 
 void FillToolbar(QToolBar* pToolbar, int nScreenHeight,
                  const std::function<QAction*(int nCommand)>& actionFor)
@@ -16,9 +41,16 @@ void FillToolbar(QToolBar* pToolbar, int nScreenHeight,
     pToolbar->clear();
     pToolbar->setProperty("layoutName", QString(QChar(layout.chName)));
     pToolbar->setIconSize(QSize(TOOLBAR_IMAGE_WIDTH, TOOLBAR_IMAGE_HEIGHT));
-    // A separator is a blank gap between button groups, as on the classic toolbar.
-    pToolbar->setStyleSheet(QString("QToolBar::separator { width: %1px; background: transparent; }")
-                                .arg(TOOLBAR_SEPARATOR_WIDTH));
+    auto* pSeparatorStyle =
+        pToolbar->findChild<QProxyStyle*>(SEPARATOR_STYLE_NAME, Qt::FindDirectChildrenOnly);
+    if (pSeparatorStyle == nullptr)
+    {
+        pSeparatorStyle = new CToolbarStyle;
+        pSeparatorStyle->setObjectName(SEPARATOR_STYLE_NAME);
+        pSeparatorStyle->setParent(pToolbar);
+    }
+    const auto addSeparator = [&]
+    { pToolbar->widgetForAction(pToolbar->addSeparator())->setStyle(pSeparatorStyle); };
     const auto addButton = [&](const ToolbarPosition& position)
     {
         QAction* pAction = actionFor(position.nCommand);
@@ -31,11 +63,11 @@ void FillToolbar(QToolBar* pToolbar, int nScreenHeight,
     for (const ToolbarPosition& position : *layout.pPositions)
     {
         if (position.IsSeparator())
-            pToolbar->addSeparator();
+            addSeparator();
         else
             addButton(position);
     }
-    pToolbar->addSeparator();
+    addSeparator();
     for (const ToolbarPosition& position : GetAddedToolbarButtons())
         addButton(position);
 }

@@ -110,21 +110,21 @@ void CTallyView::OnInitialUpdate()
     m_editor.AddObserver(m_pane);
     m_editor.AddObserver(*this);
     connect(&m_mealPanel, &CMealPanel::SelectionChanged, this, &CTallyView::TellWindowChanged);
+    // The totals and the current meal come first, so that laying the view out draws the pane's
+    // Meal and Day columns as they stand, once.
+    m_nPersonalFoodGeneration = GetPersonalFoodDatabase().GetGeneration();
+    m_editor.RecomputeTotals();
+    m_editor.SetCurrentMeal(0);
     LayOutView();
     m_foodBrowser.ShowGroupFoods();
     m_mealPanel.ShowMealEntries();
     m_foodBrowser.GetControls().pEatButton->setFocus();
 
-    m_nPersonalFoodGeneration = GetPersonalFoodDatabase().GetGeneration();
-    m_editor.RecomputeTotals();
     // Each turn of the event loop, after the application has begun the turn's command and before
     // the user's input is handled, the totals follow an edit of the personal food file.
     connect(QCoreApplication::eventDispatcher(), &QAbstractEventDispatcher::awake, this,
             &CTallyView::FollowPersonalFoodChanges);
     LoadMouseOptions();
-    m_editor.SetCurrentMeal(0);
-    m_pane.DrawAnalysisColumn(VALUE_MEAL, m_editor.GetMealNutrients(0));
-    m_pane.DrawAnalysisColumn(VALUE_DAY, m_editor.GetDayNutrients());
 
     LoadIntakePreference(this);
     g_recommendedIntake = GetRecommendedIntake(this);
