@@ -25,6 +25,7 @@
 #include "summary/qt/CSummaryView.h"
 #include "view/qt/CNewPersonalFoodDlg.h"
 #include "view/qt/CPictureButton.h"
+#include "view/qt/CRecipeFoodDlg.h"
 #include "view/qt/CUsdaFoodDlg.h"
 
 #include <QAccessible>
@@ -181,6 +182,9 @@ TEST_F(AccessibleControlsTest, EveryControlTheKeyboardReachesHasAName)
     windows.emplace_back(std::make_unique<CCalorieLevelDlg>(nullptr));
     windows.emplace_back(std::make_unique<CNewPersonalFoodDlg>(nullptr));
     windows.emplace_back(std::make_unique<CUsdaFoodDlg>(nullptr));
+    CMeal meal;
+    meal.Append(kMilk, 0);
+    windows.emplace_back(std::make_unique<CRecipeFoodDlg>(nullptr, meal, "BREAKFAST"));
     windows.emplace_back(std::make_unique<CRichestFoodsDlg>([this] { return m_pView; }, nullptr));
     windows.emplace_back(std::make_unique<CDaySummaryDlg>(today));
     windows.emplace_back(std::make_unique<CDiaryFolderDlg>(today));
