@@ -20,7 +20,7 @@ namespace
 void SaveBigDayInFolder(benchmark::State& state)
 {
     const CDiary& diary = GetDiaryFolder(static_cast<int>(state.range(0))).GetDiary();
-    CTallyDoc day = MakeDiaryDay(kEntriesOfABigDay, 1);
+    CTallyDoc day = MakeSpreadDay(kEntriesOfABigDay, 1);
     const std::string path = diary.PathFor(GetNextDate(CDiaryFolder::kLastDay));
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteDayFile(day, path));
@@ -32,7 +32,7 @@ BENCHMARK(SaveBigDayInFolder)->Arg(0)->Arg(kTenYearsOfDays)->Unit(benchmark::kMi
 void AutoSaveDiaryDay(benchmark::State& state)
 {
     const CDiary& diary = GetDiaryFolder(kTenYearsOfDays).GetDiary();
-    CTallyDoc day = MakeDiaryDay(kEntriesOfABigDay, 2);
+    CTallyDoc day = MakeSpreadDay(kEntriesOfABigDay, 2);
     for (auto _ : state)
         benchmark::DoNotOptimize(diary.WriteDay(day, diary.GetToday()));
 }

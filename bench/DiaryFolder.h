@@ -1,8 +1,9 @@
 #pragma once
 
+#include "SpreadDay.h"
+
 #include "diary/CDiary.h"
 #include "document/DayFile.h"
-#include "fooddb/FoodTable.h"
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
@@ -15,17 +16,6 @@ inline constexpr int kTenYearsOfDays = 3650;
 inline constexpr int kEntriesPerDiaryDay = 20;
 inline constexpr int kEntriesOfABigDay = 100;
 inline constexpr DiaryDate kFirstDiaryDay{std::chrono::year(2017), std::chrono::January, std::chrono::day(1)};
-
-// A day of nEntries entries spread over the six meals, each seed another.
-inline CTallyDoc MakeDiaryDay(int nEntries, int nSeed)
-{
-    CTallyDoc day;
-    for (int e = 0; e < nEntries; ++e)
-        day.GetMeal(e % MEAL_COUNT)
-            .Append(static_cast<FoodId>((nSeed * 37 + e * 101) % BUILTIN_FOOD_COUNT),
-                    static_cast<std::uint16_t>(e % 3 == 0 ? 0 : 30 + (nSeed + e) % 200));
-    return day;
-}
 
 // A folder with nDays diary days from 2017 on (ten years of them at most), written as plain files so
 // that making it costs no sweep of the folder. Today is the last of them.
@@ -41,7 +31,7 @@ public:
     {
         for (int d = 0; d < nDays; ++d)
         {
-            CTallyDoc day = MakeDiaryDay(kEntriesPerDiaryDay, d);
+            CTallyDoc day = MakeSpreadDay(kEntriesPerDiaryDay, d);
             std::ofstream(m_diary.PathFor(AddDays(kFirstDiaryDay, d)), std::ios::binary) << StoreDay(day);
         }
         // The files reach the disk now rather than while a benchmark waits for its own to get there.

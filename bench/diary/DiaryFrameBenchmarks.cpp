@@ -94,7 +94,7 @@ void AutoSaveBigDayInTheFrame(benchmark::State& state)
 {
     DiaryFrame diary;
     const DiaryDate bigDay = AddDays(CDiaryFolder::kLastDay, 2);
-    CTallyDoc day = MakeDiaryDay(kEntriesOfABigDay, 3);
+    CTallyDoc day = MakeSpreadDay(kEntriesOfABigDay, 3);
     WriteDayFile(day, diary.diary.PathFor(bigDay));
     CTallyDoc* pDay = diary.frame.GetDiaryDays().OpenDate(bigDay);
     if (state.range(0) == 1)

@@ -1,4 +1,5 @@
 #include "BenchApplication.h"
+#include "SpreadDay.h"
 
 #include "document/DayFile.h"
 #include "summary/qt/CSummaryView.h"
@@ -21,12 +22,8 @@ struct YearOfDays
     {
         for (int d = 0; d < kDaysOfYear; ++d)
         {
-            CTallyDoc day;
-            for (int e = 0; e < kEntriesPerDay; ++e)
-                day.GetMeal(e % MEAL_COUNT)
-                    .Append(static_cast<FoodId>((d * 37 + e * 101) % BUILTIN_FOOD_COUNT),
-                            static_cast<std::uint16_t>(e % 3 == 0 ? 0 : 30 + (d + e) % 200));
             paths.push_back(folder.PathOf("day" + std::to_string(d + 1) + ".dmy"));
+            CTallyDoc day = MakeSpreadDay(kEntriesPerDay, d);
             WriteDayFile(day, paths.back());
         }
     }
