@@ -22,6 +22,9 @@ constexpr MipLimits PLAN_LIMITS = {.nMaxNodes = 500, .dSeconds = 20, .dRelativeG
 constexpr MipLimits FROM_START_LIMITS = {
     .nMaxNodes = 200, .dSeconds = 20, .dRelativeGap = 0, .dAbsoluteGap = 2, .bBranchOnly = true};
 constexpr MipStartSearchLimits START_SEARCH_LIMITS = {.nMaxMoves = 1000};
+// Offers of foods the search tries, each drawn from the seed plus a step beyond the seeds' range.
+constexpr std::uint32_t START_OFFERS = 3;
+constexpr std::uint32_t OFFER_SEED_STEP = 0x10000;
 
 std::array<bool, MEAL_COUNT> FindKeptMeals(const CTallyDoc& day, const DayPlanRequest& request)
 {
@@ -78,20 +81,39 @@ std::map<FoodId, int> CountAllowances(const std::vector<PlanFood>& foods,
     return allowances;
 }
 
-// The plan of the programme: where a quick search finds one that meets every guideline, the
-// solver looks for the best among such plans from it; otherwise it searches the whole programme,
-// giving way where it must.
-MipSolution SolvePlanModel(const IMipSolver& solver, const PlanModel& model)
+// A programme and the solver's answer.
+struct SolvedModel
 {
-    const std::optional<std::vector<double>> start =
-        SearchSolutionWithoutSlack(model.programme, START_SEARCH_LIMITS);
-    if (!start)
-        return solver.Solve(model.programme, PLAN_LIMITS);
-    MipModel strict = model.programme;
-    for (MipVariable& variable : strict.variables)
-        if (!variable.bInteger)
-            variable.dUpper = 0;
-    return solver.Solve(strict, FROM_START_LIMITS, *start);
+    PlanModel model;
+    MipSolution solution;
+};
+
+// The seed's plan: the quick search looks for one that meets every guideline among the seed's offer
+// of foods and, where it finds none, in a few more offers the seed draws; from the first it finds,
+// the solver looks for the best of the plans that meet every guideline. Where the search finds none
+// at all, the solver searches the seed's own programme, giving way where it must.
+SolvedModel SolvePlan(const IMipSolver& solver, PlanModelInput input)
+{
+    const std::uint32_t nSeed = input.nSeed;
+    for (std::uint32_t nOffer = 0; nOffer < START_OFFERS; ++nOffer)
+    {
+        input.nSeed = nSeed + nOffer * OFFER_SEED_STEP;
+        PlanModel model = BuildPlanModel(input);
+        if (const std::optional<std::vector<double>> start =
+                SearchSolutionWithoutSlack(model.programme, START_SEARCH_LIMITS))
+        {
+            MipModel strict = model.programme;
+            for (MipVariable& variable : strict.variables)
+                if (!variable.bInteger)
+                    variable.dUpper = 0;
+            MipSolution solution = solver.Solve(strict, FROM_START_LIMITS, *start);
+            return {std::move(model), std::move(solution)};
+        }
+    }
+    input.nSeed = nSeed;
+    PlanModel model = BuildPlanModel(input);
+    MipSolution solution = solver.Solve(model.programme, PLAN_LIMITS);
+    return {std::move(model), std::move(solution)};
 }
 } // namespace
 
@@ -159,9 +181,7 @@ DayPlan CBalancedDayPlanner::PlanAround(const CTallyDoc& day, const DayPlanReque
     input.keptFigures = ComputeBalanceFigures(keptDay, m_foods);
     input.allowances = CountAllowances(foods, history, ListDayFoods(keptDay));
     input.nSeed = request.nSeed;
-    const PlanModel model = BuildPlanModel(input);
-
-    const MipSolution solution = SolvePlanModel(m_solver, model);
+    const auto [model, solution] = SolvePlan(m_solver, input);
     if (!solution.HasValues())
     {
         plan.problem = solution.status == MipStatus::Infeasible

@@ -4,6 +4,7 @@
 #include "fooddb/NutrientMath.h"
 #include "fooddb/PersonalFoodDatabase.h"
 #include "fooddb/PersonalFoodLine.h"
+#include "planner/PlanGuidelines.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,14 @@ namespace
 constexpr std::array<std::string_view, 4> MEASURE_WORDS = {"cup", "oz", "tbsp", "tsp"};
 constexpr std::array<int, 4> ALL_HALVES = {1, 2, 3, 4};
 constexpr std::array<int, 2> WHOLE_HALVES = {2, 4};
+// A main dish is a serving or more.
+constexpr int ONE_SERVING_HALVES = 2;
+// Mains of fatty meat are not planned: a fifth of their energy or more from saturated fat (rib
+// roast, spareribs, ground pork, duck with its skin, a cheese enchilada). The rest of such a day
+// could still keep its saturated fat under a tenth, but not in meals a dietitian would serve.
+// The shares are those of a kilogram, which the servings' whole grams would round.
+constexpr double MAX_MAIN_SATURATED_FAT_SHARE = 0.2;
+constexpr std::uint16_t SHARE_MEASURE_GRAMS = 1000;
 
 std::optional<PlanFood> MeasurePortions(const PlannerFood& food, std::int32_t nServingGrams,
                                         std::span<const int> halves, const CFoodNutrients& foods)
@@ -21,6 +30,8 @@ std::optional<PlanFood> MeasurePortions(const PlannerFood& food, std::int32_t nS
     PlanFood planFood{food, {}};
     for (const int nHalves : halves)
     {
+        if (food.IsMain() && nHalves < ONE_SERVING_HALVES)
+            continue;
         PlanPortion portion;
         portion.nHalves = nHalves;
         portion.nGrams = static_cast<std::uint16_t>(nServingGrams * nHalves / 2);
@@ -33,6 +44,25 @@ std::optional<PlanFood> MeasurePortions(const PlannerFood& food, std::int32_t nS
         planFood.portions.push_back(portion);
     }
     return planFood;
+}
+
+bool IsFattyMain(const PlannerFood& food)
+{
+    const NutrientVector nutrients = ComputeEntryNutrients(food.id, SHARE_MEASURE_GRAMS);
+    return food.role == FoodRole::Main &&
+           nutrients[NUTRIENT_SATURATED_FAT] * GetKilocaloriesPerGram(NUTRIENT_SATURATED_FAT) >=
+               MAX_MAIN_SATURATED_FAT_SHARE * nutrients[NUTRIENT_ENERGY];
+}
+
+// The food in its amounts, a main in a serving or more, when its micronutrients are known and it is
+// no fatty main.
+void AddPlanFood(const PlannerFood& food, std::int32_t nServingGrams, std::span<const int> halves,
+                 const CFoodNutrients& foods, std::vector<PlanFood>& planFoods)
+{
+    if (IsFattyMain(food))
+        return;
+    if (std::optional<PlanFood> planFood = MeasurePortions(food, nServingGrams, halves, foods))
+        planFoods.push_back(std::move(*planFood));
 }
 } // namespace
 
@@ -54,8 +84,7 @@ std::vector<PlanFood> CollectBuiltinPlanFoods(const CFoodNutrients& foods)
         const std::size_t nServingStart = text.rfind('[');
         const std::vector<int> halves = GetServingHalves(
             nServingStart == std::string::npos ? "" : std::string_view(text).substr(nServingStart));
-        if (std::optional<PlanFood> planFood = MeasurePortions(food, record[NUTRIENT_WEIGHT], halves, foods))
-            planFoods.push_back(std::move(*planFood));
+        AddPlanFood(food, record[NUTRIENT_WEIGHT], halves, foods, planFoods);
     }
     return planFoods;
 }
@@ -79,9 +108,7 @@ std::vector<PlanFood> CollectPersonalPlanFoods(const CFoodNutrients& foods)
         food.role = *role;
         food.bSnack = *role == FoodRole::Fruit || *role == FoodRole::Dairy;
         food.name = ParsePersonalFoodName(*line);
-        if (std::optional<PlanFood> planFood =
-                MeasurePortions(food, record.values[NUTRIENT_WEIGHT], ALL_HALVES, foods))
-            planFoods.push_back(std::move(*planFood));
+        AddPlanFood(food, record.values[NUTRIENT_WEIGHT], ALL_HALVES, foods, planFoods);
     }
     return planFoods;
 }

@@ -27,11 +27,14 @@ struct PlanFood
 };
 
 // The half servings a food is served in: ½, 1, 1½ or 2 servings of a serving measured in cups,
-// ounces or spoons; 1 or 2 of a serving counted in pieces ("1 medium", "2 slices").
+// ounces or spoons; 1 or 2 of a serving counted in pieces ("1 medium", "2 slices"). A main dish
+// is planned in a serving or more.
 std::vector<int> GetServingHalves(std::string_view serving);
 
-// The built-in foods of the role table whose micronutrients are known.
+// The built-in foods of the role table whose micronutrients are known, but the mains of fatty meat
+// (a fifth of their energy or more from saturated fat).
 std::vector<PlanFood> CollectBuiltinPlanFoods(const CFoodNutrients& foods);
 
-// The personal foods whose micronutrients are known and whose pyramid group gives them a role.
+// The personal foods whose micronutrients are known and whose pyramid group gives them a role, but
+// the fatty mains.
 std::vector<PlanFood> CollectPersonalPlanFoods(const CFoodNutrients& foods);

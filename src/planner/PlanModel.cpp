@@ -29,26 +29,35 @@ constexpr double CHOSEN = 0.5;
 enum class MealKind
 {
     Breakfast,
-    MainMeal, // lunch or dinner
+    Lunch,
+    Dinner,
     Snack,
 };
 
 MealKind GetMealKind(int nMeal)
 {
-    if (nMeal == 0)
+    switch (nMeal)
+    {
+    case 0:
         return MealKind::Breakfast;
-    return nMeal == 2 || nMeal == 4 ? MealKind::MainMeal : MealKind::Snack;
+    case 2:
+        return MealKind::Lunch;
+    case 4:
+        return MealKind::Dinner;
+    default:
+        return MealKind::Snack;
+    }
 }
 
-// How many of a meal's choices have one of the roles; mains on bread count with bread, mains with
-// their own starch with the starch sides.
+// How many of a meal's choices have one of the roles; mains on bread count with bread, starchy
+// mains and soups with the starch.
 struct MealRule
 {
     std::vector<FoodRole> roles;
     int nMinimum = 0;
     int nMaximum = 1;
     bool bWithMainsOnBread = false;
-    bool bWithStarchyMains = false;
+    bool bWithStarchyFoods = false;
 };
 
 const std::vector<MealRule>& GetMealRules(MealKind kind)
@@ -60,16 +69,22 @@ const std::vector<MealRule>& GetMealRules(MealKind kind)
         {{FoodRole::Fruit}, 0, 1},
         {{FoodRole::Dairy}, 0, 1},
     };
-    static const std::vector<MealRule> mainMeal = {
-        {{FoodRole::Main}, 1, 1},
-        {{FoodRole::Drink}, 1, 1},
-        {{FoodRole::Starch}, 0, 1, false, true},
-        {{FoodRole::Bread}, 0, 1, true},
-        {{FoodRole::Vegetable}, 0, 2},
-        {{FoodRole::Soup}, 0, 1},
-        {{FoodRole::Fruit}, 0, 1},
-        {{FoodRole::Dessert}, 0, 1},
+    // One starch a meal: a starch side, bread or a roll, or the main's or the soup's own. Dinner
+    // has a vegetable side.
+    const auto mainMeal = [](int nMinimumVegetables)
+    {
+        return std::vector<MealRule>{
+            {{FoodRole::Main}, 1, 1},
+            {{FoodRole::Drink}, 1, 1},
+            {{FoodRole::Starch, FoodRole::Bread, FoodRole::DinnerBread}, 0, 1, true, true},
+            {{FoodRole::Vegetable}, nMinimumVegetables, 2},
+            {{FoodRole::Soup}, 0, 1},
+            {{FoodRole::Fruit}, 0, 1},
+            {{FoodRole::Dessert}, 0, 1},
+        };
     };
+    static const std::vector<MealRule> lunch = mainMeal(0);
+    static const std::vector<MealRule> dinner = mainMeal(1);
     // A light snack: one or two foods of those served as snacks.
     static const std::vector<MealRule> snack = {
         {{FoodRole::Drink, FoodRole::Fruit, FoodRole::Dairy, FoodRole::Vegetable, FoodRole::Snack}, 0, 2},
@@ -78,8 +93,10 @@ const std::vector<MealRule>& GetMealRules(MealKind kind)
     {
     case MealKind::Breakfast:
         return breakfast;
-    case MealKind::MainMeal:
-        return mainMeal;
+    case MealKind::Lunch:
+        return lunch;
+    case MealKind::Dinner:
+        return dinner;
     case MealKind::Snack:
         break;
     }
@@ -102,16 +119,17 @@ bool IsServedIn(const PlannerFood& food, MealKind kind)
 bool IsCountedBy(const MealRule& rule, const PlannerFood& food)
 {
     return HasRole(rule, food.role) || (rule.bWithMainsOnBread && food.bOnBread) ||
-           (rule.bWithStarchyMains && food.bStarchy);
+           (rule.bWithStarchyFoods && food.bStarchy);
 }
 
 // Where a menu lists a food of the role: the main dish first, the drink last.
 int GetMenuPosition(FoodRole role)
 {
-    static constexpr std::array<FoodRole, 12> ORDER = {
+    static constexpr std::array<FoodRole, 13> ORDER = {
         FoodRole::Main,      FoodRole::BreakfastMain, FoodRole::Soup,           FoodRole::Starch,
-        FoodRole::Vegetable, FoodRole::Bread,         FoodRole::BreakfastBread, FoodRole::Dairy,
-        FoodRole::Fruit,     FoodRole::Snack,         FoodRole::Dessert,        FoodRole::Drink};
+        FoodRole::Vegetable, FoodRole::Bread,         FoodRole::BreakfastBread, FoodRole::DinnerBread,
+        FoodRole::Dairy,     FoodRole::Fruit,         FoodRole::Snack,          FoodRole::Dessert,
+        FoodRole::Drink};
     return static_cast<int>(std::ranges::find(ORDER, role) - ORDER.begin());
 }
 
@@ -162,35 +180,71 @@ private:
         return food.bEveryday || found == m_input.allowances.end() ? 1 : found->second;
     }
 
-    // Every food in every planned meal it is served in, in each of its amounts; a food in one amount
-    // per meal, and no more often in the day than it may be.
+    bool CanServe(const PlannerFood& food, MealKind kind) const
+    {
+        return IsServedIn(food, kind) && GetAllowance(food) > 0;
+    }
+
+    // The seed's weight of each food in a meal, and whether the meal is offered it.
+    struct MealOffer
+    {
+        std::vector<double> weights;
+        std::vector<bool> offered;
+    };
+
+    // The seed's quarter of the foods the meal may be served, the everyday foods, and every food of
+    // a part the meal must have where the quarter holds none of them.
+    MealOffer DrawOffer(MealKind kind, std::mt19937& random) const
+    {
+        const std::vector<PlanFood>& foods = *m_input.pFoods;
+        MealOffer offer;
+        for (const PlanFood& food : foods)
+        {
+            offer.weights.push_back(DrawWeight(random));
+            const bool bDrawn = DrawWeight(random) < OFFERED_SHARE;
+            offer.offered.push_back((bDrawn || food.food.bEveryday) && CanServe(food.food, kind));
+        }
+        for (const MealRule& rule : GetMealRules(kind))
+        {
+            const auto fills = [&](std::size_t f)
+            { return IsCountedBy(rule, foods[f].food) && CanServe(foods[f].food, kind); };
+            bool bFilled = rule.nMinimum == 0;
+            for (std::size_t f = 0; f < foods.size() && !bFilled; ++f)
+                bFilled = offer.offered[f] && fills(f);
+            for (std::size_t f = 0; f < foods.size() && !bFilled; ++f)
+                offer.offered[f] = offer.offered[f] || fills(f);
+        }
+        return offer;
+    }
+
+    // Every food offered in every planned meal, in each of its amounts; a food in one amount per
+    // meal, and no more often in the day than it may be.
     void AddChoices()
     {
         std::mt19937 random(m_input.nSeed);
-        std::vector<std::vector<MipTerm>> foodChoices(m_input.pFoods->size());
+        const std::vector<PlanFood>& foods = *m_input.pFoods;
+        std::vector<std::vector<MipTerm>> foodChoices(foods.size());
         for (int nMeal = 0; nMeal < MEAL_COUNT; ++nMeal)
         {
             if (!IsPlanned(nMeal))
                 continue;
-            for (std::size_t f = 0; f < m_input.pFoods->size(); ++f)
+            const MealOffer offer = DrawOffer(GetMealKind(nMeal), random);
+            for (std::size_t f = 0; f < foods.size(); ++f)
             {
-                const PlanFood& food = (*m_input.pFoods)[f];
-                const double dWeight = DrawWeight(random);
-                const bool bOffered = DrawWeight(random) < OFFERED_SHARE;
-                if (!bOffered || !IsServedIn(food.food, GetMealKind(nMeal)) || GetAllowance(food.food) <= 0)
+                if (!offer.offered[f])
                     continue;
                 std::vector<MipTerm> mealChoices;
-                for (const PlanPortion& portion : food.portions)
-                    mealChoices.push_back(
-                        AddChoice({nMeal, &food, &portion},
-                                  dWeight + AMOUNT_COST * std::abs(portion.nHalves - ONE_SERVING_HALVES)));
+                for (const PlanPortion& portion : foods[f].portions)
+                    mealChoices.push_back(AddChoice(
+                        {nMeal, &foods[f], &portion},
+                        offer.weights[f] + AMOUNT_COST * std::abs(portion.nHalves - ONE_SERVING_HALVES)));
                 foodChoices[f].insert(foodChoices[f].end(), mealChoices.begin(), mealChoices.end());
                 AddLimit(std::move(mealChoices), 1);
             }
         }
         for (std::size_t f = 0; f < foodChoices.size(); ++f)
-            if (!(*m_input.pFoods)[f].food.bEveryday)
-                AddLimit(std::move(foodChoices[f]), GetAllowance((*m_input.pFoods)[f].food));
+            if (!foods[f].food.bEveryday)
+                AddLimit(std::move(foodChoices[f]), GetAllowance(foods[f].food));
     }
 
     void AddLimit(std::vector<MipTerm> terms, int nLimit)
@@ -231,6 +285,18 @@ private:
                         {SelectChoices([&](const PlanChoice& c)
                                        { return c.nMeal == nMeal && IsCountedBy(rule, c.pFood->food); }),
                          static_cast<double>(rule.nMinimum), static_cast<double>(rule.nMaximum)});
+        // A cereal comes with milk or yogurt.
+        if (IsPlanned(0))
+        {
+            std::vector<MipTerm> terms;
+            for (std::size_t i = 0; i < m_plan.choices.size(); ++i)
+            {
+                const PlannerFood& food = m_plan.choices[i].pFood->food;
+                if (m_plan.choices[i].nMeal == 0 && (food.bCereal || food.bMilk))
+                    terms.push_back({static_cast<int>(i), food.bCereal ? 1.0 : -1.0});
+            }
+            m_plan.programme.AddConstraint({std::move(terms), -MIP_INFINITY, 0});
+        }
         // One dessert a day at most.
         m_plan.programme.AddConstraint(
             {SelectChoices([](const PlanChoice& c) { return c.pFood->food.role == FoodRole::Dessert; }), 0,

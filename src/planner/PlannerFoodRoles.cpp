@@ -11,13 +11,14 @@ extern const char g_szPlannerFoodRoleAsset[];
 
 namespace
 {
-constexpr std::array<std::pair<std::string_view, FoodRole>, 12> ROLE_NAMES = {{
+constexpr std::array<std::pair<std::string_view, FoodRole>, 13> ROLE_NAMES = {{
     {"main", FoodRole::Main},
     {"breakfast-main", FoodRole::BreakfastMain},
     {"drink", FoodRole::Drink},
     {"starch", FoodRole::Starch},
     {"bread", FoodRole::Bread},
     {"breakfast-bread", FoodRole::BreakfastBread},
+    {"dinner-bread", FoodRole::DinnerBread},
     {"vegetable", FoodRole::Vegetable},
     {"soup", FoodRole::Soup},
     {"fruit", FoodRole::Fruit},
@@ -45,6 +46,10 @@ bool ReadFlags(std::string_view flags, PlannerFood& food)
             food.bOnBread = true;
         else if (flag == "starchy")
             food.bStarchy = true;
+        else if (flag == "cereal")
+            food.bCereal = true;
+        else if (flag == "milk")
+            food.bMilk = true;
         else if (flag == "snack")
             food.bSnack = true;
         else if (flag == "everyday")

@@ -15,8 +15,9 @@ enum class FoodRole
     BreakfastMain,  // the main dish of breakfast
     Drink,          // the drink of a main meal
     Starch,         // a starch side: rice, pasta, potatoes, grains
-    Bread,          // bread, a roll or a tortilla beside a meal
+    Bread,          // sliced bread, at any meal
     BreakfastBread, // bread for breakfast only: bagels, muffins, croissants
+    DinnerBread,    // bread for lunch and dinner only: rolls, biscuits, tortillas, pita, cornbread
     Vegetable,      // a vegetable side
     Soup,
     Fruit,
@@ -29,8 +30,10 @@ struct PlannerFood
 {
     FoodId id = 0;
     FoodRole role = FoodRole::Main;
-    bool bOnBread = false;  // a main on bread, a bun, a tortilla or a crust: no bread beside it
-    bool bStarchy = false;  // a main with its own rice, pasta, noodles or potatoes: no starch side
+    bool bOnBread = false;  // a main on or of bread: a bun, a tortilla, a crust, a pancake or a waffle
+    bool bStarchy = false;  // a main or a soup with its own rice, pasta, noodles or potatoes
+    bool bCereal = false;   // a breakfast cereal, served with milk or yogurt
+    bool bMilk = false;     // milk or yogurt, for a cereal
     bool bSnack = false;    // also served as a snack
     bool bEveryday = false; // milk, water, coffee and tea: as often as wanted
     std::string name;       // the food text without its id, as the table's reader saw it
@@ -39,9 +42,9 @@ struct PlannerFood
     bool IsSnack() const { return bSnack || role == FoodRole::Snack; }
 };
 
-// The table's rows: "id TAB role TAB flags TAB name" (flags "bun", "starchy", "snack" and
-// "everyday" separated by commas, or "-"), after '#' comments and the header line. Nothing when a row is
-// malformed or names an unknown role or flag.
+// The table's rows: "id TAB role TAB flags TAB name" (flags "bun", "starchy", "cereal", "milk",
+// "snack" and "everyday" separated by commas, or "-"), after '#' comments and the header line. Nothing when a
+// row is malformed or names an unknown role or flag.
 std::optional<std::vector<PlannerFood>> ParsePlannerFoods(std::string_view text);
 
 // The built-in foods of the program's table, in id order.

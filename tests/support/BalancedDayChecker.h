@@ -57,12 +57,33 @@ inline std::string Name(FoodId id)
     return GetFoodText(id);
 }
 
+// The roles served at breakfast, and at lunch and dinner.
+inline bool IsServedAt(FoodRole role, int nMeal)
+{
+    const std::vector<FoodRole> breakfast = {FoodRole::BreakfastMain,  FoodRole::Drink, FoodRole::Bread,
+                                             FoodRole::BreakfastBread, FoodRole::Fruit, FoodRole::Dairy};
+    const std::vector<FoodRole> mainMeal = {FoodRole::Main,  FoodRole::Drink,       FoodRole::Starch,
+                                            FoodRole::Bread, FoodRole::DinnerBread, FoodRole::Vegetable,
+                                            FoodRole::Soup,  FoodRole::Fruit,       FoodRole::Dessert};
+    const std::vector<FoodRole>& served = nMeal == 0 ? breakfast : mainMeal;
+    return std::ranges::find(served, role) != served.end();
+}
+
+// A main of fatty meat: a fifth of its energy or more from saturated fat, in a kilogram of it.
+inline bool IsFattyMain(const CFood& entry, const PlannerFood& food)
+{
+    const NutrientVector nutrients = ComputeEntryNutrients(entry.GetId(), 1000);
+    return food.role == FoodRole::Main &&
+           9.0 * nutrients[NUTRIENT_SATURATED_FAT] >= 0.2 * nutrients[NUTRIENT_ENERGY];
+}
+
 // The make-up of one planned meal.
 inline void CheckMeal(const CMeal& meal, int nMeal, BalancedDayCheck& check)
 {
     const std::string where = LoadString(IDS_MEAL_NAME + nMeal) + ": ";
+    const bool bSnack = nMeal % 2 == 1;
     std::map<FoodRole, int> roles;
-    int nOnBread = 0, nStarchyMains = 0;
+    int nOnBread = 0, nStarchy = 0, nCereals = 0, nMilks = 0;
     for (int i = 0; i < meal.Count(); ++i)
     {
         const CFood& entry = meal.At(i);
@@ -74,17 +95,23 @@ inline void CheckMeal(const CMeal& meal, int nMeal, BalancedDayCheck& check)
         }
         ++roles[pFood->role];
         nOnBread += pFood->bOnBread;
-        nStarchyMains += pFood->bStarchy;
+        nStarchy += pFood->bStarchy;
+        nCereals += pFood->bCereal;
+        nMilks += pFood->bMilk;
         const int nServing = GetFoodNutrientRecord(entry.GetId())[NUTRIENT_WEIGHT];
+        if (pFood->IsMain() && entry.GetAmount() < nServing)
+            check.FailMakeUp(where + Name(entry.GetId()) + ": a main dish of less than a serving");
         const bool bHousehold = std::ranges::any_of(std::array{1, 2, 3, 4}, [&](int nHalves)
                                                     { return entry.GetAmount() == nServing * nHalves / 2; });
         if (!bHousehold)
             check.FailMakeUp(where + Name(entry.GetId()) + " in " + std::to_string(entry.GetAmount()) +
                              " g, not ½, 1, 1½ or 2 servings");
-        if (nMeal % 2 == 1 && !pFood->bSnack && pFood->role != FoodRole::Snack)
-            check.FailMakeUp(where + Name(entry.GetId()) + " is no snack");
+        if (bSnack ? !pFood->bSnack && pFood->role != FoodRole::Snack : !IsServedAt(pFood->role, nMeal))
+            check.FailMakeUp(where + Name(entry.GetId()) + " does not belong in this meal");
+        if (IsFattyMain(entry, *pFood))
+            check.FailMakeUp(where + Name(entry.GetId()) + " is a main of fatty meat");
     }
-    if (nMeal % 2 == 1)
+    if (bSnack)
     {
         if (meal.Count() > 2)
             check.FailMakeUp(where + "a snack of more than two foods");
@@ -95,10 +122,16 @@ inline void CheckMeal(const CMeal& meal, int nMeal, BalancedDayCheck& check)
         check.FailMakeUp(where + std::to_string(roles[main]) + " main dishes");
     if (roles[FoodRole::Drink] != 1)
         check.FailMakeUp(where + std::to_string(roles[FoodRole::Drink]) + " drinks");
-    if (roles[FoodRole::Starch] + nStarchyMains > 1)
-        check.FailMakeUp(where + "more than one starch");
-    if (roles[FoodRole::Bread] + roles[FoodRole::BreakfastBread] + nOnBread > 1)
+    if (nCereals > nMilks)
+        check.FailMakeUp(where + "a cereal without milk or yogurt");
+    if (nMeal == 0 && roles[FoodRole::Bread] + roles[FoodRole::BreakfastBread] + nOnBread > 1)
         check.FailMakeUp(where + "bread beside bread or a main on bread");
+    if (nMeal != 0 && roles[FoodRole::Starch] + roles[FoodRole::Bread] + roles[FoodRole::DinnerBread] +
+                              nOnBread + nStarchy >
+                          1)
+        check.FailMakeUp(where + "more than one starch: a side, bread, or a main or soup of its own starch");
+    if (nMeal == 4 && roles[FoodRole::Vegetable] == 0)
+        check.FailMakeUp(where + "no vegetable side");
 }
 
 inline void CheckRange(BalancedDayCheck& check, PlanGuideline guideline, int nItem, const std::string& what,
