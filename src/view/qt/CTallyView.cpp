@@ -10,6 +10,7 @@
 #include "view/qt/CPictureButton.h"
 #include "view/qt/ScreenColor.h"
 #include "view/qt/ViewControls.h"
+#include "view/qt/ViewFont.h"
 
 #include <QAbstractEventDispatcher>
 #include <QComboBox>
@@ -20,19 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-
-namespace
-{
-// The application's font, enlarged until the room between "I Eat" and the bottom of the lists
-// (half a line plus one and a half lines) holds the sort buttons, which sit an icon high above it.
-QFont ChooseViewFont(QFont font, int nIconHeight)
-{
-    const auto clearance = [](int L) { return L / 2 + 3 * L / 2; };
-    while (clearance(QFontMetrics(font).lineSpacing()) < nIconHeight)
-        font.setPixelSize(QFontInfo(font).pixelSize() + 1);
-    return font;
-}
-} // namespace
 
 CTallyView::CTallyView(CTallyDoc* pDay, QWidget* pParent)
     : QWidget(pParent), m_pDay(pDay), m_editor(*pDay), m_pane(*this, m_editor),
