@@ -10,8 +10,29 @@ namespace
 {
 constexpr std::size_t kColumnCount = 4 + NUTRIENT_COUNT + PYRAMID_GROUP_COUNT + MENU_LEVEL_COUNT;
 
-// The fields of one row; the table is read at the first look-up of a food, on the way to the first
-// painted day, so a row costs no allocation.
+[[noreturn]] void FailAtLine(int lineNumber, const std::string& message)
+{
+    throw FoodAssetError("food asset line " + std::to_string(lineNumber) + ": " + message);
+}
+
+unsigned ParseNumberField(std::string_view field, std::size_t column, unsigned maximum, int lineNumber)
+{
+    unsigned value = 0;
+    const auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || ec != std::errc() || ptr != field.data() + field.size() || value > maximum)
+        FailAtLine(lineNumber, "column " + std::to_string(column + 1) + " must be a number from 0 to " +
+                                   std::to_string(maximum));
+    return value;
+}
+
+// The food id that begins a row.
+unsigned ReadId(std::string_view line, int lineNumber)
+{
+    return ParseNumberField(line.substr(0, line.find('\t')), 0, BUILTIN_FOOD_COUNT - 1, lineNumber);
+}
+
+// The fields of one row; rows are read as their foods are looked up, the first of them on the way
+// to the first painted day, so a row costs no allocation.
 class CRowReader
 {
 public:
@@ -42,13 +63,7 @@ public:
 
     unsigned Number(std::size_t column, unsigned maximum) const
     {
-        const std::string_view field = m_fields[column];
-        unsigned value = 0;
-        const auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-        if (field.empty() || ec != std::errc() || ptr != field.data() + field.size() || value > maximum)
-            Fail("column " + std::to_string(column + 1) + " must be a number from 0 to " +
-                 std::to_string(maximum));
-        return value;
+        return ParseNumberField(m_fields[column], column, maximum, m_lineNumber);
     }
 
     template <std::size_t N> std::array<std::uint16_t, N> Words(std::size_t firstColumn) const
@@ -59,10 +74,7 @@ public:
         return words;
     }
 
-    [[noreturn]] void Fail(const std::string& message) const
-    {
-        throw FoodAssetError("food asset line " + std::to_string(m_lineNumber) + ": " + message);
-    }
+    [[noreturn]] void Fail(const std::string& message) const { FailAtLine(m_lineNumber, message); }
 
 private:
     std::array<std::string_view, kColumnCount> m_fields;
@@ -87,32 +99,51 @@ void CheckFood(const CRowReader& row, FoodId id, const BuiltinFood& food)
         if (food.portions[PYRAMID_GROUP_COUNT + level] == 0)
             row.Fail("menu portion 0 at level " + std::to_string(level));
 }
+
+BuiltinFood ParseRow(std::string_view line, int lineNumber, FoodId id)
+{
+    const CRowReader row(line, lineNumber);
+    BuiltinFood food;
+    food.group = static_cast<int>(row.Number(1, FOOD_GROUP_COUNT - 1));
+    food.name = row.Text(2);
+    food.serving = row.Text(3);
+    food.nutrients = row.Words<NUTRIENT_COUNT>(4);
+    food.portions = row.Words<PYRAMID_GROUP_COUNT + MENU_LEVEL_COUNT>(4 + NUTRIENT_COUNT);
+    CheckFood(row, id, food);
+    return food;
+}
 } // namespace
+
+CFoodAssetReader::CFoodAssetReader(std::string_view text)
+{
+    int previousId = -1;
+    for (int lineNumber = 1; !text.empty(); ++lineNumber)
+    {
+        const std::string_view line = TakeLine(text);
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto id = static_cast<FoodId>(ReadId(line, lineNumber));
+        if (static_cast<int>(id) <= previousId)
+            FailAtLine(lineNumber, "ids must ascend");
+        previousId = id;
+        m_rows[id] = {line, lineNumber};
+    }
+}
+
+const BuiltinFood& CFoodAssetReader::GetFood(FoodId id)
+{
+    std::optional<BuiltinFood>& food = m_foods.at(id);
+    if (!food)
+        food = m_rows[id].nLineNumber == 0 ? BuiltinFood{}
+                                           : ParseRow(m_rows[id].line, m_rows[id].nLineNumber, id);
+    return *food;
+}
 
 BuiltinFoodTable ParseFoodAsset(std::string_view text)
 {
+    CFoodAssetReader reader(text);
     BuiltinFoodTable table{};
-    int lineNumber = 0;
-    int previousId = -1;
-    for (const std::string_view line : SplitLines(text))
-    {
-        ++lineNumber;
-        if (line.empty() || line.front() == '#')
-            continue;
-
-        const CRowReader row(line, lineNumber);
-        const auto id = static_cast<FoodId>(row.Number(0, BUILTIN_FOOD_COUNT - 1));
-        if (static_cast<int>(id) <= previousId)
-            row.Fail("ids must ascend");
-        previousId = id;
-
-        BuiltinFood& food = table[id];
-        food.group = static_cast<int>(row.Number(1, FOOD_GROUP_COUNT - 1));
-        food.name = row.Text(2);
-        food.serving = row.Text(3);
-        food.nutrients = row.Words<NUTRIENT_COUNT>(4);
-        food.portions = row.Words<PYRAMID_GROUP_COUNT + MENU_LEVEL_COUNT>(4 + NUTRIENT_COUNT);
-        CheckFood(row, id, food);
-    }
+    for (FoodId id = 0; id < BUILTIN_FOOD_COUNT; ++id)
+        table[id] = reader.GetFood(id);
     return table;
 }

@@ -19,10 +19,11 @@ constexpr std::array<FoodGroupRange, FOOD_GROUP_COUNT> kGroupRanges = {{
     {559, 11}, {570, 8},  {578, 15}, {593, 20}, {613, 20}, {633, 10},
 }};
 
-const BuiltinFoodTable& GetBuiltinFoods()
+// The program looks foods up from one thread only.
+const BuiltinFood& GetBuiltinFood(FoodId id)
 {
-    static const BuiltinFoodTable table = ParseFoodAsset(g_szFoodAsset);
-    return table;
+    static CFoodAssetReader reader(g_szFoodAsset);
+    return reader.GetFood(id);
 }
 
 const FoodNutrientRecord kNoNutrients{};
@@ -42,19 +43,19 @@ FoodGroupRange GetFoodGroupRange(int group)
 
 const FoodNutrientRecord& GetFoodNutrientRecord(FoodId id)
 {
-    return IsBuiltinFood(id) ? GetBuiltinFoods()[id].nutrients : kNoNutrients;
+    return IsBuiltinFood(id) ? GetBuiltinFood(id).nutrients : kNoNutrients;
 }
 
 const FoodPortionRecord& GetFoodPortionRecord(FoodId id)
 {
-    return IsBuiltinFood(id) ? GetBuiltinFoods()[id].portions : kNoPortions;
+    return IsBuiltinFood(id) ? GetBuiltinFood(id).portions : kNoPortions;
 }
 
 std::string GetFoodText(FoodId id)
 {
     if (IsBuiltinFood(id))
     {
-        const BuiltinFood& food = GetBuiltinFoods()[id];
+        const BuiltinFood& food = GetBuiltinFood(id);
         if (food.name.empty())
             return LoadString(IDS_NAME_MISSING);
         return std::to_string(id) + ";" + food.name + " [" + food.serving + "]";
@@ -80,5 +81,5 @@ std::uint16_t GetMenuPortion(FoodId id, int level)
     if (!IsBuiltinFood(id))
         return 0;
     const int word = PYRAMID_GROUP_COUNT + std::min(level, MENU_LEVEL_COUNT - 1);
-    return GetBuiltinFoods()[id].portions[static_cast<std::size_t>(word)];
+    return GetBuiltinFood(id).portions[static_cast<std::size_t>(word)];
 }

@@ -14,6 +14,16 @@ TEST(FoodTable, TextsOfBuiltinAndUnknownFoods)
     EXPECT_EQ(GetFoodText(65535), "9999;Food has been deleted from personal database!");
 }
 
+// The asset's rows are checked as their foods are looked up: every one of them reads.
+TEST(FoodTable, EveryBuiltinFoodReads)
+{
+    for (FoodId id = 0; id < BUILTIN_FOOD_COUNT; ++id)
+    {
+        EXPECT_EQ(GetFoodIdFromText(GetFoodText(id)), id);
+        EXPECT_GT(GetFoodNutrientRecord(id)[NUTRIENT_WEIGHT], 0) << id;
+    }
+}
+
 TEST(FoodTable, IdIsReadBackFromText)
 {
     EXPECT_EQ(GetFoodIdFromText(GetFoodText(642)), 642);
@@ -96,4 +106,24 @@ TEST(FoodAssetParser, RefusesMalformedRows)
     };
     for (const auto& c : cases)
         EXPECT_THROW(ParseFoodAsset(c.row), FoodAssetError) << c.what;
+}
+
+TEST(FoodAssetParser, ReadsARowWhenItsFoodIsAskedFor)
+{
+    const std::string values = "\t244\t614\t329\t466\t334\t208\t136\t49\t0\t244\t0\t0\t0\t0\t195\t195\t244\n";
+    // The second row has no serving weight; only asking for its food finds that out.
+    const std::string text = "# comment\n0\t0\tMilk\t1 cup" + values + "1\t0\tCream\t1 tbsp\t0" +
+                             values.substr(values.find('\t', 1));
+    CFoodAssetReader reader(text);
+    EXPECT_EQ(reader.GetFood(0).name, "Milk");
+    EXPECT_EQ(reader.GetFood(2).group, -1);
+    try
+    {
+        reader.GetFood(1);
+        ADD_FAILURE() << "a row without serving weight was read";
+    }
+    catch (const FoodAssetError& error)
+    {
+        EXPECT_STREQ(error.what(), "food asset line 3: serving weight 0");
+    }
 }
