@@ -63,6 +63,7 @@ constexpr MenuItemSpec TOOLS_MENU[] = {
 constexpr MenuItemSpec OPTIONS_MENU[] = {
     {ID_MENU_OPTIONS, "Dietora &Options ..."},
     {ID_PREPARE_MENU, "Culino, Prepare &Menu!"},
+    {ID_PLAN_BALANCED_DAY, "Culino, Plan a &Balanced Day..."},
     {ID_FOOD_PYRAMID, "&Food Pyramid Analysis..."},
     {ID_NUTRIENT_DETAILS, "Nutrient De&tails"},
     {ID_RICHEST_FOODS, "Foods &Richest in..."},

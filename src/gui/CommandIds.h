@@ -76,6 +76,9 @@ inline constexpr int ID_SAVE_MEAL_AS_FOOD = 33302;
 inline constexpr int ID_NUTRIENT_DETAILS = 33340;
 inline constexpr int ID_RICHEST_FOODS = 33341;
 
+// The balanced-day planner
+inline constexpr int ID_PLAN_BALANCED_DAY = 33360;
+
 // Keys of the day window
 inline constexpr int ID_GO_TO_SEARCH_FIELD = 33310;
 

@@ -27,6 +27,10 @@ enum MenuMeal
 // being the one group never topped up.
 inline constexpr int TOP_UP_GROUP_COUNT = PYRAMID_GROUP_COUNT - PYRAMID_MILK;
 
+// The calorie levels a menu may be asked for, as the calorie-level dialog takes them.
+inline constexpr int MIN_MENU_CALORIES = 800;
+inline constexpr int MAX_MENU_CALORIES = 3000;
+
 // The calorie class of a target: 0 below 1400 kcal, 1 below 2000, 2 below 2400, 3 from 2400. It
 // picks the portions (GetMenuPortion) and some of the choice lists.
 int GetCalorieClass(std::int32_t nTarget);

@@ -130,6 +130,14 @@ void ApplyDayPlan(const DayPlan& plan, CTallyDoc& day)
     day.SetModified();
 }
 
+CTallyDoc MakePlannedDay(const CTallyDoc& day, const DayPlan& plan)
+{
+    CTallyDoc planned;
+    CopyKeptMeals(day, plan.keptMeals, planned);
+    ApplyDayPlan(plan, planned);
+    return planned;
+}
+
 CBalancedDayPlanner::CBalancedDayPlanner(const IMipSolver& solver, const CFoodNutrients& foods,
                                          const ReferenceIntakes& intakes)
     : m_solver(solver), m_foods(foods), m_intakes(intakes), m_builtinFoods(CollectBuiltinPlanFoods(foods))
@@ -191,9 +199,7 @@ DayPlan CBalancedDayPlanner::PlanAround(const CTallyDoc& day, const DayPlanReque
     }
     plan.bPlanned = true;
     plan.meals = ReadPlannedMeals(model, solution);
-    CTallyDoc planned;
-    CopyKeptMeals(day, plan.keptMeals, planned);
-    ApplyDayPlan(plan, planned);
-    plan.relaxations = FindRelaxations(input.guidelines, ComputeBalanceFigures(planned, m_foods));
+    plan.relaxations =
+        FindRelaxations(input.guidelines, ComputeBalanceFigures(MakePlannedDay(day, plan), m_foods));
     return plan;
 }

@@ -37,6 +37,8 @@ struct DayPlan
 
 // Puts the planned meals into the day in place of what they held; the kept meals stay untouched.
 void ApplyDayPlan(const DayPlan& plan, CTallyDoc& day);
+// A new day of the day's kept meals and the plan's other meals.
+CTallyDoc MakePlannedDay(const CTallyDoc& day, const DayPlan& plan);
 
 class CBalancedDayPlanner
 {

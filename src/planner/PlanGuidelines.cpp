@@ -5,6 +5,7 @@
 #include "strings/StringTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -17,6 +18,8 @@ constexpr double MAX_CHOLESTEROL_MG = 300;
 constexpr double FIBRE_GRAMS_PER_KCAL = 14.0 / 1000;
 // Fats and sweets sparingly: at most one serving of the group from the foods themselves.
 constexpr double MAX_SWEETS_SERVINGS = 1;
+// The most decimals a relaxation's figure gets beyond its unit's own to differ from its bound.
+constexpr int MAX_MORE_DECIMALS = 3;
 
 // The pyramid's rows: servings per group at 1,600, 2,200 and 2,800 kcal, and how many more a day
 // may have.
@@ -84,23 +87,23 @@ std::string FormatFigure(double dValue, int nDecimals)
     return text.data();
 }
 
-// The figure with its unit, as the relaxation tells it.
-std::string FormatGuidelineValue(const DayGuideline& guideline, double dValue)
+// The figure with its unit, as the relaxation tells it, with as many more decimals as asked.
+std::string FormatGuidelineValue(const DayGuideline& guideline, double dValue, int nMoreDecimals = 0)
 {
     switch (guideline.guideline)
     {
     case PlanGuideline::Energy:
     case PlanGuideline::MealEnergy:
-        return FormatFigure(dValue, 0) + " kcal";
+        return FormatFigure(dValue, nMoreDecimals) + " kcal";
     case PlanGuideline::PyramidMinimum:
     case PlanGuideline::PyramidMaximum:
     case PlanGuideline::Sweets:
-        return FormatFigure(dValue, 2) + " servings";
+        return FormatFigure(dValue, 2 + nMoreDecimals) + " servings";
     case PlanGuideline::EnergyShare:
-        return FormatFigure(100 * dValue, 1) + " %";
+        return FormatFigure(100 * dValue, 1 + nMoreDecimals) + " %";
     case PlanGuideline::Sodium:
     case PlanGuideline::Cholesterol:
-        return FormatFigure(dValue, 0) + " mg";
+        return FormatFigure(dValue, nMoreDecimals) + " mg";
     case PlanGuideline::NutrientIntake:
     case PlanGuideline::Fibre:
     case PlanGuideline::UpperLevel:
@@ -133,7 +136,10 @@ std::string GetGuidelineSubject(const DayGuideline& guideline)
     case PlanGuideline::UpperLevel:
         break;
     }
-    return FoldAsciiTextCase(GetTrackedNutrientName(static_cast<TrackedNutrient>(guideline.nItem)));
+    // "vitamin A", "iron": the name's first letter small, its letters after it as they are.
+    std::string name = GetTrackedNutrientName(static_cast<TrackedNutrient>(guideline.nItem));
+    name.front() = FoldAsciiTextCase(name.substr(0, 1)).front();
+    return name;
 }
 } // namespace
 
@@ -272,11 +278,20 @@ std::vector<Relaxation> FindRelaxations(const std::vector<DayGuideline>& guideli
 std::string DescribeRelaxation(const Relaxation& relaxation)
 {
     const DayGuideline& guideline = relaxation.guideline;
-    std::string text =
-        GetGuidelineSubject(guideline) + " " + FormatGuidelineValue(guideline, relaxation.dFigure);
     if (guideline.guideline == PlanGuideline::NutrientIntake && relaxation.dBound > 0)
-        return text + ", " + FormatFigure(100 * relaxation.dFigure / relaxation.dBound, 0) + " % of " +
+        // The whole percent it reaches, 99 % and not 100 % for 418 of 420 mg.
+        return GetGuidelineSubject(guideline) + " " + FormatGuidelineValue(guideline, relaxation.dFigure) +
+               ", " + FormatFigure(std::floor(100 * relaxation.dFigure / relaxation.dBound), 0) + " % of " +
                FormatGuidelineValue(guideline, relaxation.dBound);
-    return text + (relaxation.IsBelow() ? ", below " : ", above ") +
-           FormatGuidelineValue(guideline, relaxation.dBound);
+    // A figure just past its bound gets the decimals that tell the two apart: 1.995 servings, not
+    // 2.00 below 2.00.
+    int nMoreDecimals = 0;
+    while (nMoreDecimals < MAX_MORE_DECIMALS &&
+           FormatGuidelineValue(guideline, relaxation.dFigure, nMoreDecimals) ==
+               FormatGuidelineValue(guideline, relaxation.dBound, nMoreDecimals))
+        ++nMoreDecimals;
+    return GetGuidelineSubject(guideline) + " " +
+           FormatGuidelineValue(guideline, relaxation.dFigure, nMoreDecimals) +
+           (relaxation.IsBelow() ? ", below " : ", above ") +
+           FormatGuidelineValue(guideline, relaxation.dBound, nMoreDecimals);
 }

@@ -87,6 +87,7 @@ TEST_F(FrameTest, MenusSwitchWithTheFirstAndLastDay)
                            "Save Meal as Personal &Food..."}));
     EXPECT_EQ(MenuItems("&Options"), (QStringList{"Dietora &Options ...",
                                                   "Culino, Prepare &Menu!",
+                                                  "Culino, Plan a &Balanced Day...",
                                                   "&Food Pyramid Analysis...",
                                                   "Nutrient De&tails\tF9",
                                                   "Foods &Richest in...",

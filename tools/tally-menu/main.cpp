@@ -38,8 +38,6 @@ constexpr std::string_view kUsage =
     "  N: 800..3000 kcal (default: a random 1400..1599 per day; balanced: the recommended intake)\n"
     "  S: 0..65535 (default: from the clock, as the program seeds)\n"
     "  D: 1..366\n";
-constexpr int MIN_CALORIES = 800;
-constexpr int MAX_CALORIES = 3000;
 constexpr int MAX_SEED = 65535;
 constexpr int MAX_DAYS = 366;
 constexpr std::string_view kDayExtension = ".dmy";
@@ -73,7 +71,7 @@ struct NumberOption
     void (*store)(Options&, int);
 };
 constexpr NumberOption kNumberOptions[] = {
-    {"--calories", MIN_CALORIES, MAX_CALORIES, [](Options& o, int n) { o.nCalories = n; }},
+    {"--calories", MIN_MENU_CALORIES, MAX_MENU_CALORIES, [](Options& o, int n) { o.nCalories = n; }},
     {"--seed", 0, MAX_SEED, [](Options& o, int n) { o.seed = n; }},
     {"--days", 1, MAX_DAYS, [](Options& o, int n) { o.days = n; }},
 };

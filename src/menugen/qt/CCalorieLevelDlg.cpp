@@ -1,6 +1,7 @@
 #include "menugen/qt/CCalorieLevelDlg.h"
 
 #include "gui/qt/AppImages.h"
+#include "menugen/CMenuGenerator.h"
 #include "settings/SettingsStore.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
@@ -13,8 +14,6 @@
 
 namespace
 {
-constexpr int MIN_LEVEL = 800;
-constexpr int MAX_LEVEL = 3000;
 constexpr int ID_LEVEL_EDIT = 1000;
 
 std::string GetOptionsSection()
@@ -45,14 +44,14 @@ CCalorieLevelDlg::CCalorieLevelDlg(QWidget* pParent)
     AddOkButton({146, 36, 50, 14});
 
     const int nStored = GetSettingInt(GetOptionsSection(), GetLevelKey(), 0);
-    m_pLevelEdit->setText(QString::number(std::clamp(nStored, MIN_LEVEL, MAX_LEVEL)));
+    m_pLevelEdit->setText(QString::number(std::clamp(nStored, MIN_MENU_CALORIES, MAX_MENU_CALORIES)));
     m_pLevelEdit->selectAll();
     m_pLevelEdit->setFocus();
 }
 
 void CCalorieLevelDlg::OnOk()
 {
-    const std::optional<int> level = TakeIntegerField(m_pLevelEdit, MIN_LEVEL, MAX_LEVEL);
+    const std::optional<int> level = TakeIntegerField(m_pLevelEdit, MIN_MENU_CALORIES, MAX_MENU_CALORIES);
     if (!level)
         return;
     WriteSettingInt(GetOptionsSection(), GetLevelKey(), *level);

@@ -108,6 +108,8 @@ private:
     // Replaces the day by a generated menu at the calorie level and draws its pyramid: one call,
     // one change of the day.
     void PrepareMenu();
+    // Opens the balanced-day dialog; the day takes its plan in one change, and shows its pyramid.
+    void PlanBalancedDay();
     void SaveMealAsPersonalFood();
     QAbstractButton* FindMnemonicButton(const QKeyEvent& event) const;
     // What a key pressed on one of the view's controls does there, if the view handles it.

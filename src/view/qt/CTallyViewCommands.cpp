@@ -53,9 +53,10 @@ const CTallyView::ViewCommand* CTallyView::FindViewCommand(int nCommand)
         {ID_INTAKE_PREFERENCE,
          [](CTallyView& view) { view.ShowCalculatorDialog(ShowIntakePreferenceDialog); }},
         {ID_FAT_WARNING, [](CTallyView& view) { ShowFatWarningDialog(&view); }},
-        // The pyramid and the menu generator.
+        // The pyramid, the menu generator and the planner.
         {ID_FOOD_PYRAMID, [](CTallyView& view) { view.ShowFoodPyramid(); }, hasDayFood},
         {ID_PREPARE_MENU, [](CTallyView& view) { view.PrepareMenu(); }},
+        {ID_PLAN_BALANCED_DAY, [](CTallyView& view) { view.PlanBalancedDay(); }},
         {ID_MENU_OPTIONS, [](CTallyView& view) { EditCalorieLevel(&view); }},
     };
     const auto found = std::ranges::find(commands, nCommand, &ViewCommand::nCommand);

@@ -1,11 +1,13 @@
 #include "view/qt/CTallyView.h"
 
+#include "calculators/IntakeState.h"
 #include "document/CTallyDoc.h"
 #include "gui/CommandIds.h"
 #include "gui/qt/CWaitCursor.h"
 #include "gui/qt/ICommandSink.h"
 #include "menugen/CDayMealEditor.h"
 #include "menugen/CMenuGenerator.h"
+#include "planner/qt/CBalancedDayDlg.h"
 #include "strings/StringIds.h"
 #include "view/ViewState.h"
 
@@ -41,4 +43,21 @@ void CTallyView::PrepareMenu()
     waitCursor.reset();
     m_pane.DrawFoodPyramid();
     SendCommandToWindow(*this, ID_SHOW_MENU_READY);
+}
+
+void CTallyView::PlanBalancedDay()
+{
+    CBalancedDayDlg dialog(
+        *m_pDay, g_recommendedIntake[NUTRIENT_ENERGY],
+        [this](const CTallyDoc& planned)
+        {
+            const int nMeal = m_editor.GetCurrentMeal();
+            m_history.EditDay(
+                IDS_STEP_PLAN_BALANCED_DAY,
+                [&planned](CDayEditor& editor) { return editor.ReplaceDay(planned); }, nMeal);
+            m_mealPanel.SelectMeal(nMeal);
+            m_pane.DrawFoodPyramid();
+        },
+        this);
+    dialog.exec();
 }
