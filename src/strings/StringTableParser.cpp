@@ -8,17 +8,16 @@
 
 namespace
 {
+// The text with its escapes replaced, copied a run of plain characters at a time: the table is
+// read as the program starts.
 std::string Unescape(std::string_view text, int lineNumber)
 {
     std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i)
+    result.reserve(text.size());
+    for (std::size_t escape = text.find('\\'); escape != std::string_view::npos; escape = text.find('\\'))
     {
-        if (text[i] != '\\')
-        {
-            result += text[i];
-            continue;
-        }
-        const char next = i + 1 < text.size() ? text[++i] : '\0';
+        result.append(text.substr(0, escape));
+        const char next = escape + 1 < text.size() ? text[escape + 1] : '\0';
         switch (next)
         {
         case 'n':
@@ -33,7 +32,9 @@ std::string Unescape(std::string_view text, int lineNumber)
         default:
             throw StringTableError("string table line " + std::to_string(lineNumber) + ": bad escape");
         }
+        text.remove_prefix(escape + 2);
     }
+    result.append(text);
     return result;
 }
 
