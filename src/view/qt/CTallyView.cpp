@@ -98,12 +98,12 @@ void CTallyView::OnInitialUpdate()
     m_editor.AddObserver(m_pane);
     m_editor.AddObserver(*this);
     connect(&m_mealPanel, &CMealPanel::SelectionChanged, this, &CTallyView::TellWindowChanged);
-    // The totals and the current meal come first, so that laying the view out draws the pane's
-    // Meal and Day columns as they stand, once.
     m_nPersonalFoodGeneration = GetPersonalFoodDatabase().GetGeneration();
     m_editor.RecomputeTotals();
     m_editor.SetCurrentMeal(0);
-    LayOutView();
+    // The lists are filled in their places; the pane comes last, when its totals, meal and
+    // recommended intake are known, so that each of its columns is drawn once.
+    PlaceControls();
     m_foodBrowser.ShowGroupFoods();
     m_mealPanel.ShowMealEntries();
     m_foodBrowser.GetControls().pEatButton->setFocus();
@@ -116,7 +116,7 @@ void CTallyView::OnInitialUpdate()
 
     LoadIntakePreference(this);
     g_recommendedIntake = GetRecommendedIntake(this);
-    m_pane.DrawRdaColumn();
+    LayOutPane();
 }
 
 void CTallyView::ArrangeControls()
@@ -163,9 +163,19 @@ std::vector<QWidget*> CTallyView::GetControlsInTabOrder() const
 
 void CTallyView::LayOutView()
 {
+    PlaceControls();
+    LayOutPane();
+}
+
+void CTallyView::PlaceControls()
+{
     const ViewGeometry geometry = ComputeViewGeometry({width(), height()}, m_metrics);
     m_mealPanel.PlaceControls(geometry, m_metrics.nAverageCharWidth);
     m_foodBrowser.PlaceControls(geometry);
+}
+
+void CTallyView::LayOutPane()
+{
     // The pane's backing image follows the pane and is redrawn from what it showed.
     m_pane.LayOut(width(), height(), m_metrics.nLineHeight);
     update();

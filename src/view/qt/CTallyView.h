@@ -98,6 +98,9 @@ private:
     void OnDayChanged(const DayChange& change) override;
     void TellWindowChanged();
     void LayOutView();
+    void PlaceControls();
+    // Draws the whole pane for the view's size; until then the pane draws nothing.
+    void LayOutPane();
     // Puts the panels' controls in the order of the view's tab stops and takes their keys.
     void ArrangeControls();
     void FollowPersonalFoodChanges();
