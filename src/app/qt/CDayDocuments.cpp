@@ -109,7 +109,9 @@ CDayWindow* CDayDocuments::OpenWindow(CTallyDoc* pDay)
     DayEntry* pEntry = FindEntry(pDay);
     if (pEntry == nullptr)
         return nullptr;
-    auto* pWindow = new CDayWindow(this, pDay, nullptr);
+    // Made inside the area, the window takes the frame's icon for its menu from the start, where
+    // made alone it would read the style's own menu icon, which its icon then replaces.
+    auto* pWindow = new CDayWindow(this, pDay, m_pArea);
     m_pArea->addSubWindow(pWindow);
     pEntry->windows.push_back(pWindow);
     UpdateWindowTitles(pDay);

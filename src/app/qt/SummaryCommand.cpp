@@ -48,7 +48,7 @@ OpenSummaryWindow(QMdiArea* pArea, CDayDocuments& documents, QWidget* pDialogPar
                                               [&documents](const QString& path) { documents.OpenDay(path); });
     }
 
-    auto* pWindow = new CViewWindow;
+    auto* pWindow = new CViewWindow(pArea); // in the area from the start, as a day's window
     pWindow->setObjectName("summaryWindow");
     pWindow->SetView(pView);
     pWindow->setWindowTitle(pView->windowTitle());
