@@ -3,6 +3,7 @@
 #include "analysis/CRecordingPaintDevice.h"
 #include "analysis/RdaBars.h"
 
+#include "calculators/DialogScript.h"
 #include "calculators/PersonFactsStore.h"
 #include "calculators/RecommendedIntake.h"
 #include "fooddb/NutrientMath.h"
@@ -342,6 +343,22 @@ TEST_F(TallyViewLayout, InitialUpdateLoadsTheDayAndTheUsersTargets)
     EXPECT_EQ(g_recommendedIntake, ComputeRecommendedIntake(ReadStoredPersonFacts()));
     EXPECT_FALSE(m_day.IsModified());
     EXPECT_EQ(MessageBox::ShownCount(), 0);
+}
+
+TEST_F(TallyViewLayout, FirstRunDialogsOpenOverTheDrawnPane)
+{
+    // Without the person's facts the view asks for them as it is first shown, its pane drawn behind.
+    UseSettings("");
+    std::vector<bool> paneDrawn;
+    const auto confirmOverPane = [&](QDialog& dialog)
+    {
+        paneDrawn.push_back(!m_pView->GetPaneImage().isNull());
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    };
+    const CDialogScript script({confirmOverPane, confirmOverPane});
+    OpenView();
+    EXPECT_EQ(script.Shown(), (std::vector<std::string>{"CCaloricNeedDlg", "CIntakePreferenceDlg"}));
+    EXPECT_EQ(paneDrawn, (std::vector<bool>{true, true}));
 }
 
 TEST_F(TallyViewLayout, DropDownsOpenBelowTheirBoxesAndEndWithTheirAreas)

@@ -101,11 +101,13 @@ void CTallyView::OnInitialUpdate()
     m_nPersonalFoodGeneration = GetPersonalFoodDatabase().GetGeneration();
     m_editor.RecomputeTotals();
     m_editor.SetCurrentMeal(0);
-    // The lists are filled in their places; the pane comes last, when its totals, meal and
-    // recommended intake are known, so that each of its columns is drawn once.
+    // The lists are filled in their places before the pane is drawn, so that its Meal column is
+    // drawn once; the pane stands behind the dialogs that may ask for the person's intake, and its
+    // RDA column follows the intake after.
     PlaceControls();
     m_foodBrowser.ShowGroupFoods();
     m_mealPanel.ShowMealEntries();
+    LayOutPane();
     m_foodBrowser.GetControls().pEatButton->setFocus();
 
     // Each turn of the event loop, after the application has begun the turn's command and before
@@ -116,7 +118,7 @@ void CTallyView::OnInitialUpdate()
 
     LoadIntakePreference(this);
     g_recommendedIntake = GetRecommendedIntake(this);
-    LayOutPane();
+    m_pane.DrawRdaColumn();
 }
 
 void CTallyView::ArrangeControls()
