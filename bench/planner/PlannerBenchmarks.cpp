@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -135,6 +136,58 @@ BENCHMARK(PlanBalancedDays)
     ->Arg(2800)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// Days whose guidelines cannot all hold, planned around the breakfast the day holds (kept): the
+// time per day, the guidelines the days miss per day, and how far they miss them, weighed as the
+// order they give way in weighs them (a hundredfold per step, per whole bound).
+template <class MakeBreakfast> void SurveyRelaxedDays(benchmark::State& state, MakeBreakfast makeBreakfast)
+{
+    const int nCalories = static_cast<int>(state.range(0));
+    const CFoodNutrients foods = GetFoodNutrients();
+    const ReferenceIntakes intakes = GetReferenceIntakes(ADULT_AGE, PERSON_MALE);
+    const CBalancedDayPlanner planner(GetSolver(), foods, intakes);
+    double dSeconds = 0, dRelaxed = 0, dWeight = 0;
+    for (auto _ : state)
+        for (int nSeed = 1; nSeed <= GetSeedCount(); ++nSeed)
+        {
+            CTallyDoc day;
+            makeBreakfast(day.GetMeal(0));
+            const auto start = std::chrono::steady_clock::now();
+            const DayPlan plan = planner.PlanDay(day, {.nCalories = nCalories,
+                                                       .nSeed = static_cast<std::uint32_t>(nSeed),
+                                                       .bKeepLoggedMeals = true});
+            dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            dRelaxed += static_cast<double>(plan.relaxations.size());
+            for (const Relaxation& relaxation : plan.relaxations)
+                dWeight += std::pow(100, GetRelaxationStep(relaxation.guideline.guideline)) *
+                           std::abs(relaxation.dFigure - relaxation.dBound) /
+                           std::max(1.0, std::abs(relaxation.dBound));
+        }
+    const double n = static_cast<double>(state.iterations()) * GetSeedCount();
+    state.counters["ms_per_day"] = 1000 * dSeconds / n;
+    state.counters["relaxed"] = dRelaxed / n;
+    state.counters["relaxation_weight"] = dWeight / n;
+}
+
+// 800 kcal for a man: his micronutrients and the pyramid's fifteen servings do not fit.
+void PlanRelaxedDays(benchmark::State& state)
+{
+    SurveyRelaxedDays(state, [](CMeal&) {});
+}
+BENCHMARK(PlanRelaxedDays)->ArgName("kcal")->Arg(800)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A kept breakfast of ham and pickles, whose sodium alone passes the day's limit.
+void PlanAroundSaltyBreakfast(benchmark::State& state)
+{
+    SurveyRelaxedDays(state,
+                      [](CMeal& breakfast)
+                      {
+                          breakfast.Append(74, 170);  // 2 servings of roasted ham
+                          breakfast.Append(574, 130); // 2 dill pickles
+                          breakfast.Append(0, 0);     // a cup of milk, amount 0 as logged
+                      });
+}
+BENCHMARK(PlanAroundSaltyBreakfast)->ArgName("kcal")->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The same figures for the menu generator's days ("Culino, Prepare Menu!").
 void PrepareGeneratedMenus(benchmark::State& state)
