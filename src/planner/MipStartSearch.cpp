@@ -14,6 +14,8 @@ constexpr int DEAD_ENDS_BEFORE_WORSE_MOVE = 2;
 constexpr int HELD_MOVES = 5;
 // Below this a shortfall or a change is rounding.
 constexpr double TOLERANCE = 1e-9;
+// A row out of reach by more than this share of its bound cannot hold within the search's rounding.
+constexpr double REACH_TOLERANCE = 1e-6;
 constexpr int NONE = -1;
 
 struct RowEntry
@@ -257,8 +259,28 @@ std::optional<std::vector<double>> CMipStartSearch::Run(int nMaxMoves)
 }
 } // namespace
 
+bool CanEveryRowHold(const MipModel& model)
+{
+    const auto isOutOfReach = [](double dGap, double dBound)
+    { return dGap > REACH_TOLERANCE * std::max(1.0, std::abs(dBound)); };
+    return std::ranges::none_of(
+        model.constraints,
+        [&](const MipConstraint& row)
+        {
+            double dNegative = 0;
+            double dPositive = 0;
+            for (const MipTerm& term : row.terms)
+                if (model.variables.at(static_cast<std::size_t>(term.nVariable)).bInteger)
+                    (term.dCoefficient < 0 ? dNegative : dPositive) += term.dCoefficient;
+            return isOutOfReach(row.dLower - dPositive, row.dLower) ||
+                   isOutOfReach(dNegative - row.dUpper, row.dUpper);
+        });
+}
+
 std::optional<std::vector<double>> SearchSolutionWithoutSlack(const MipModel& model,
                                                               const MipStartSearchLimits& limits)
 {
+    if (!CanEveryRowHold(model))
+        return std::nullopt;
     return CMipStartSearch(model).Run(limits.nMaxMoves);
 }

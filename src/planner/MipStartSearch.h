@@ -22,7 +22,12 @@ struct MipStartSearchLimits
     int nMaxMoves = 1000; // moves and dead ends together
 };
 
+// False where a row cannot hold without slack whatever the choices: its minimum lies above the sum of
+// its choices' positive coefficients, or its maximum below the sum of the negative ones (the day's
+// sodium limit where a kept meal alone passes it). True does not mean the rows can hold together.
+bool CanEveryRowHold(const MipModel& model);
+
 // Every variable's value, the slacks all 0, when the search finds a solution that meets every row
-// without slack within the limit; nothing otherwise.
+// without slack within the limit; nothing otherwise, and nothing at once where a row cannot hold.
 std::optional<std::vector<double>> SearchSolutionWithoutSlack(const MipModel& model,
                                                               const MipStartSearchLimits& limits);

@@ -54,6 +54,63 @@ TEST(MipStartSearch, FindsNothingWhereARowCanOnlyHoldWithSlack)
     EXPECT_FALSE(SearchSolutionWithoutSlack(MakeOneOfThree(8), {}));
 }
 
+// A row out of reach of every choice: a minimum above the positive coefficients' sum (7 + 2 + 5),
+// a maximum below the negative ones' (-1 - 2); one-of-three rows the choices cannot all meet still
+// count as in reach.
+TEST(MipStartSearch, TellsARowThatNoChoicesCanHold)
+{
+    const auto withMaximum = [](double dMaximum)
+    {
+        MipModel model;
+        const int a = model.AddVariable({0, 1, 0, true});
+        const int b = model.AddVariable({0, 1, 0, true});
+        const int slack = model.AddVariable({0, MIP_INFINITY, 100, false});
+        model.AddConstraint({{{a, -1}, {b, -2}, {slack, -1}}, -MIP_INFINITY, dMaximum});
+        return model;
+    };
+    const struct
+    {
+        MipModel model;
+        bool bCanHold;
+    } cases[] = {
+        {MakeOneOfThree(8), true}, {MakeOneOfThree(14), true},  {MakeOneOfThree(14.01), false},
+        {withMaximum(-3), true},   {withMaximum(-3.01), false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+    {
+        EXPECT_EQ(CanEveryRowHold(cases[i].model), cases[i].bCanHold) << "case " << i;
+        if (!cases[i].bCanHold)
+            EXPECT_FALSE(SearchSolutionWithoutSlack(cases[i].model, {})) << "case " << i;
+    }
+}
+
+// Around a kept breakfast whose sodium alone passes the day's 2,300 mg the planner's programme has a
+// row no choices can hold; around an empty day it has none.
+TEST(MipStartSearch, TellsTheSodiumOfAKeptSaltyMealOutOfReach)
+{
+    CPersonalFoodSources sources;
+    const CFoodNutrients foods(GetRepositoryNutrientTable(), sources);
+    const std::vector<PlanFood> planFoods = CollectBuiltinPlanFoods(foods);
+    const ReferenceIntakes man = GetReferenceIntakes(40, PERSON_MALE);
+    CTallyDoc salty;
+    salty.GetMeal(0).Append(74, 170);  // 2 servings of roasted ham
+    salty.GetMeal(0).Append(574, 130); // 2 dill pickles
+    ASSERT_GT(ComputeDayNutrients(salty)[NUTRIENT_SODIUM], 2300);
+    const auto programme = [&](const CTallyDoc& kept, bool bKeepBreakfast)
+    {
+        PlanModelInput input;
+        input.pFoods = &planFoods;
+        input.keptMeals[0] = bKeepBreakfast;
+        input.guidelines = GetDayGuidelines(2000, man, input.keptMeals);
+        input.nCalories = 2000;
+        input.keptFigures = ComputeBalanceFigures(kept, foods);
+        input.nSeed = 1;
+        return BuildPlanModel(input).programme;
+    };
+    EXPECT_FALSE(CanEveryRowHold(programme(salty, true)));
+    EXPECT_TRUE(CanEveryRowHold(programme(CTallyDoc(), false)));
+}
+
 // The planner's programmes at each level, for a few seeds, with their dead ends on the way.
 TEST(MipStartSearch, MeetsEveryRowOfThePlannersProgrammes)
 {
