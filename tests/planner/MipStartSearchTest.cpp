@@ -80,7 +80,9 @@ TEST(MipStartSearch, TellsARowThatNoChoicesCanHold)
     {
         EXPECT_EQ(CanEveryRowHold(cases[i].model), cases[i].bCanHold) << "case " << i;
         if (!cases[i].bCanHold)
+        {
             EXPECT_FALSE(SearchSolutionWithoutSlack(cases[i].model, {})) << "case " << i;
+        }
     }
 }
 
