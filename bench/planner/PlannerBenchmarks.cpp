@@ -1,4 +1,5 @@
 #include "support/BalancedDayChecker.h"
+#include "support/SaltyBreakfast.h"
 
 #include "calculators/PersonFacts.h"
 #include "menugen/CDayMealEditor.h"
@@ -94,6 +95,13 @@ struct DaySurvey
     }
 };
 
+// The levels the surveys compare the planner and the menu generator at, one run each.
+void SurveyTheFourLevels(benchmark::internal::Benchmark* pBenchmark)
+{
+    pBenchmark->ArgName("kcal")->Arg(1600)->Arg(2000)->Arg(2400)->Arg(2800)->Iterations(1)->Unit(
+        benchmark::kSecond);
+}
+
 // Days of each seed at the level from the maker, timed.
 template <class MakeDay> DaySurvey SurveyDays(int nCalories, MakeDay makeDay)
 {
@@ -128,14 +136,7 @@ void PlanBalancedDays(benchmark::State& state)
                        });
     survey.Report(state);
 }
-BENCHMARK(PlanBalancedDays)
-    ->ArgName("kcal")
-    ->Arg(1600)
-    ->Arg(2000)
-    ->Arg(2400)
-    ->Arg(2800)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(PlanBalancedDays)->Apply(SurveyTheFourLevels);
 
 // Days whose guidelines cannot all hold, planned around the breakfast the day holds (kept): the
 // time per day, the guidelines the days miss per day, and how far they miss them, weighed as the
@@ -182,9 +183,8 @@ void PlanAroundSaltyBreakfast(benchmark::State& state)
     SurveyRelaxedDays(state,
                       [](CMeal& breakfast)
                       {
-                          breakfast.Append(74, 170);  // 2 servings of roasted ham
-                          breakfast.Append(574, 130); // 2 dill pickles
-                          breakfast.Append(0, 0);     // a cup of milk, amount 0 as logged
+                          AppendSaltyBreakfast(breakfast);
+                          breakfast.Append(0, 0); // a cup of milk, amount 0 as logged
                       });
 }
 BENCHMARK(PlanAroundSaltyBreakfast)->ArgName("kcal")->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
@@ -205,14 +205,7 @@ void PrepareGeneratedMenus(benchmark::State& state)
             });
     survey.Report(state);
 }
-BENCHMARK(PrepareGeneratedMenus)
-    ->ArgName("kcal")
-    ->Arg(1600)
-    ->Arg(2000)
-    ->Arg(2400)
-    ->Arg(2800)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(PrepareGeneratedMenus)->Apply(SurveyTheFourLevels);
 
 // A week planned at 2,000 kcal, day after day with the variety rule.
 void PlanBalancedWeek(benchmark::State& state)

@@ -8,6 +8,7 @@
 #include "planner/qt/CBalancedDayDlg.h"
 #include "pyramid/FoodPyramid.h"
 #include "support/BalancedDayChecker.h"
+#include "support/SaltyBreakfast.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -70,9 +71,8 @@ protected:
 // step of the history, the dialog names the sodium that gave way, and one undo brings the day back.
 TEST_F(BalancedDayDialog, PlansTheEmptyMealsAroundTheLoggedOnesAsOneStep)
 {
-    m_day.GetMeal(BREAKFAST).Append(74, 170);  // 2 servings of roasted ham
-    m_day.GetMeal(BREAKFAST).Append(574, 130); // 2 dill pickles
-    m_day.GetMeal(BREAKFAST).Append(MILK, 0);  // a cup, amount 0 as logged
+    AppendSaltyBreakfast(m_day.GetMeal(BREAKFAST));
+    m_day.GetMeal(BREAKFAST).Append(MILK, 0); // a cup, amount 0 as logged
     CTallyView& view = OpenView();
     m_day.SetModified(false);
     g_recommendedIntake[NUTRIENT_ENERGY] = 2345;

@@ -1,4 +1,5 @@
 #include "support/BalancedDayChecker.h"
+#include "support/SaltyBreakfast.h"
 
 #include "calculators/PersonFacts.h"
 #include "document/DayFile.h"
@@ -160,9 +161,8 @@ TEST_F(BalancedDayPlannerTest, WhereGuidelinesCannotHoldTheReportNamesEachOneThe
 TEST_F(BalancedDayPlannerTest, AKeptSaltyMealStaysAsItIsAndTheSodiumIsReported)
 {
     CTallyDoc day;
-    day.GetMeal(0).Append(74, 170);  // 2 servings of roasted ham
-    day.GetMeal(0).Append(574, 130); // 2 dill pickles
-    day.GetMeal(0).Append(0, 0);     // a cup of milk, amount 0 as logged
+    AppendSaltyBreakfast(day.GetMeal(0));
+    day.GetMeal(0).Append(0, 0); // a cup of milk, amount 0 as logged
     const std::vector<CFood> kept = CopyMealEntries(day.GetMeal(0));
     const DayPlan plan = Plan(day, 2000, 3, m_man, true);
     ASSERT_TRUE(plan.bPlanned) << plan.problem;

@@ -1,4 +1,5 @@
 #include "nutrients/NutrientTableTestSupport.h"
+#include "support/SaltyBreakfast.h"
 
 #include "calculators/PersonFacts.h"
 #include "planner/MipStartSearch.h"
@@ -95,8 +96,7 @@ TEST(MipStartSearch, TellsTheSodiumOfAKeptSaltyMealOutOfReach)
     const std::vector<PlanFood> planFoods = CollectBuiltinPlanFoods(foods);
     const ReferenceIntakes man = GetReferenceIntakes(40, PERSON_MALE);
     CTallyDoc salty;
-    salty.GetMeal(0).Append(74, 170);  // 2 servings of roasted ham
-    salty.GetMeal(0).Append(574, 130); // 2 dill pickles
+    AppendSaltyBreakfast(salty.GetMeal(0));
     ASSERT_GT(ComputeDayNutrients(salty)[NUTRIENT_SODIUM], 2300);
     const auto programme = [&](const CTallyDoc& kept, bool bKeepBreakfast)
     {
